@@ -1,0 +1,144 @@
+#include "engine/animation/AnimatorController.h"
+
+#include "engine/animation/StateNameHash.h"
+#include "engine/core/Log.h"
+
+namespace dl {
+namespace {
+
+// Paths and property names never contain control characters, so this joins them unambiguously.
+std::string bindingKey(std::string_view path, std::string_view property) {
+    std::string key;
+    key.reserve(path.size() + property.size() + 1);
+    key.append(path).push_back('\x1f');
+    key.append(property);
+    return key;
+}
+
+}  // namespace
+
+AnimatorController::AnimatorController() { addLayer("Base Layer"); }
+
+int AnimatorController::addParameter(AnimatorParameter parameter) {
+    int index = parameterByName_.insert(parameter.name, static_cast<int>(parameters_.size()));
+    if (index == static_cast<int>(parameters_.size())) parameters_.push_back(std::move(parameter));
+    return index;
+}
+
+int AnimatorController::addTrigger(std::string name) {
+    return addParameter({.name = std::move(name), .type = AnimatorParameterType::Trigger});
+}
+
+int AnimatorController::addBool(std::string name, bool initial) {
+    return addParameter(
+        {.name = std::move(name), .type = AnimatorParameterType::Bool, .defaultBool = initial});
+}
+
+int AnimatorController::addFloat(std::string name, float initial) {
+    return addParameter(
+        {.name = std::move(name), .type = AnimatorParameterType::Float, .defaultFloat = initial});
+}
+
+int AnimatorController::addInt(std::string name, int initial) {
+    return addParameter(
+        {.name = std::move(name), .type = AnimatorParameterType::Int, .defaultInt = initial});
+}
+
+int AnimatorController::addLayer(std::string name, float weight) {
+    int index = layerByName_.insert(name, static_cast<int>(layers_.size()));
+    if (index != static_cast<int>(layers_.size())) return index;
+    AnimatorLayer layer;
+    layer.name = std::move(name);
+    layer.weight = weight;
+    layers_.push_back(std::move(layer));
+    return index;
+}
+
+int AnimatorController::addState(int layerIndex, std::string name,
+                                 std::shared_ptr<const AnimationClip> clip, float speed) {
+    if (layerIndex < 0 || layerIndex >= static_cast<int>(layers_.size())) {
+        Log::line("Animator: no layer " + std::to_string(layerIndex) + " for state " + name);
+        return -1;
+    }
+    AnimatorLayer& layer = layers_[layerIndex];
+    int index = layer.stateByName.insert(name, static_cast<int>(layer.states.size()));
+    if (index != static_cast<int>(layer.states.size())) return index;
+
+    AnimatorState state;
+    state.fullPathHash = stateNameHash(layer.name + "." + name);
+    state.name = std::move(name);
+    state.speed = speed;
+    if (clip) {
+        for (const ClipCurve& curve : clip->curves()) {
+            state.bindingOfCurve.push_back(bindingFor(curve.path, curve.property));
+        }
+    }
+    state.clip = std::move(clip);
+    layer.states.push_back(std::move(state));
+    if (layer.defaultState < 0) layer.defaultState = index;
+    return index;
+}
+
+void AnimatorController::setDefaultState(int layer, int state) {
+    if (!validState(layer, state)) {
+        Log::line("Animator: no state " + std::to_string(state) + " to enter layer " +
+                  std::to_string(layer) + " with");
+        return;
+    }
+    layers_[layer].defaultState = state;
+}
+
+void AnimatorController::addTransition(int layerIndex, AnimatorTransition transition) {
+    bool fromOk = transition.from == kAnyState || validState(layerIndex, transition.from);
+    if (!fromOk || !validState(layerIndex, transition.to)) {
+        Log::line("Animator: transition " + std::to_string(transition.from) + " -> " +
+                  std::to_string(transition.to) + " in layer " + std::to_string(layerIndex) +
+                  " names a missing state");
+        return;
+    }
+    AnimatorLayer& layer = layers_[layerIndex];
+    int index = static_cast<int>(layer.transitions.size());
+    if (transition.from == kAnyState) {
+        layer.anyStateTransitions.push_back(index);
+    } else {
+        layer.states[transition.from].transitions.push_back(index);
+    }
+    layer.transitions.push_back(std::move(transition));
+}
+
+AnimatorCondition AnimatorController::when(std::string_view parameter, ConditionMode mode,
+                                           float threshold) const {
+    int index = parameterIndex(parameter);
+    if (index < 0) {
+        Log::line("Animator: condition on unknown parameter " + std::string(parameter));
+    }
+    return {index, mode, threshold};
+}
+
+int AnimatorController::parameterIndex(std::string_view name) const {
+    return parameterByName_.find(name);
+}
+
+int AnimatorController::layerIndex(std::string_view name) const { return layerByName_.find(name); }
+
+int AnimatorController::stateIndex(int layer, std::string_view name) const {
+    if (layer < 0 || layer >= static_cast<int>(layers_.size())) return -1;
+    return layers_[layer].stateByName.find(name);
+}
+
+int AnimatorController::bindingIndex(std::string_view path, std::string_view property) const {
+    return bindingByKey_.find(bindingKey(path, property));
+}
+
+int AnimatorController::bindingFor(const std::string& path, const std::string& property) {
+    int index = bindingByKey_.insert(bindingKey(path, property), static_cast<int>(bindings_.size()));
+    if (index == static_cast<int>(bindings_.size())) bindings_.push_back(makeBinding(path, property));
+    return index;
+}
+
+bool AnimatorController::validState(int layer, int state) const {
+    return layer >= 0 && layer < static_cast<int>(layers_.size()) && state >= 0 &&
+           state < static_cast<int>(layers_[layer].states.size());
+}
+
+}  // namespace dl

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/animation/AnimationBinding.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimatorCondition.h"
+#include "engine/animation/AnimatorLayer.h"
+#include "engine/animation/AnimatorParameter.h"
+#include "engine/animation/AnimatorTransition.h"
+#include "engine/animation/NameIndex.h"
+
+namespace dl {
+
+// The shared definition of an animator: parameters, layers of states and transitions, and
+// the table of every property its clips animate. Scene content builds one, then hands it to
+// any number of AnimatorInstances as a shared_ptr<const AnimatorController>; it must not be
+// changed after that.
+//
+//   auto c = std::make_shared<AnimatorController>();   // has layer 0, "Base Layer"
+//   c->addTrigger("Jump");
+//   int run = c->addState(0, "Run", runClip);
+//   int jump = c->addState(0, "Jump", jumpClip);
+//   c->addTransition(0, {.from = run, .to = jump, .conditions = {c->when("Jump")},
+//                        .duration = 0.1f});
+//   c->addTransition(0, {.from = jump, .to = run, .exitTime = 1.0f, .duration = 0.2f});
+//
+// Mistakes in the definition (unknown names, bad indices) are logged once, here, and leave
+// out the offending part; nothing fails at run time.
+class AnimatorController {
+public:
+    AnimatorController();
+
+    // Each returns the parameter's index; a name already in use keeps its first definition.
+    int addTrigger(std::string name);
+    int addBool(std::string name, bool initial = false);
+    int addFloat(std::string name, float initial = 0.0f);
+    int addInt(std::string name, int initial = 0);
+
+    int addLayer(std::string name, float weight = 1.0f);
+    // The first state of a layer becomes its entry state. A name already used in the layer
+    // returns the existing state. -1 for a bad layer.
+    int addState(int layer, std::string name, std::shared_ptr<const AnimationClip> clip = nullptr,
+                 float speed = 1.0f);
+    void setDefaultState(int layer, int state);
+    void addTransition(int layer, AnimatorTransition transition);
+
+    // A condition on a parameter by name; mode If suits triggers and bools.
+    AnimatorCondition when(std::string_view parameter, ConditionMode mode = ConditionMode::If,
+                           float threshold = 0.0f) const;
+
+    int parameterIndex(std::string_view name) const;
+    int layerIndex(std::string_view name) const;
+    int stateIndex(int layer, std::string_view name) const;
+    int bindingIndex(std::string_view path, std::string_view property) const;
+
+    const std::vector<AnimatorParameter>& parameters() const { return parameters_; }
+    const std::vector<AnimatorLayer>& layers() const { return layers_; }
+    const std::vector<AnimationBinding>& bindings() const { return bindings_; }
+
+private:
+    int addParameter(AnimatorParameter parameter);
+    int bindingFor(const std::string& path, const std::string& property);
+    bool validState(int layer, int state) const;
+
+    std::vector<AnimatorParameter> parameters_;
+    NameIndex parameterByName_;
+    std::vector<AnimatorLayer> layers_;
+    NameIndex layerByName_;
+    std::vector<AnimationBinding> bindings_;
+    NameIndex bindingByKey_;
+};
+
+}  // namespace dl

@@ -1,0 +1,67 @@
+#include "engine/core/Random.h"
+
+namespace dl {
+namespace {
+
+// xoshiro128-style state seeded through splitmix64: fast, and the same on every platform.
+struct State {
+    std::uint32_t seed = 1;
+    std::uint64_t s0 = 0, s1 = 0;
+};
+
+State& state();
+
+std::uint64_t splitmix(std::uint64_t& x) {
+    std::uint64_t z = (x += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+void reseed(State& s, std::uint32_t seed) {
+    s.seed = seed;
+    std::uint64_t x = seed;
+    s.s0 = splitmix(x);
+    s.s1 = splitmix(x);
+}
+
+State& state() {
+    static State s = [] {
+        State fresh;
+        reseed(fresh, 1);
+        return fresh;
+    }();
+    return s;
+}
+
+}  // namespace
+
+void Random::setSeed(std::uint32_t seed) { reseed(state(), seed); }
+
+std::uint32_t Random::seed() { return state().seed; }
+
+std::uint64_t Random::next() {
+    // xorshift128+
+    State& s = state();
+    std::uint64_t a = s.s0;
+    const std::uint64_t b = s.s1;
+    s.s0 = b;
+    a ^= a << 23;
+    s.s1 = a ^ b ^ (a >> 17) ^ (b >> 26);
+    return s.s1 + b;
+}
+
+int Random::range(int a, int b) {
+    if (b <= a) return a;
+    auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(b) - a);
+    return static_cast<int>(a + static_cast<std::int64_t>(next() % span));
+}
+
+float Random::value() {
+    // 24 random bits over [0, 2^24], so both ends can come up.
+    return static_cast<float>(next() % ((1u << 24) + 1)) / static_cast<float>(1u << 24);
+}
+
+float Random::range(float a, float b) { return a + (b - a) * value(); }
+
+}  // namespace dl

@@ -1,0 +1,39 @@
+#pragma once
+
+namespace dl {
+
+// The engine's clocks. Scaled time stops at time scale 0; unscaled time always runs.
+// Inside a physics step deltaTime() is the step (0.02 s).
+class Time {
+public:
+    static float deltaTime();
+    static float unscaledDeltaTime();
+    static float fixedDeltaTime();
+    static float time();  // scaled seconds since the engine started
+    static double timePrecise();
+    static float unscaledTime();
+    static float timeScale();
+    static void setTimeScale(float scale);
+    static float timeSinceLevelLoad();  // scaled seconds since the current scene was loaded
+    static long long frameCount();
+    static bool inPhysicsStep();
+};
+
+// The clock state the engine advances; Time reads the current engine's.
+struct Clock {
+    static constexpr float kFixedStep = 0.02f;
+    // A frame never hands out more than this (a stall is not caught up in one go).
+    static constexpr float kMaxFrameTime = 1.f / 3.f;
+
+    double gameTime = 0.0;
+    double unscaledTime = 0.0;
+    double sceneLoadTime = 0.0;
+    double fixedAccumulator = 0.0;
+    float deltaTime = 0.f;
+    float unscaledDeltaTime = 0.f;
+    float timeScale = 1.f;
+    long long frameCount = 0;
+    bool inPhysicsStep = false;
+};
+
+}  // namespace dl

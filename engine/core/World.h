@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dl {
+
+class Behaviour;
+class Component;
+class SceneObject;
+
+// Owns every live scene object and runs their lifecycle: builds (scene and template
+// recipes wake their objects only once complete), the start queue, and destruction, which
+// is queued during the frame and flushed at its end, never in the middle of a pass.
+class World {
+public:
+    World();
+    ~World();
+
+    SceneObject& createObject(std::string name);
+
+    void beginBuild();
+    void endBuild();
+    bool building() const { return buildDepth_ > 0; }
+
+    void requestDestroy(SceneObject& object);
+    void requestDestroy(Component& component);
+    // Disables and destroys everything queued, including what their destroy calls queue.
+    void flushDestroyed();
+    // Destroys every object that is not kept across scene loads (the end of a scene).
+    void destroySceneObjects();
+    void destroyAll();
+
+    // Runs the start hook of every behaviour enabled since the last flush.
+    void runPendingStarts();
+    void queueStart(Behaviour& behaviour);
+
+    // Behaviours that were alive when the pass began; entries stay valid for the whole frame.
+    const std::vector<Behaviour*>& behaviourSnapshot();
+    void registerBehaviour(Behaviour& behaviour);
+
+    const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
+    std::size_t objectCount() const { return objects_.size(); }
+
+private:
+    void destroyNow(SceneObject& object);
+    void destroyNow(Component& component);
+    void collectDestroyed();
+
+    std::vector<std::unique_ptr<SceneObject>> objects_;
+    std::vector<Behaviour*> behaviours_;
+    std::vector<Behaviour*> snapshot_;
+    std::vector<SceneObject*> buildList_;
+    std::vector<SceneObject*> destroyObjects_;
+    std::vector<Component*> destroyComponents_;
+    std::vector<Behaviour*> startQueue_;
+    int buildDepth_ = 0;
+    bool removedSomething_ = false;
+};
+
+}  // namespace dl
