@@ -8,9 +8,15 @@ namespace dl {
 // The transform property a curve drives, or Free for an output that others read by name.
 enum class TransformChannel {
     Free,
-    PositionX, PositionY, PositionZ,
-    EulerX, EulerY, EulerZ,  // degrees
-    ScaleX, ScaleY, ScaleZ,
+    PositionX,
+    PositionY,
+    PositionZ,
+    EulerX,
+    EulerY,
+    EulerZ,  // degrees
+    ScaleX,
+    ScaleY,
+    ScaleZ,
 };
 
 TransformChannel transformChannelOf(std::string_view property);

@@ -20,7 +20,7 @@ struct ClipCurve {
 // A named set of curves over a fixed length. Shared between controllers and never changed
 // once a controller holds it.
 class AnimationClip {
-public:
+  public:
     // A length of 0 takes the time of the latest key.
     AnimationClip(std::string name, float lengthSeconds, bool looping);
 
@@ -35,7 +35,7 @@ public:
     // looping clip, held at the end for a one-shot.
     float localTime(float time) const;
 
-private:
+  private:
     std::string name_;
     float length_;
     bool looping_;

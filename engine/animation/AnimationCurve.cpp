@@ -22,6 +22,8 @@ float AnimationCurve::evaluate(float time) const {
     return a.value + (b.value - a.value) * t;
 }
 
-float AnimationCurve::endTime() const { return keys_.empty() ? 0.0f : keys_.back().time; }
+float AnimationCurve::endTime() const {
+    return keys_.empty() ? 0.0f : keys_.back().time;
+}
 
 }  // namespace dl

@@ -11,7 +11,7 @@ struct Keyframe {
 
 // A float over time, linear between keys and held flat before the first and after the last.
 class AnimationCurve {
-public:
+  public:
     AnimationCurve() = default;
     // Keys may come in any order; equal times keep their given order (a step in the curve).
     explicit AnimationCurve(std::vector<Keyframe> keys);
@@ -20,7 +20,7 @@ public:
     float endTime() const;             // time of the last key, 0 without keys
     const std::vector<Keyframe>& keys() const { return keys_; }
 
-private:
+  private:
     std::vector<Keyframe> keys_;
 };
 

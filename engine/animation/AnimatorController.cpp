@@ -17,7 +17,9 @@ std::string bindingKey(std::string_view path, std::string_view property) {
 
 }  // namespace
 
-AnimatorController::AnimatorController() { addLayer("Base Layer"); }
+AnimatorController::AnimatorController() {
+    addLayer("Base Layer");
+}
 
 int AnimatorController::addParameter(AnimatorParameter parameter) {
     int index = parameterByName_.insert(parameter.name, static_cast<int>(parameters_.size()));
@@ -88,26 +90,29 @@ void AnimatorController::setDefaultState(int layer, int state) {
     layers_[layer].defaultState = state;
 }
 
-void AnimatorController::addTransition(int layerIndex, AnimatorTransition transition) {
-    bool fromOk = transition.from == kAnyState || validState(layerIndex, transition.from);
-    if (!fromOk || !validState(layerIndex, transition.to)) {
-        Log::line("Animator: transition " + std::to_string(transition.from) + " -> " +
-                  std::to_string(transition.to) + " in layer " + std::to_string(layerIndex) +
-                  " names a missing state");
-        return;
+TransitionBuilder AnimatorController::addTransition(int layerIndex, int from, int to) {
+    bool fromOk = from == kAnyState || validState(layerIndex, from);
+    if (!fromOk || !validState(layerIndex, to)) {
+        Log::line("Animator: transition " + std::to_string(from) + " -> " + std::to_string(to) +
+                  " in layer " + std::to_string(layerIndex) + " names a missing state");
+        return TransitionBuilder(*this, layerIndex, -1);
     }
     AnimatorLayer& layer = layers_[layerIndex];
     int index = static_cast<int>(layer.transitions.size());
-    if (transition.from == kAnyState) {
+    if (from == kAnyState) {
         layer.anyStateTransitions.push_back(index);
     } else {
-        layer.states[transition.from].transitions.push_back(index);
+        layer.states[from].transitions.push_back(index);
     }
+    AnimatorTransition transition;
+    transition.from = from;
+    transition.to = to;
     layer.transitions.push_back(std::move(transition));
+    return TransitionBuilder(*this, layerIndex, index);
 }
 
-AnimatorCondition AnimatorController::when(std::string_view parameter, ConditionMode mode,
-                                           float threshold) const {
+AnimatorCondition AnimatorController::condition(std::string_view parameter, ConditionMode mode,
+                                                float threshold) const {
     int index = parameterIndex(parameter);
     if (index < 0) {
         Log::line("Animator: condition on unknown parameter " + std::string(parameter));
@@ -119,7 +124,9 @@ int AnimatorController::parameterIndex(std::string_view name) const {
     return parameterByName_.find(name);
 }
 
-int AnimatorController::layerIndex(std::string_view name) const { return layerByName_.find(name); }
+int AnimatorController::layerIndex(std::string_view name) const {
+    return layerByName_.find(name);
+}
 
 int AnimatorController::stateIndex(int layer, std::string_view name) const {
     if (layer < 0 || layer >= static_cast<int>(layers_.size())) return -1;
@@ -131,8 +138,10 @@ int AnimatorController::bindingIndex(std::string_view path, std::string_view pro
 }
 
 int AnimatorController::bindingFor(const std::string& path, const std::string& property) {
-    int index = bindingByKey_.insert(bindingKey(path, property), static_cast<int>(bindings_.size()));
-    if (index == static_cast<int>(bindings_.size())) bindings_.push_back(makeBinding(path, property));
+    int index =
+        bindingByKey_.insert(bindingKey(path, property), static_cast<int>(bindings_.size()));
+    if (index == static_cast<int>(bindings_.size()))
+        bindings_.push_back(makeBinding(path, property));
     return index;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/animation/AnimatorParameter.h"
 #include "engine/animation/AnimatorTransition.h"
 #include "engine/animation/NameIndex.h"
+#include "engine/animation/TransitionBuilder.h"
 
 namespace dl {
 
@@ -24,14 +25,14 @@ namespace dl {
 //   c->addTrigger("Jump");
 //   int run = c->addState(0, "Run", runClip);
 //   int jump = c->addState(0, "Jump", jumpClip);
-//   c->addTransition(0, {.from = run, .to = jump, .conditions = {c->when("Jump")},
-//                        .duration = 0.1f});
-//   c->addTransition(0, {.from = jump, .to = run, .exitTime = 1.0f, .duration = 0.2f});
+//   c->addTransition(0, run, jump).when("Jump").duration(0.1f);
+//   c->addTransition(0, jump, run).exitTime(1.0f).duration(0.2f);
+//   c->addTransition(0, kAnyState, dead).when("CrashBack");
 //
 // Mistakes in the definition (unknown names, bad indices) are logged once, here, and leave
 // out the offending part; nothing fails at run time.
 class AnimatorController {
-public:
+  public:
     AnimatorController();
 
     // Each returns the parameter's index; a name already in use keeps its first definition.
@@ -46,11 +47,13 @@ public:
     int addState(int layer, std::string name, std::shared_ptr<const AnimationClip> clip = nullptr,
                  float speed = 1.0f);
     void setDefaultState(int layer, int state);
-    void addTransition(int layer, AnimatorTransition transition);
+    // From a state of the layer, or from any state (kAnyState); see AnimatorTransition for
+    // when it fires. Transitions of one source are tried in the order added.
+    TransitionBuilder addTransition(int layer, int from, int to);
 
-    // A condition on a parameter by name; mode If suits triggers and bools.
-    AnimatorCondition when(std::string_view parameter, ConditionMode mode = ConditionMode::If,
-                           float threshold = 0.0f) const;
+    // A condition on a parameter by name (index -1, never holding, if unknown).
+    AnimatorCondition condition(std::string_view parameter, ConditionMode mode,
+                                float threshold) const;
 
     int parameterIndex(std::string_view name) const;
     int layerIndex(std::string_view name) const;
@@ -61,7 +64,9 @@ public:
     const std::vector<AnimatorLayer>& layers() const { return layers_; }
     const std::vector<AnimationBinding>& bindings() const { return bindings_; }
 
-private:
+  private:
+    friend class TransitionBuilder;
+
     int addParameter(AnimatorParameter parameter);
     int bindingFor(const std::string& path, const std::string& property);
     bool validState(int layer, int state) const;

@@ -121,7 +121,8 @@ float AnimatorInstance::layerWeight(int layer) const {
 }
 
 void AnimatorInstance::setRestValue(int binding, float value) {
-    if (binding >= 0 && binding < static_cast<int>(restValues_.size())) restValues_[binding] = value;
+    if (binding >= 0 && binding < static_cast<int>(restValues_.size()))
+        restValues_[binding] = value;
 }
 
 std::optional<float> AnimatorInstance::output(std::string_view path,

@@ -22,7 +22,7 @@ namespace dl {
 // after the update of the frame, so a trigger set in a frame shows in the state queries
 // from the animators' step of that same frame on.
 class AnimatorInstance {
-public:
+  public:
     explicit AnimatorInstance(std::shared_ptr<const AnimatorController> controller);
 
     // A set trigger stays set until a transition testing it fires or it is reset.
@@ -68,7 +68,7 @@ public:
 
     const AnimatorController& controller() const { return *controller_; }
 
-private:
+  private:
     int parameter(std::string_view name) const { return controller_->parameterIndex(name); }
     const AnimatorState* currentState(int layer) const;
     bool validLayer(int layer) const { return layer >= 0 && layer < layerCount(); }

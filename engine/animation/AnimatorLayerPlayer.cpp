@@ -5,7 +5,9 @@
 
 namespace dl {
 
-AnimatorLayerPlayer::AnimatorLayerPlayer(const AnimatorLayer& layer) : layer_(&layer) { reset(); }
+AnimatorLayerPlayer::AnimatorLayerPlayer(const AnimatorLayer& layer) : layer_(&layer) {
+    reset();
+}
 
 void AnimatorLayerPlayer::reset() {
     current_ = {layer_->defaultState, 0.0f, 0.0f};
@@ -51,7 +53,8 @@ bool AnimatorLayerPlayer::exitTimeReached(float exitTime) const {
     // Late in any cycle, or a cycle's exit point was stepped over by this update's advance.
     float before = normalized(current_, current_.previousTime);
     bool lateInCycle = now - std::floor(now) >= exitTime;
-    bool steppedOver = now >= exitTime && std::floor(now - exitTime) > std::floor(before - exitTime);
+    bool steppedOver =
+        now >= exitTime && std::floor(now - exitTime) > std::floor(before - exitTime);
     return lateInCycle || steppedOver;
 }
 
@@ -109,7 +112,9 @@ void AnimatorLayerPlayer::sample(std::span<const float> restValues, Pose& out, P
     sampleState(next_, scratchB);
     out.clear();
     float w = std::clamp(fadeElapsed_ / fadeDuration_, 0.0f, 1.0f);
-    auto valueOr = [&](const Pose& pose, int b) { return pose.has(b) ? pose.value(b) : restValues[b]; };
+    auto valueOr = [&](const Pose& pose, int b) {
+        return pose.has(b) ? pose.value(b) : restValues[b];
+    };
     auto mix = [&](int b) {
         float from = valueOr(scratchA, b);
         out.set(b, from + (valueOr(scratchB, b) - from) * w);

@@ -12,7 +12,7 @@ namespace dl {
 // choice of the next transition. While a cross-fade runs the source stays the current state
 // and no other transition is considered; pending triggers wait for it to finish.
 class AnimatorLayerPlayer {
-public:
+  public:
     explicit AnimatorLayerPlayer(const AnimatorLayer& layer);
 
     void reset();  // the entry state from its start, no cross-fade
@@ -31,7 +31,7 @@ public:
     float normalizedTime() const { return normalized(current_, current_.time); }
     bool inTransition() const { return fading_; }
 
-private:
+  private:
     struct Playback {
         int state = -1;
         float time = 0.0f;          // seconds played, scaled by the state's speed

@@ -51,11 +51,16 @@ int AnimatorParameterValues::getInt(int index) const {
 
 bool AnimatorParameterValues::holdsNumber(const AnimatorCondition& condition, float value) const {
     switch (condition.mode) {
-        case ConditionMode::Greater: return value > condition.threshold;
-        case ConditionMode::Less: return value < condition.threshold;
-        case ConditionMode::Equals: return value == condition.threshold;
-        case ConditionMode::NotEqual: return value != condition.threshold;
-        default: return false;
+        case ConditionMode::Greater:
+            return value > condition.threshold;
+        case ConditionMode::Less:
+            return value < condition.threshold;
+        case ConditionMode::Equals:
+            return value == condition.threshold;
+        case ConditionMode::NotEqual:
+            return value != condition.threshold;
+        default:
+            return false;
     }
 }
 
@@ -64,13 +69,15 @@ bool AnimatorParameterValues::holds(const AnimatorCondition& condition) const {
     if (index < 0 || index >= static_cast<int>(values_.size())) return false;
     const Value& v = values_[index];
     switch ((*parameters_)[index].type) {
-        case AnimatorParameterType::Trigger: return condition.mode == ConditionMode::If && v.b;
+        case AnimatorParameterType::Trigger:
+            return condition.mode == ConditionMode::If && v.b;
         case AnimatorParameterType::Bool:
             if (condition.mode == ConditionMode::If) return v.b;
             return condition.mode == ConditionMode::IfNot && !v.b;
         case AnimatorParameterType::Float:
             // Equality on floats is not offered: a fading value would almost never hit it.
-            if (condition.mode == ConditionMode::Equals || condition.mode == ConditionMode::NotEqual)
+            if (condition.mode == ConditionMode::Equals ||
+                condition.mode == ConditionMode::NotEqual)
                 return false;
             return holdsNumber(condition, v.f);
         case AnimatorParameterType::Int:

@@ -11,7 +11,7 @@ namespace dl {
 // The current values of one animator's parameters, indexed like the controller's list.
 // Setters ignore an index out of range or a parameter of another type.
 class AnimatorParameterValues {
-public:
+  public:
     explicit AnimatorParameterValues(const std::vector<AnimatorParameter>& parameters);
 
     void reset();  // every parameter back to its default, every trigger cleared
@@ -28,7 +28,7 @@ public:
     bool allHold(std::span<const AnimatorCondition> conditions) const;
     void consumeTriggers(std::span<const AnimatorCondition> conditions);
 
-private:
+  private:
     struct Value {
         bool b = false;
         float f = 0.0f;

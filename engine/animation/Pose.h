@@ -9,7 +9,7 @@ namespace dl {
 // Values for a controller's bindings, with a record of which ones were written. Clearing
 // touches only the written entries, so a pose is cheap to reuse every frame.
 class Pose {
-public:
+  public:
     explicit Pose(std::size_t bindingCount = 0);
 
     void clear();
@@ -19,7 +19,7 @@ public:
     // The written bindings, in the order first written since the last clear.
     std::span<const int> animated() const { return animated_; }
 
-private:
+  private:
     std::vector<float> values_;
     std::vector<std::uint8_t> written_;
     std::vector<int> animated_;

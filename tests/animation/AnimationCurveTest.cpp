@@ -14,14 +14,16 @@ TEST(AnimationCurve, LinearBetweenKeysAndFlatOutside) {
         float value;
     };
     const Case cases[] = {
-        {-1.0f, 0.0f}, {0.0f, 0.0f}, {0.25f, 1.0f}, {1.0f, 4.0f},
+        {-1.0f, 0.0f}, {0.0f, 0.0f},  {0.25f, 1.0f}, {1.0f, 4.0f},
         {1.5f, 7.0f},  {2.0f, -2.0f}, {5.0f, -2.0f},
     };
     for (const Case& c : cases) EXPECT_FLOAT_EQ(curve.evaluate(c.time), c.value) << c.time;
     EXPECT_FLOAT_EQ(curve.endTime(), 2.0f);
 }
 
-TEST(AnimationCurve, EmptyCurveIsZero) { EXPECT_EQ(AnimationCurve().evaluate(3.0f), 0.0f); }
+TEST(AnimationCurve, EmptyCurveIsZero) {
+    EXPECT_EQ(AnimationCurve().evaluate(3.0f), 0.0f);
+}
 
 TEST(AnimationClip, LocalTimeWrapsLoopsAndHoldsOneShots) {
     AnimationClip loop("Run", 2.0f, true);

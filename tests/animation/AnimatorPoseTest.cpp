@@ -61,7 +61,7 @@ TEST(AnimatorPose, CrossFadeBlendsLinearlyOverTheDuration) {
     c->addTrigger("Swap");
     int sa = c->addState(0, "A", a);
     int sb = c->addState(0, "B", b);
-    c->addTransition(0, {.from = sa, .to = sb, .conditions = {c->when("Swap")}, .duration = 0.5f});
+    c->addTransition(0, sa, sb).when("Swap").duration(0.5f);
     AnimatorInstance animator(c);
     animator.setRestValue(c->bindingIndex("Box", "ui.alpha"), 1.0f);
 
@@ -69,18 +69,20 @@ TEST(AnimatorPose, CrossFadeBlendsLinearlyOverTheDuration) {
         int updates;  // since the update that started the fade
         float x, alpha, scale;
     };
-    const Case cases[] = {{0, 0.0f, 0.2f, 1.0f}, {2, 5.0f, 0.6f, 2.0f}, {4, 10.0f, 1.0f, 3.0f}};
+    const Case cases[] = {{0, 0.0f, 0.2f, 1.0f}, {2, 5.0f, 0.6f, 2.0f}, {3, 7.5f, 0.8f, 2.5f}};
     animator.setTrigger("Swap");
     animator.update(kStep);
     int done = 0;
     for (const Case& k : cases) {
         for (; done < k.updates; ++done) animator.update(kStep);
-        EXPECT_FLOAT_EQ(*animator.output("Box", "ui.x"), k.x) << k.updates;
-        EXPECT_FLOAT_EQ(*animator.output("Box", "ui.alpha"), k.alpha) << k.updates;
-        EXPECT_FLOAT_EQ(*animator.output("Box", "localScale.x"), k.scale) << k.updates;
+        EXPECT_FLOAT_EQ(animator.output("Box", "ui.x").value(), k.x) << k.updates;
+        EXPECT_FLOAT_EQ(animator.output("Box", "ui.alpha").value(), k.alpha) << k.updates;
+        EXPECT_FLOAT_EQ(animator.output("Box", "localScale.x").value(), k.scale) << k.updates;
     }
-    // Once B is current alone, A's alpha is no longer animated at all.
+    // Half a second in, B is current alone and A's alpha is no longer animated at all.
     animator.update(kStep);
+    EXPECT_FALSE(animator.isInTransition(0));
+    EXPECT_FLOAT_EQ(animator.output("Box", "ui.x").value(), 10.0f);
     EXPECT_FALSE(animator.output("Box", "ui.alpha").has_value());
 }
 
@@ -102,8 +104,8 @@ TEST(AnimatorPose, HigherLayerOverridesWhatItAnimatesByWeight) {
         AnimatorInstance animator(c);
         animator.setLayerWeight(upper, k.weight);
         animator.update(kStep);
-        EXPECT_FLOAT_EQ(*animator.output("Arm.L", "localEuler.z"), k.arm) << k.weight;
-        EXPECT_FLOAT_EQ(*animator.output("", "localPosition.y"), 1.0f) << k.weight;
+        EXPECT_FLOAT_EQ(animator.output("Arm.L", "localEuler.z").value(), k.arm) << k.weight;
+        EXPECT_FLOAT_EQ(animator.output("", "localPosition.y").value(), 1.0f) << k.weight;
     }
 }
 
@@ -112,7 +114,7 @@ TEST(AnimatorPose, OnlyAnimatedBindingsAreInThePose) {
     c->addTrigger("coinPunch");
     int idle = c->addState(0, "Idle");
     int punch = c->addState(0, "Punch", constantClip("CoinIcon", "ui.scale", 1.3f));
-    c->addTransition(0, {.from = idle, .to = punch, .conditions = {c->when("coinPunch")}});
+    c->addTransition(0, idle, punch).when("coinPunch");
     AnimatorInstance animator(c);
     animator.update(kStep);
     EXPECT_TRUE(animator.pose().animated().empty());

@@ -31,13 +31,13 @@ std::shared_ptr<AnimatorController> runnerController() {
     int roll = c->addState(0, "Roll", clip("roll", 0.5f, false));
     int down = c->addState(0, "Down", clip("down", 1.0f, true));
     int dead = c->addState(0, "Dead");
-    c->addTransition(0, {.from = run, .to = jump, .conditions = {c->when("Jump")}});
-    c->addTransition(0, {.from = run, .to = roll, .conditions = {c->when("Roll")}});
-    c->addTransition(0, {.from = run, .to = down, .conditions = {c->when("Down")}});
-    c->addTransition(0, {.from = down, .to = run, .conditions = {c->when("Run")}});
-    c->addTransition(0, {.from = jump, .to = run, .exitTime = 1.0f});
-    c->addTransition(0, {.from = roll, .to = run, .exitTime = 1.0f});
-    c->addTransition(0, {.from = kAnyState, .to = dead, .conditions = {c->when("CrashBack")}});
+    c->addTransition(0, run, jump).when("Jump");
+    c->addTransition(0, run, roll).when("Roll");
+    c->addTransition(0, run, down).when("Down");
+    c->addTransition(0, down, run).when("Run");
+    c->addTransition(0, jump, run).exitTime(1.0f);
+    c->addTransition(0, roll, run).exitTime(1.0f);
+    c->addTransition(0, kAnyState, dead).when("CrashBack");
     return c;
 }
 
@@ -116,10 +116,7 @@ TEST(AnimatorAnyState, TransitionToSelfRestartsOnlyWhenAllowed) {
         c->addBool("Flying");
         c->addState(0, "Run");
         int fly = c->addState(0, "Fly");
-        c->addTransition(0, {.from = kAnyState,
-                             .to = fly,
-                             .conditions = {c->when("Flying")},
-                             .canTransitionToSelf = toSelf});
+        c->addTransition(0, kAnyState, fly).when("Flying").canTransitionToSelf(toSelf);
         AnimatorInstance animator(c);
         animator.setBool("Flying", true);
         run(animator, 4);
@@ -136,8 +133,8 @@ TEST(AnimatorExitTime, ContinueBoxReachesFinishAfterItsLength) {
     int idle = c->addState(0, "Idle");
     int box = c->addState(0, "ContinueBox", clip("box", 5.0f, false));
     int finish = c->addState(0, "finish");
-    c->addTransition(0, {.from = idle, .to = box, .conditions = {c->when("CountinueBoXMoving")}});
-    c->addTransition(0, {.from = box, .to = finish, .exitTime = 1.0f});
+    c->addTransition(0, idle, box).when("CountinueBoXMoving");
+    c->addTransition(0, box, finish).exitTime(1.0f);
     AnimatorInstance animator(c);
 
     run(animator, 100);  // no trigger: Idle has no way out by time
@@ -173,8 +170,7 @@ TEST(AnimatorExitTime, WaitsForTheExitPointBeforeFiring) {
         c->addTrigger("Go");
         int from = c->addState(0, "From", clip("from", 1.0f, k.looping));
         int to = c->addState(0, "To");
-        c->addTransition(0, {.from = from, .to = to, .conditions = {c->when("Go")},
-                             .exitTime = k.exitTime});
+        c->addTransition(0, from, to).when("Go").exitTime(k.exitTime);
         AnimatorInstance animator(c);
         float played = 0.0f;
         while (played < k.triggerAt) {
@@ -201,13 +197,19 @@ TEST(AnimatorConditions, BoolFloatAndIntTests) {
     using T = AnimatorParameterType;
     using M = ConditionMode;
     const Case cases[] = {
-        {T::Bool, M::If, 0, 1, true},          {T::Bool, M::If, 0, 0, false},
-        {T::Bool, M::IfNot, 0, 0, true},       {T::Bool, M::IfNot, 0, 1, false},
-        {T::Float, M::Greater, 0.5f, 0.6f, true}, {T::Float, M::Greater, 0.5f, 0.5f, false},
-        {T::Float, M::Less, 0.5f, 0.4f, true},    {T::Float, M::Less, 0.5f, 0.5f, false},
+        {T::Bool, M::If, 0, 1, true},
+        {T::Bool, M::If, 0, 0, false},
+        {T::Bool, M::IfNot, 0, 0, true},
+        {T::Bool, M::IfNot, 0, 1, false},
+        {T::Float, M::Greater, 0.5f, 0.6f, true},
+        {T::Float, M::Greater, 0.5f, 0.5f, false},
+        {T::Float, M::Less, 0.5f, 0.4f, true},
+        {T::Float, M::Less, 0.5f, 0.5f, false},
         {T::Float, M::Equals, 0.5f, 0.5f, false},  // not offered on floats
-        {T::Int, M::Equals, 3, 3, true},       {T::Int, M::Equals, 3, 2, false},
-        {T::Int, M::NotEqual, 3, 2, true},     {T::Int, M::Greater, 3, 4, true},
+        {T::Int, M::Equals, 3, 3, true},
+        {T::Int, M::Equals, 3, 2, false},
+        {T::Int, M::NotEqual, 3, 2, true},
+        {T::Int, M::Greater, 3, 4, true},
         {T::Int, M::Less, 3, 3, false},
     };
     for (const Case& k : cases) {
@@ -217,7 +219,7 @@ TEST(AnimatorConditions, BoolFloatAndIntTests) {
         if (k.type == T::Int) c->addInt("p");
         int a = c->addState(0, "A");
         int b = c->addState(0, "B");
-        c->addTransition(0, {.from = a, .to = b, .conditions = {c->when("p", k.mode, k.threshold)}});
+        c->addTransition(0, a, b).when("p", k.mode, k.threshold);
         AnimatorInstance animator(c);
         animator.setBool("p", k.value != 0.0f);
         animator.setFloat("p", k.value);
@@ -235,11 +237,8 @@ TEST(AnimatorConditions, AllConditionsMustHoldAndUnknownOnesNeverDo) {
     int idle = c->addState(0, "Idle");
     int run = c->addState(0, "Run");
     int fly = c->addState(0, "Fly");
-    c->addTransition(0, {.from = idle, .to = fly, .conditions = {c->when("NoSuchParameter")}});
-    c->addTransition(0, {.from = idle,
-                         .to = run,
-                         .conditions = {c->when("Grounded"),
-                                        c->when("Speed", ConditionMode::Greater, 1.0f)}});
+    c->addTransition(0, idle, fly).when("NoSuchParameter");
+    c->addTransition(0, idle, run).when("Grounded").when("Speed", ConditionMode::Greater, 1.0f);
     AnimatorInstance animator(c);
     animator.setFloat("Speed", 2.0f);
     animator.update(kStep);
@@ -254,10 +253,9 @@ TEST(AnimatorCrossFade, SourceStaysCurrentUntilTheFadeEnds) {
     AnimatorController& def = *c;
     // A quarter-second fade into Roll.
     def.addTrigger("FadeRoll");
-    def.addTransition(0, {.from = def.stateIndex(0, "Run"),
-                          .to = def.stateIndex(0, "Roll"),
-                          .conditions = {def.when("FadeRoll")},
-                          .duration = 0.25f});
+    def.addTransition(0, def.stateIndex(0, "Run"), def.stateIndex(0, "Roll"))
+        .when("FadeRoll")
+        .duration(0.25f);
     AnimatorInstance animator(c);
     animator.setTrigger("FadeRoll");
     animator.update(kStep);
@@ -283,7 +281,7 @@ TEST(AnimatorTime, NormalisedTimeGrowsPastOneAndFollowsSpeed) {
     c->addState(1, "Wave");  // no clip: one second per cycle
     AnimatorInstance animator(c);
     animator.setSpeed(0.5f);
-    run(animator, 12);  // 1.5 s of frames at half speed
+    run(animator, 12);                                  // 1.5 s of frames at half speed
     EXPECT_FLOAT_EQ(animator.normalizedTime(0), 3.0f);  // 1.5 s of a 0.5 s clip
     EXPECT_FLOAT_EQ(animator.normalizedTime(1), 0.75f);
     EXPECT_EQ(animator.currentStateHash(1), stateNameHash("Upper Body.Wave"));
