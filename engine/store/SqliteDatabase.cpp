@@ -2,18 +2,48 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
+
 #include "engine/store/SqliteStatement.h"
 
 namespace dl {
+namespace {
+
+// file: URI of a path, every byte but the unreserved ones and '/' percent-encoded so that a
+// '?', '#' or '%' in a folder name stays part of the path.
+std::string immutableUri(const std::string& path) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : path) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 15];
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+}  // namespace
 
 SqliteDatabase::~SqliteDatabase() {
     close();
 }
 
-int SqliteDatabase::open(const std::string& path) {
+int SqliteDatabase::open(const std::string& path, OpenMode mode) {
     close();
-    int rc =
-        sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = SQLITE_OK;
+    if (mode == OpenMode::Immutable)
+        rc = sqlite3_open_v2(immutableUri(path).c_str(), &db_,
+                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    else
+        rc =
+            sqlite3_open_v2(path.c_str(), &db_,
+                            mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY
+                                                       : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                            nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_close_v2(db_);  // a failed open still hands back a handle to release
         db_ = nullptr;
@@ -24,6 +54,10 @@ int SqliteDatabase::open(const std::string& path) {
 void SqliteDatabase::close() {
     sqlite3_close_v2(db_);
     db_ = nullptr;
+}
+
+void SqliteDatabase::keepJournalsOnClose() {
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }
 
 bool SqliteDatabase::isReadOnly() const {

@@ -6,6 +6,14 @@ struct sqlite3;
 
 namespace dl {
 
+enum class OpenMode {
+    ReadWrite,  // creating the file if needed
+    ReadOnly,
+    // Read-only, and promising SQLite that nobody changes the file meanwhile: then it reads
+    // a WAL file even where it cannot create the shared-memory file (a read-only folder).
+    Immutable,
+};
+
 // One connection to a database file, closed on destruction.
 class SqliteDatabase {
   public:
@@ -14,10 +22,13 @@ class SqliteDatabase {
     SqliteDatabase(const SqliteDatabase&) = delete;
     SqliteDatabase& operator=(const SqliteDatabase&) = delete;
 
-    // Opens for reading and writing, creating the file if needed. SQLite result code.
-    // SQLite opens a file it may not write read-only without complaint: see isReadOnly().
-    int open(const std::string& path);
+    // SQLite result code. SQLite opens a file it may not write read-only without complaint,
+    // even in ReadWrite mode: see isReadOnly().
+    int open(const std::string& path, OpenMode mode);
     void close();
+    // Leaves the WAL untouched when the connection closes: no checkpoint, no removal. For a
+    // damaged file, whose journals must be kept as they are.
+    void keepJournalsOnClose();
 
     bool isOpen() const { return db_ != nullptr; }
     bool isReadOnly() const;

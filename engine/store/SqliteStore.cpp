@@ -132,20 +132,15 @@ std::vector<StoreEntry> SqliteStore::entries() const {
 
 void SqliteStore::attach() {
     if (std::string reason = createParentFolders(path_); !reason.empty()) return stopSaving(reason);
-    int rc = openSoundFile();
-    if (isDamage(rc)) {
-        db_.close();
-        std::optional<std::string> aside = moveDamagedFileAside(path_);
-        if (!aside) return stopSaving("the file is damaged and cannot be moved aside");
-        Log::line("Saved progress in " + path_ + " was damaged; kept it as " + *aside +
-                  " and started a fresh store");
-        rc = openSoundFile();
-    }
-    if (rc != SQLITE_OK) return stopSaving(describe(rc));
+    int rc = openSoundFile(OpenMode::ReadWrite);
+    if (isDamage(rc)) rc = startOverFromDamage();
+    if (rc != SQLITE_OK) return loadWithoutSaving(describe(rc));
 
     const int setupRc = configure();
-    if (int loadRc = load(); loadRc != SQLITE_OK)
+    if (int loadRc = load(); loadRc != SQLITE_OK) {
+        values_.deleteAll();
         return stopSaving(describe(setupRc != SQLITE_OK ? setupRc : loadRc));
+    }
     persistence_ = Persistence::ReadOnly;
     if (db_.isReadOnly()) return stopSaving("the file is read-only");
     if (setupRc != SQLITE_OK) return stopSaving(describe(setupRc));
@@ -154,12 +149,35 @@ void SqliteStore::attach() {
     persistence_ = Persistence::ReadWrite;
 }
 
-int SqliteStore::openSoundFile() {
-    int rc = db_.open(path_);
+int SqliteStore::startOverFromDamage() {
+    db_.keepJournalsOnClose();
+    db_.close();
+    std::optional<std::string> aside = moveDamagedFileAside(path_);
+    if (!aside) return SQLITE_CORRUPT;
+    Log::line("Saved progress in " + path_ + " was damaged; kept it as " + *aside +
+              " and started a fresh store");
+    return openSoundFile(OpenMode::ReadWrite);
+}
+
+int SqliteStore::openSoundFile(OpenMode mode) {
+    int rc = db_.open(path_, mode);
     if (rc != SQLITE_OK) return rc;
     sqlite3_busy_timeout(db_.handle(), kBusyTimeoutMs);
     // A damaged file often opens without complaint and fails only at its first statement.
     return db_.quickCheck();
+}
+
+void SqliteStore::loadWithoutSaving(const std::string& reason) {
+    // A file that cannot be written may still be read, and the game then starts from its
+    // values. Immutable comes last because it trusts the main file alone.
+    for (OpenMode mode : {OpenMode::ReadOnly, OpenMode::Immutable}) {
+        if (openSoundFile(mode) == SQLITE_OK && load() == SQLITE_OK) {
+            persistence_ = Persistence::ReadOnly;
+            break;
+        }
+        values_.deleteAll();
+    }
+    stopSaving(reason);
 }
 
 int SqliteStore::configure() {

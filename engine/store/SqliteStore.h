@@ -51,7 +51,9 @@ class SqliteStore : public SavedStore {
     explicit SqliteStore(std::string path);
 
     void attach();
-    int openSoundFile();
+    int openSoundFile(OpenMode mode);
+    int startOverFromDamage();
+    void loadWithoutSaving(const std::string& reason);
     int configure();
     int load();
     int prepareWrites();

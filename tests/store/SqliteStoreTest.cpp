@@ -1,0 +1,140 @@
+// The disk store: what reaches the file, when, and what survives a killed process.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstring>
+#include <limits>
+
+#include "engine/core/Log.h"
+#include "engine/store/SqliteStore.h"
+#include "tests/store/ChildProcess.h"
+#include "tests/store/TempFolder.h"
+
+namespace dl {
+namespace {
+
+bool sameBits(const StoreValue& a, const StoreValue& b) {
+    if (a.index() != b.index()) return false;
+    if (const auto* i = std::get_if<std::int32_t>(&a)) return *i == std::get<std::int32_t>(b);
+    const float x = std::get<float>(a), y = std::get<float>(b);
+    return std::memcmp(&x, &y, sizeof x) == 0;
+}
+
+class SqliteStoreTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        Log::setEcho(false);
+        Log::clear();
+    }
+    std::unique_ptr<SqliteStore> open() { return SqliteStore::open(path); }
+
+    test::TempFolder folder;
+    std::string path = folder.file("prefs.db");
+};
+
+TEST_F(SqliteStoreTest, ValuesReadBackBitForBitAfterReopening) {
+    using F = std::numeric_limits<float>;
+    const std::vector<StoreEntry> cases = {
+        {"int zero", 0},
+        {"int min", std::numeric_limits<std::int32_t>::min()},
+        {"int max", std::numeric_limits<std::int32_t>::max()},
+        {"float tenth", 0.1f},
+        {"float negative zero", -0.0f},
+        {"float max", F::max()},
+        {"float smallest subnormal", F::denorm_min()},
+        {"float infinity", -F::infinity()},
+        {"float nan", F::quiet_NaN()},
+        {std::string("key with \0 inside", 17), 1},
+        {"'); DROP TABLE prefs; --", 2},
+    };
+    {
+        auto store = open();
+        for (const StoreEntry& c : cases) {
+            if (const auto* i = std::get_if<std::int32_t>(&c.value))
+                store->setInt(c.key, *i);
+            else
+                store->setFloat(c.key, std::get<float>(c.value));
+        }
+        store->commit();
+    }
+    auto reopened = open();
+    ASSERT_EQ(reopened->persistence(), Persistence::ReadWrite);
+    std::vector<StoreEntry> loaded = reopened->entries();
+    ASSERT_EQ(loaded.size(), cases.size());
+    for (const StoreEntry& c : cases) {
+        auto match = std::find_if(loaded.begin(), loaded.end(),
+                                  [&](const StoreEntry& e) { return e.key == c.key; });
+        ASSERT_NE(match, loaded.end()) << c.key;
+        EXPECT_TRUE(sameBits(match->value, c.value)) << c.key;
+    }
+}
+
+TEST_F(SqliteStoreTest, TheLastStateOfEachFrameIsWhatReachesTheFile) {
+    {
+        auto store = open();
+        store->setInt("TotalCoins", 10);
+        store->setInt("Mission", 1);
+        store->commit();
+        store->deleteAll();
+        store->setInt("TotalCoins", 20);
+        store->setFloat("TotalCoins", 2.5f);  // a change of type replaces the key
+        store->commit();
+    }
+    auto reopened = open();
+    EXPECT_EQ(reopened->getFloat("TotalCoins", 0.0f), 2.5f);
+    EXPECT_EQ(reopened->getInt("Mission", -1), -1);
+    EXPECT_EQ(reopened->entries().size(), 1u);
+}
+
+TEST_F(SqliteStoreTest, ClosingSavesWhatTheLastFrameDidNotCommit) {
+    open()->setInt("tutorials", 2);  // the store closes as it goes out of scope
+    EXPECT_EQ(open()->getInt("tutorials", 0), 2);
+    EXPECT_TRUE(Log::lines().empty());
+}
+
+TEST_F(SqliteStoreTest, AProcessKilledRightAfterACommitLosesNothing) {
+    test::ChildResult child = test::runInChild([this] {
+        auto store = open();
+        for (int frame = 1; frame <= 50; ++frame) {
+            store->setInt("TotalCoins", frame * 10);
+            store->setFloat("BestDistance", frame * 1.5f);
+            store->commit();
+        }
+        std::raise(SIGKILL);
+        return 0;
+    });
+    ASSERT_EQ(child.signal, SIGKILL);
+    auto store = open();
+    EXPECT_EQ(store->getInt("TotalCoins", 0), 500);
+    EXPECT_EQ(store->getFloat("BestDistance", 0.0f), 75.0f);
+    EXPECT_TRUE(Log::lines().empty());
+}
+
+TEST_F(SqliteStoreTest, TwoProcessesWritingOneFileKeepEveryCommit) {
+    constexpr int kFrames = 200;
+    auto writeFrames = [this](const std::string& prefix) {
+        auto store = open();
+        for (int frame = 0; frame < kFrames; ++frame) {
+            store->setInt(prefix + std::to_string(frame), frame);
+            store->commit();
+            if (frame % 50 == 0) store->checkpoint();
+        }
+        store->close();
+        return store->hasUnsavedChanges() ? 1 : 0;
+    };
+    pid_t child = test::startChild([&] { return writeFrames("child."); });
+    EXPECT_EQ(writeFrames("parent."), 0);
+    test::ChildResult result = test::waitForChild(child);
+    ASSERT_TRUE(result.exited);
+    EXPECT_EQ(result.code, 0);
+
+    auto store = open();
+    EXPECT_EQ(store->persistence(), Persistence::ReadWrite);
+    EXPECT_EQ(store->entries().size(), 2u * kFrames);
+    EXPECT_EQ(store->getInt("child.199", 0), 199);
+    EXPECT_EQ(store->getInt("parent.199", 0), 199);
+    EXPECT_TRUE(Log::lines().empty());
+}
+
+}  // namespace
+}  // namespace dl
