@@ -68,7 +68,9 @@ void Behaviour::startSequence(Sequence sequence) {
     Engine::current().sequences().add(*this, handle.address());
 }
 
-void Behaviour::stopAllSequences() { ++sequenceEpoch_; }
+void Behaviour::stopAllSequences() {
+    ++sequenceEpoch_;
+}
 
 void Behaviour::enterActive() {
     Component::enterActive();

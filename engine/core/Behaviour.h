@@ -17,7 +17,7 @@ struct Collision;
 // The game's code: a component the engine calls at the points listed below (in the order
 // of a frame). Hooks are only called while the behaviour is enabled and its object active.
 class Behaviour : public Component {
-public:
+  public:
     // Delayed and repeating calls of a registered method, counting scaled game time: they
     // stand still while the time scale is 0. Disabling the behaviour does not cancel them;
     // destroying it does.
@@ -34,7 +34,7 @@ public:
 
     bool isStarted() const { return started_; }
 
-protected:
+  protected:
     Behaviour() = default;
 
     // Methods that delayed and repeating calls may name.
@@ -57,7 +57,7 @@ protected:
     virtual void onLayoutSizeChanged() {}
     virtual void onApplicationPause(bool paused) {}
 
-private:
+  private:
     friend class Dispatch;
     friend class TimerQueue;
     friend class SequenceRunner;

@@ -8,7 +8,9 @@ namespace dl {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return object_->transform(); }
+Transform& Component::transform() const {
+    return object_->transform();
+}
 
 void Component::setEnabled(bool on) {
     if (!canBeDisabled() || enabled_ == on) return;

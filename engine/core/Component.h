@@ -12,7 +12,7 @@ class Transform;
 // whenever both the component and its object are enabled/active, disabled and destroyed at
 // the end of the frame in which destruction was asked.
 class Component : public Handled {
-public:
+  public:
     ~Component() override;
 
     SceneObject& object() const { return *object_; }
@@ -29,7 +29,7 @@ public:
     template <class T>
     T* getComponent() const;
 
-protected:
+  protected:
     Component() = default;
 
     virtual void onCreate() {}
@@ -40,19 +40,18 @@ protected:
     // Whether setEnabled means anything for this kind (a transform is always on).
     virtual bool canBeDisabled() const { return true; }
 
-private:
+  private:
     friend class SceneObject;
     friend class World;
 
     // Brings the enable state in line with the flags, calling create/enable/disable.
     void refreshActive();
 
-protected:
+  protected:
     virtual void enterActive();
     virtual void leaveActive(bool objectDeactivated);
 
-private:
-
+  private:
     SceneObject* object_ = nullptr;
     bool enabled_ = true;
     bool created_ = false;

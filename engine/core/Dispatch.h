@@ -7,7 +7,7 @@ namespace dl {
 // How engine subsystems call the behaviours of an object. Each call goes to a snapshot of
 // the object's behaviours that are enabled, started or not, and not being destroyed.
 class Dispatch {
-public:
+  public:
     static void triggerEnter(SceneObject& object, Collider& other);
     static void triggerLeave(SceneObject& object, Collider& other);
     static void controllerHit(SceneObject& object, const ControllerHit& hit);
@@ -23,7 +23,7 @@ public:
     static void afterFrame(Behaviour& b) { b.onAfterFrame(); }
     static void applicationPause(Behaviour& b, bool paused) { b.onApplicationPause(paused); }
 
-private:
+  private:
     template <class F>
     static void forEach(SceneObject& object, F&& call);
 };

@@ -38,16 +38,22 @@ Engine& Engine::current() {
     return *g_current;
 }
 
-bool Engine::exists() { return g_current != nullptr; }
+bool Engine::exists() {
+    return g_current != nullptr;
+}
 
-void Engine::addSubsystem(Subsystem& s) { subsystems_.push_back(&s); }
+void Engine::addSubsystem(Subsystem& s) {
+    subsystems_.push_back(&s);
+}
 
 void Engine::addSubsystem(std::unique_ptr<Subsystem> s) {
     subsystems_.push_back(s.get());
     ownedSubsystems_.push_back(std::move(s));
 }
 
-void Engine::removeSubsystem(Subsystem& s) { std::erase(subsystems_, &s); }
+void Engine::removeSubsystem(Subsystem& s) {
+    std::erase(subsystems_, &s);
+}
 
 void Engine::behaviourPass(void (*hook)(Behaviour&)) {
     for (Behaviour* b : world_->behaviourSnapshot()) {

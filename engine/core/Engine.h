@@ -18,7 +18,7 @@ class SequenceRunner;
 // most recently constructed); the static facades (Time, SceneObject::find, SceneManager …)
 // reach it.
 class Engine {
-public:
+  public:
     Engine();
     ~Engine();
     Engine(const Engine&) = delete;
@@ -63,7 +63,7 @@ public:
     };
     SceneState& sceneState() { return scenes_; }
 
-private:
+  private:
     void physicsSteps();
     void behaviourPass(void (*hook)(class Behaviour&));
     void loadPendingScene();

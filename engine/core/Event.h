@@ -20,7 +20,7 @@ class Component;
 // owner (a component) has been destroyed, is skipped.
 template <class... Args>
 class Event {
-public:
+  public:
     template <class C>
     void add(C* owner, void (C::*method)(Args...)) {
         Handler h;
@@ -59,7 +59,7 @@ public:
         }
     }
 
-private:
+  private:
     using Key = std::array<std::byte, 2 * sizeof(void*)>;
     struct Handler {
         const void* owner = nullptr;

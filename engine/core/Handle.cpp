@@ -2,9 +2,13 @@
 
 namespace dl {
 
-Handled::Handled() { index_ = HandleTable::acquire(this, generation_); }
+Handled::Handled() {
+    index_ = HandleTable::acquire(this, generation_);
+}
 
-Handled::~Handled() { HandleTable::release(index_); }
+Handled::~Handled() {
+    HandleTable::release(index_);
+}
 
 std::vector<HandleTable::Slot>& HandleTable::slots() {
     static std::vector<Slot> s;
@@ -39,6 +43,8 @@ void HandleTable::release(std::uint32_t index) {
     freeList().push_back(index);
 }
 
-std::size_t HandleTable::liveCount() { return slots().size() - freeList().size(); }
+std::size_t HandleTable::liveCount() {
+    return slots().size() - freeList().size();
+}
 
 }  // namespace dl

@@ -11,7 +11,7 @@ namespace dl {
 // Anything a weak reference can point at (scene objects and components). Its slot in the
 // handle table is freed when the thing is really destroyed, at the end of a frame.
 class Handled {
-public:
+  public:
     Handled();
     Handled(const Handled&) = delete;
     Handled& operator=(const Handled&) = delete;
@@ -20,7 +20,7 @@ public:
     std::uint32_t handleIndex() const { return index_; }
     std::uint32_t handleGeneration() const { return generation_; }
 
-private:
+  private:
     std::uint32_t index_;
     std::uint32_t generation_;
 };
@@ -28,7 +28,7 @@ private:
 // Generational slot table: a slot's generation grows each time it is freed, so a reference
 // taken before reads as absent afterwards, even when the slot holds something new.
 class HandleTable {
-public:
+  public:
     static std::uint32_t acquire(Handled* thing, std::uint32_t& generationOut);
     static void release(std::uint32_t index);
     static Handled* lookup(std::uint32_t index, std::uint32_t generation) {
@@ -39,7 +39,7 @@ public:
     }
     static std::size_t liveCount();
 
-private:
+  private:
     struct Slot {
         Handled* thing = nullptr;
         std::uint32_t generation = 1;
@@ -52,7 +52,7 @@ private:
 // target has been destroyed. T must derive from Handled.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* thing) {  // NOLINT: references are taken from pointers everywhere
@@ -77,12 +77,10 @@ public:
     explicit operator bool() const { return get() != nullptr; }
     void reset() { index_ = generation_ = 0; }
 
-    friend bool operator==(const Ref& a, const Ref& b) {
-        return a.get() == b.get();
-    }
+    friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
     friend bool operator==(const Ref& a, std::nullptr_t) { return a.get() == nullptr; }
 
-private:
+  private:
     std::uint32_t index_ = 0;
     std::uint32_t generation_ = 0;  // 0 is never a live generation
 };

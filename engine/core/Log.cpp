@@ -1,6 +1,5 @@
 #include "engine/core/Log.h"
 
-
 namespace dl {
 namespace {
 
@@ -36,7 +35,9 @@ void Log::line(std::string_view text) {
     s.lines.emplace_back(text);
 }
 
-const std::vector<std::string>& Log::lines() { return state().lines; }
+const std::vector<std::string>& Log::lines() {
+    return state().lines;
+}
 
 bool Log::contains(std::string_view text) {
     for (const auto& l : state().lines)
@@ -44,9 +45,13 @@ bool Log::contains(std::string_view text) {
     return false;
 }
 
-void Log::clear() { state().lines.clear(); }
+void Log::clear() {
+    state().lines.clear();
+}
 
-void Log::setEcho(bool toStderr) { state().echo = toStderr; }
+void Log::setEcho(bool toStderr) {
+    state().echo = toStderr;
+}
 
 bool Log::openFile(const std::string& path) {
     closeFile();
@@ -63,6 +68,8 @@ void Log::closeFile() {
     state().file = nullptr;
 }
 
-void Log::setMemoryLimit(std::size_t maxLines) { state().limit = maxLines < 2 ? 2 : maxLines; }
+void Log::setMemoryLimit(std::size_t maxLines) {
+    state().limit = maxLines < 2 ? 2 : maxLines;
+}
 
 }  // namespace dl

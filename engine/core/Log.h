@@ -10,7 +10,7 @@ namespace dl {
 // The engine log: plain text lines without levels. Every line goes to stderr (unless echo is
 // off), to an optional file, and to an in-memory list that tests and the headless report read.
 class Log {
-public:
+  public:
     static void line(std::string_view text);
 
     static const std::vector<std::string>& lines();

@@ -20,10 +20,16 @@ float moveTowards(float current, float target, float maxStep) {
     return current + (target > current ? maxStep : -maxStep);
 }
 
-Vec3 moveTowards(const Vec3& c, const Vec3& t, float s) { return moveTowardsVec(c, t, s); }
-Vec4 moveTowards(const Vec4& c, const Vec4& t, float s) { return moveTowardsVec(c, t, s); }
+Vec3 moveTowards(const Vec3& c, const Vec3& t, float s) {
+    return moveTowardsVec(c, t, s);
+}
+Vec4 moveTowards(const Vec4& c, const Vec4& t, float s) {
+    return moveTowardsVec(c, t, s);
+}
 
-int roundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
+int roundToInt(float v) {
+    return static_cast<int>(std::nearbyint(v));
+}
 
 std::string padded(long long value, int minWidth) {
     std::string digits = std::to_string(value < 0 ? -value : value);

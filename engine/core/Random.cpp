@@ -36,9 +36,13 @@ State& state() {
 
 }  // namespace
 
-void Random::setSeed(std::uint32_t seed) { reseed(state(), seed); }
+void Random::setSeed(std::uint32_t seed) {
+    reseed(state(), seed);
+}
 
-std::uint32_t Random::seed() { return state().seed; }
+std::uint32_t Random::seed() {
+    return state().seed;
+}
 
 std::uint64_t Random::next() {
     // xorshift128+
@@ -62,6 +66,8 @@ float Random::value() {
     return static_cast<float>(next() % ((1u << 24) + 1)) / static_cast<float>(1u << 24);
 }
 
-float Random::range(float a, float b) { return a + (b - a) * value(); }
+float Random::range(float a, float b) {
+    return a + (b - a) * value();
+}
 
 }  // namespace dl

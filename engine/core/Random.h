@@ -7,7 +7,7 @@ namespace dl {
 // The engine's seeded generator: every random draw of the game goes through it, so one seed
 // replays a run.
 class Random {
-public:
+  public:
     static void setSeed(std::uint32_t seed);
     static std::uint32_t seed();
     // a <= i < b; an empty range (b <= a) gives a.
@@ -16,7 +16,7 @@ public:
     static float range(float a, float b);
     static float value();  // [0, 1]
 
-private:
+  private:
     static std::uint64_t next();
 };
 

@@ -9,7 +9,9 @@
 namespace dl {
 namespace {
 
-Engine::SceneState& state() { return Engine::current().sceneState(); }
+Engine::SceneState& state() {
+    return Engine::current().sceneState();
+}
 
 bool sameName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -50,9 +52,13 @@ const SceneInfo* SceneManager::findScene(int buildIndex) {
     return nullptr;
 }
 
-const std::vector<SceneInfo>& SceneManager::scenes() { return state().registry; }
+const std::vector<SceneInfo>& SceneManager::scenes() {
+    return state().registry;
+}
 
-bool SceneManager::loadScene(std::string_view name) { return request(findScene(name), name, 0); }
+bool SceneManager::loadScene(std::string_view name) {
+    return request(findScene(name), name, 0);
+}
 
 bool SceneManager::loadScene(int index) {
     return request(findScene(index), "#" + std::to_string(index), 0);
@@ -67,8 +73,14 @@ bool SceneManager::loadSceneInBackground(int index) {
     return request(findScene(index), "#" + std::to_string(index), 1);
 }
 
-int SceneManager::activeSceneIndex() { return state().activeIndex; }
-const std::string& SceneManager::activeSceneName() { return state().activeName; }
-bool SceneManager::loadPending() { return state().pending != nullptr; }
+int SceneManager::activeSceneIndex() {
+    return state().activeIndex;
+}
+const std::string& SceneManager::activeSceneName() {
+    return state().activeName;
+}
+bool SceneManager::loadPending() {
+    return state().pending != nullptr;
+}
 
 }  // namespace dl

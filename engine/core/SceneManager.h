@@ -17,7 +17,7 @@ struct SceneInfo {
 // frame; a background load a frame later. Loading ends every object, call and sequence of
 // the scene that is left, except objects kept across loads.
 class SceneManager {
-public:
+  public:
     static void registerScene(int buildIndex, std::string name, std::function<void()> build);
     static const SceneInfo* findScene(std::string_view name);
     static const SceneInfo* findScene(int buildIndex);

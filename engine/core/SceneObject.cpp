@@ -3,8 +3,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Transform.h"
 #include "engine/core/TimerQueue.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 
 namespace dl {
@@ -18,7 +18,9 @@ SceneObject::SceneObject(std::string name) : name_(std::move(name)) {
 
 SceneObject::~SceneObject() = default;
 
-std::size_t SceneObject::childCount() const { return transform_->children().size(); }
+std::size_t SceneObject::childCount() const {
+    return transform_->children().size();
+}
 
 SceneObject& SceneObject::childObject(std::size_t index) const {
     return transform_->children()[index]->object();

@@ -19,7 +19,7 @@ class World;
 // Objects are owned by the world; game code holds them by pointer within a callback and by
 // ObjectRef across frames (a reference reads as absent once the object has been destroyed).
 class SceneObject : public Handled {
-public:
+  public:
     ~SceneObject() override;
 
     const std::string& name() const { return name_; }
@@ -88,7 +88,7 @@ public:
     static void destroy(SceneObject* object, float delaySeconds = 0.f);
     static void destroy(Component* component, float delaySeconds = 0.f);
 
-private:
+  private:
     friend class World;
     friend class Transform;
     friend class Component;
@@ -132,3 +132,6 @@ T* SceneObject::getComponentInParent() const {
 }
 
 }  // namespace dl
+
+// Most users of scene objects reach for their transform.
+#include "engine/core/Transform.h"

@@ -12,7 +12,7 @@ namespace dl {
 // It runs until its first wait at once, then resumes after the frame step. It ends when its
 // body returns, when its object is deactivated or destroyed, or when the scene is left.
 class Sequence {
-public:
+  public:
     struct promise_type {
         double wakeAtTime = 0.0;
         long long wakeAtFrame = 0;
@@ -42,7 +42,7 @@ public:
     // Hands the coroutine over to the engine's runner.
     Handle release() { return std::exchange(handle_, {}); }
 
-private:
+  private:
     explicit Sequence(Handle h) : handle_(h) {}
     void reset() {
         if (handle_) handle_.destroy();
@@ -64,7 +64,11 @@ struct WaitFrame {
     void await_resume() const noexcept {}
 };
 
-inline WaitSeconds waitSeconds(float seconds) { return {seconds}; }
-inline WaitFrame nextFrame() { return {}; }
+inline WaitSeconds waitSeconds(float seconds) {
+    return {seconds};
+}
+inline WaitFrame nextFrame() {
+    return {};
+}
 
 }  // namespace dl

@@ -9,7 +9,7 @@ namespace dl {
 //   frameStep → delayed calls and sequences → behaviour after-frame steps → afterFrame →
 //   destruction flush and scene load → endFrame
 class Subsystem {
-public:
+  public:
     virtual ~Subsystem() = default;
 
     // Before anything else in the frame: poll input, route pointers to UI.

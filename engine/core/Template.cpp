@@ -15,13 +15,17 @@ const std::string& Template::name() const {
     return impl_ ? impl_->name : none;
 }
 
-SceneObject* Template::clone(const Vec3& position) const { return build(&position, nullptr); }
+SceneObject* Template::clone(const Vec3& position) const {
+    return build(&position, nullptr);
+}
 
 SceneObject* Template::clone(const Vec3& position, const Quat& rotation) const {
     return build(&position, &rotation);
 }
 
-SceneObject* Template::clone() const { return build(nullptr, nullptr); }
+SceneObject* Template::clone() const {
+    return build(nullptr, nullptr);
+}
 
 SceneObject* Template::build(const Vec3* position, const Quat* rotation) const {
     if (!impl_) return nullptr;

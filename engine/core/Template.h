@@ -13,7 +13,7 @@ class SceneObject;
 // A named recipe that builds a fresh object tree. Every clone is an independent copy whose
 // create and enable calls have run by the time clone() returns.
 class Template {
-public:
+  public:
     using Recipe = std::function<SceneObject&()>;
 
     Template() = default;
@@ -27,7 +27,7 @@ public:
     SceneObject* clone(const Vec3& position, const Quat& rotation) const;
     SceneObject* clone() const;
 
-private:
+  private:
     struct Impl {
         std::string name;
         Recipe recipe;

@@ -4,25 +4,45 @@
 
 namespace dl {
 namespace {
-Clock& clock() { return Engine::current().clock(); }
+Clock& clock() {
+    return Engine::current().clock();
+}
 }  // namespace
 
 float Time::deltaTime() {
     const Clock& c = clock();
     return c.inPhysicsStep ? Clock::kFixedStep : c.deltaTime;
 }
-float Time::unscaledDeltaTime() { return clock().unscaledDeltaTime; }
-float Time::fixedDeltaTime() { return Clock::kFixedStep; }
-float Time::time() { return static_cast<float>(clock().gameTime); }
-double Time::timePrecise() { return clock().gameTime; }
-float Time::unscaledTime() { return static_cast<float>(clock().unscaledTime); }
-float Time::timeScale() { return clock().timeScale; }
-void Time::setTimeScale(float scale) { clock().timeScale = scale < 0.f ? 0.f : scale; }
+float Time::unscaledDeltaTime() {
+    return clock().unscaledDeltaTime;
+}
+float Time::fixedDeltaTime() {
+    return Clock::kFixedStep;
+}
+float Time::time() {
+    return static_cast<float>(clock().gameTime);
+}
+double Time::timePrecise() {
+    return clock().gameTime;
+}
+float Time::unscaledTime() {
+    return static_cast<float>(clock().unscaledTime);
+}
+float Time::timeScale() {
+    return clock().timeScale;
+}
+void Time::setTimeScale(float scale) {
+    clock().timeScale = scale < 0.f ? 0.f : scale;
+}
 float Time::timeSinceLevelLoad() {
     const Clock& c = clock();
     return static_cast<float>(c.gameTime - c.sceneLoadTime);
 }
-long long Time::frameCount() { return clock().frameCount; }
-bool Time::inPhysicsStep() { return clock().inPhysicsStep; }
+long long Time::frameCount() {
+    return clock().frameCount;
+}
+bool Time::inPhysicsStep() {
+    return clock().inPhysicsStep;
+}
 
 }  // namespace dl

@@ -5,7 +5,7 @@ namespace dl {
 // The engine's clocks. Scaled time stops at time scale 0; unscaled time always runs.
 // Inside a physics step deltaTime() is the step (0.02 s).
 class Time {
-public:
+  public:
     static float deltaTime();
     static float unscaledDeltaTime();
     static float fixedDeltaTime();

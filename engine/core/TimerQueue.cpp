@@ -63,7 +63,8 @@ void TimerQueue::fire(Entry& e) {
         // A repeating call is rescheduled before it runs, so it may cancel itself. An
         // interval of 0 comes round once per frame rather than spinning in place.
         Entry next = e;
-        next.due = e.interval > 0.0 ? e.due + e.interval : Engine::current().clock().gameTime + 1e-9;
+        next.due =
+            e.interval > 0.0 ? e.due + e.interval : Engine::current().clock().gameTime + 1e-9;
         push(next);
     } else {
         --method.pending;
@@ -71,9 +72,13 @@ void TimerQueue::fire(Entry& e) {
     method.call();
 }
 
-void TimerQueue::clear() { queue_ = {}; }
+void TimerQueue::clear() {
+    queue_ = {};
+}
 
-SequenceRunner::~SequenceRunner() { clear(); }
+SequenceRunner::~SequenceRunner() {
+    clear();
+}
 
 void SequenceRunner::add(Behaviour& owner, void* coroutine) {
     entries_.push_back({Ref<Behaviour>(&owner), owner.sequenceEpoch_, coroutine});

@@ -16,7 +16,7 @@ class SceneObject;
 // first out among equal times. Cancelled calls and calls whose owner died are dropped when
 // they come due.
 class TimerQueue {
-public:
+  public:
     // Calls fired in one frame before the queue assumes a runaway loop and waits a frame.
     static constexpr int kMaxFiringsPerFrame = 100000;
 
@@ -29,7 +29,7 @@ public:
     std::size_t size() const { return queue_.size(); }
     void clear();
 
-private:
+  private:
     enum class Kind : std::uint8_t { Call, DestroyObject, DestroyComponent };
     struct Entry {
         double due;
@@ -54,14 +54,14 @@ private:
 
 // Owns the running sequences and resumes those that are due, after the frame step.
 class SequenceRunner {
-public:
+  public:
     ~SequenceRunner();
     void add(Behaviour& owner, void* coroutineAddress);
     void runDue(double now, long long frame);
     std::size_t size() const { return entries_.size(); }
     void clear();
 
-private:
+  private:
     struct Entry {
         Ref<Behaviour> owner;
         std::uint32_t epoch;

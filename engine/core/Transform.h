@@ -14,7 +14,7 @@ enum class Space { Self, World };
 // is cached and recomputed lazily; every change bumps a version that physics and the
 // renderer compare to know what moved.
 class Transform final : public Component {
-public:
+  public:
     Vec3 localPosition() const { return localPosition_; }
     void setLocalPosition(const Vec3& p);
     Quat localRotation() const { return localRotation_; }
@@ -57,7 +57,7 @@ public:
     // Grows whenever the world matrix of this transform may have changed.
     std::uint64_t version() const { return version_; }
 
-private:
+  private:
     friend class SceneObject;
     friend class World;
     Transform() = default;

@@ -20,7 +20,9 @@ void forSubtree(SceneObject& root, F&& f) {
 
 World::World() = default;
 
-World::~World() { destroyAll(); }
+World::~World() {
+    destroyAll();
+}
 
 SceneObject& World::createObject(std::string name) {
     objects_.push_back(std::unique_ptr<SceneObject>(new SceneObject(std::move(name))));
@@ -34,7 +36,9 @@ SceneObject& World::createObject(std::string name) {
     return o;
 }
 
-void World::beginBuild() { ++buildDepth_; }
+void World::beginBuild() {
+    ++buildDepth_;
+}
 
 void World::endBuild() {
     if (--buildDepth_ > 0) return;
@@ -126,9 +130,8 @@ void World::collectDestroyed() {
             if (p && !p->object().destroying_) o->transform().detachFromParent();
             continue;
         }
-        std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) {
-            return c->destroying_;
-        });
+        std::erase_if(o->components_,
+                      [](const std::unique_ptr<Component>& c) { return c->destroying_; });
     }
     std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return o->destroying_; });
 }
@@ -148,7 +151,9 @@ void World::destroyAll() {
     startQueue_.clear();
 }
 
-void World::queueStart(Behaviour& behaviour) { startQueue_.push_back(&behaviour); }
+void World::queueStart(Behaviour& behaviour) {
+    startQueue_.push_back(&behaviour);
+}
 
 void World::runPendingStarts() {
     while (!startQueue_.empty()) {
@@ -168,6 +173,8 @@ const std::vector<Behaviour*>& World::behaviourSnapshot() {
     return snapshot_;
 }
 
-void World::registerBehaviour(Behaviour& behaviour) { behaviours_.push_back(&behaviour); }
+void World::registerBehaviour(Behaviour& behaviour) {
+    behaviours_.push_back(&behaviour);
+}
 
 }  // namespace dl

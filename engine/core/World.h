@@ -16,7 +16,7 @@ class SceneObject;
 // recipes wake their objects only once complete), the start queue, and destruction, which
 // is queued during the frame and flushed at its end, never in the middle of a pass.
 class World {
-public:
+  public:
     World();
     ~World();
 
@@ -45,7 +45,7 @@ public:
     const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
     std::size_t objectCount() const { return objects_.size(); }
 
-private:
+  private:
     void destroyNow(SceneObject& object);
     void destroyNow(Component& component);
     void collectDestroyed();
