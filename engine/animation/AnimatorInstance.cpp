@@ -5,7 +5,8 @@
 namespace dl {
 
 AnimatorInstance::AnimatorInstance(std::shared_ptr<const AnimatorController> controller)
-    : controller_(std::move(controller)),
+    : controller_(controller ? std::move(controller)
+                             : std::make_shared<const AnimatorController>()),
       parameters_(controller_->parameters()),
       pose_(controller_->bindings().size()),
       layerPose_(controller_->bindings().size()),
@@ -53,7 +54,8 @@ int AnimatorInstance::getInt(std::string_view name) const {
 }
 
 void AnimatorInstance::update(float dt) {
-    float step = std::max(dt, 0.0f) * speed_;
+    // Negative or not-a-number frame times count as no time at all.
+    float step = dt > 0.0f ? dt * speed_ : 0.0f;
     for (AnimatorLayerPlayer& layer : layers_) layer.update(step, parameters_);
     samplePose();
 }

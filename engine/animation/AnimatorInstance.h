@@ -17,12 +17,12 @@ namespace dl {
 // machine and the pose they produce. Names that the controller does not know are ignored,
 // as are layer indices out of range (queries then answer 0 / false).
 //
-// update(dt) order: every layer advances its clocks and may fire one transition (triggers
-// set before the call are seen by it), then the pose is sampled. Game code reads states
-// after the update of the frame, so a trigger set in a frame shows in the state queries
-// from the animators' step of that same frame on.
+// update(dt): each layer advances its clocks, then may fire one transition on the parameters
+// as they stand (a trigger set before the call is seen by it), then the pose is sampled. A
+// transition without cross-fade thus shows in currentStateHash right after that update.
 class AnimatorInstance {
   public:
+    // A null controller acts as one with a single empty layer.
     explicit AnimatorInstance(std::shared_ptr<const AnimatorController> controller);
 
     // A set trigger stays set until a transition testing it fires or it is reset.
@@ -35,7 +35,7 @@ class AnimatorInstance {
     float getFloat(std::string_view name) const;
     int getInt(std::string_view name) const;
 
-    void update(float dt);  // dt in seconds; negative counts as 0
+    void update(float dt);  // dt in seconds; negative or NaN counts as 0
     // Every layer back to its entry state and every parameter to its default.
     void reset();
 
