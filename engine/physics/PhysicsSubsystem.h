@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+
+#include "engine/core/Math.h"
+#include "engine/core/Subsystem.h"
+
+namespace dl {
+
+class PhysicsWorld;
+
+// The physics engine service. Add one to the engine; the latest constructed is current
+// (the one that ray casts and controllers use). Each physics step it brings colliders in
+// line with their transforms, steps the rigid bodies, finds the step's trigger overlaps and
+// solid contacts, and then delivers the notices, to the behaviours of both objects:
+// trigger enter/leave once per overlap, collision enter once per touch.
+//
+// Contacts are looked for around "moving" colliders only: a character controller and the
+// colliders on its object or below it, colliders with a rigid body, and any collider whose
+// transform has changed since it was added. Two plain resting colliders never meet. Two
+// triggers meet only when one of them moves with a rigid body or a controller.
+//
+// The simulation works in coordinates relative to an origin kept within 1000 units of the
+// first character controller, so runs far from the world origin behave as near it; game
+// code sees absolute positions only.
+class PhysicsSubsystem final : public Subsystem {
+  public:
+    PhysicsSubsystem();
+    ~PhysicsSubsystem() override;
+    PhysicsSubsystem(const PhysicsSubsystem&) = delete;
+    PhysicsSubsystem& operator=(const PhysicsSubsystem&) = delete;
+
+    // Null when no physics subsystem exists.
+    static PhysicsSubsystem* current();
+
+    void physicsStep(float dt) override;
+
+    // Where the simulation's origin sits in world coordinates (a multiple of 1000).
+    Vec3 simulationOrigin() const;
+    // Colliders currently known to the simulation.
+    std::size_t colliderCount() const;
+
+    PhysicsWorld& world() { return *world_; }
+
+  private:
+    std::unique_ptr<PhysicsWorld> world_;
+    PhysicsSubsystem* previous_ = nullptr;
+};
+
+}  // namespace dl
