@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+
+#include "engine/core/Math.h"
+#include "engine/render/Bounds.h"
+
+namespace dl {
+
+// The six planes of a view volume, taken from a view-projection matrix (GL clip space).
+// Both the visibility notices and the renderer's culling use this test, so what is drawn
+// and what game code is told is seen always agree.
+class Frustum {
+  public:
+    Frustum() = default;
+    explicit Frustum(const Mat4& viewProjection);
+
+    // Conservative: a box touching the volume counts as inside.
+    bool intersects(const Bounds& box) const;
+    bool contains(const Vec3& point) const;
+
+  private:
+    std::array<Vec4, 6> planes_{};  // xyz inward normal, w distance; normalised
+};
+
+}  // namespace dl

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/render/Bounds.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+namespace dl {
+
+// Draws a mesh at its object's transform with one material per submesh. Materials are
+// shared until a renderer asks for its own with material(): the first such call copies the
+// shared material into an instance that only this renderer uses from then on (so a lane
+// marker turning red does not paint every marker). sharedMaterial() never copies.
+//
+// The render subsystem decides once per frame, after the behaviours' after-frame step,
+// whether any enabled camera sees the renderer; the object's behaviours hear of each
+// change through onBecameVisible / onBecameInvisible. A disabled renderer is not seen.
+class MeshRenderer : public Component {
+  public:
+    MeshRenderer() = default;
+    MeshRenderer(MeshPtr mesh, MaterialPtr material);
+    ~MeshRenderer() override;
+
+    const MeshPtr& mesh() const { return mesh_; }
+    void setMesh(MeshPtr mesh) { mesh_ = std::move(mesh); }
+
+    // Material 0.
+    const MaterialPtr& sharedMaterial() const;
+    void setSharedMaterial(MaterialPtr material);
+    // This renderer's own copy of material `index`, made on first use.
+    Material& material(std::size_t index = 0);
+    std::size_t materialCount() const { return materials_.size(); }
+    const std::vector<MaterialPtr>& sharedMaterials() const { return materials_; }
+    void setSharedMaterials(std::vector<MaterialPtr> materials);
+
+    // Local mesh bounds taken through the object's world matrix.
+    Bounds worldBounds() const;
+
+    // Seen by at least one camera at the last visibility pass.
+    bool isVisible() const { return visible_; }
+
+    bool castsShadows = false;  // kept for scene content; the renderer draws no shadows
+
+    // Every created renderer, in creation order (enabled or not).
+    static const std::vector<MeshRenderer*>& all();
+
+  protected:
+    void onCreate() override;
+    void onDestroy() override;
+
+  private:
+    friend class VisibilityTracker;
+
+    MeshPtr mesh_;
+    std::vector<MaterialPtr> materials_;
+    std::vector<bool> ownsMaterial_;
+    bool visible_ = false;        // this renderer, last pass
+    bool objectVisible_ = false;  // the object as last announced (kept on its first renderer)
+    bool registered_ = false;
+};
+
+}  // namespace dl

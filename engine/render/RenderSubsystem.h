@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Subsystem.h"
+#include "engine/render/NullRenderDevice.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/VisibilityTracker.h"
+
+namespace dl {
+
+// The rendering service of the loop: steps particle effects in the frame step, sends the
+// visibility notices after the behaviours' after-frame step (headless too), and asks the
+// device to draw in the end-of-frame step. Without a device it draws into the null device.
+class RenderSubsystem final : public Subsystem {
+  public:
+    static constexpr int kDefaultWidth = 540;  // portrait phone screen
+    static constexpr int kDefaultHeight = 960;
+
+    RenderSubsystem();
+    explicit RenderSubsystem(RenderDevice& device);
+    ~RenderSubsystem() override;
+    RenderSubsystem(const RenderSubsystem&) = delete;
+    RenderSubsystem& operator=(const RenderSubsystem&) = delete;
+
+    // The most recently made render subsystem that still exists; null when none.
+    static RenderSubsystem* current();
+
+    void setDevice(RenderDevice& device) { device_ = &device; }
+    void clearDevice() { device_ = &null_; }
+    RenderDevice& device() { return *device_; }
+
+    // The drawable size in pixels (the window's, or the headless default); cameras take
+    // their aspect from it.
+    void setScreenSize(int width, int height);
+    int screenWidth() const { return width_; }
+    int screenHeight() const { return height_; }
+    float screenAspect() const;
+
+    // Saves the picture of the next drawn frame (after this frame's drawing) as PNG. The
+    // null device logs that it has no picture and saves nothing.
+    void requestScreenshot(std::string path);
+    bool screenshotPending() const { return !screenshots_.empty(); }
+
+    // Everything the device draws this frame.
+    RenderScene collectScene() const;
+
+    void frameStep(float dt, float unscaledDt) override;
+    void afterFrame() override;
+    void endFrame() override;
+
+  private:
+    NullRenderDevice null_;
+    RenderDevice* device_ = &null_;
+    VisibilityTracker visibility_;
+    std::vector<std::string> screenshots_;
+    RenderSubsystem* previous_ = nullptr;
+    int width_ = kDefaultWidth;
+    int height_ = kDefaultHeight;
+};
+
+}  // namespace dl
