@@ -1,0 +1,49 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "engine/core/Subsystem.h"
+#include "engine/input/InputEvent.h"
+#include "engine/input/InputState.h"
+
+namespace dl {
+
+class InputSource;
+
+// Turns queued raw events into the per-frame state that Input reads. Back ends push events
+// at any time; they take effect together at the start of the next frame, so "went down this
+// frame" is true for exactly one frame for everyone who asks during that frame.
+// The most recently constructed subsystem is the one Input reads (as with Engine).
+class InputSubsystem final : public Subsystem {
+  public:
+    InputSubsystem();
+    ~InputSubsystem() override;
+    InputSubsystem(const InputSubsystem&) = delete;
+    InputSubsystem& operator=(const InputSubsystem&) = delete;
+
+    static InputSubsystem* current();
+
+    // Queues an event for the next frame. Events are applied in the order pushed.
+    void push(InputEvent event);
+    // Sources are polled with the frame's unscaled time before the queue is applied.
+    void addSource(InputSource& source);
+    void removeSource(InputSource& source);
+    // Called for every event as it is applied (with its time), to record a journal.
+    void setRecorder(std::function<void(const InputEvent&)> recorder);
+
+    const InputState& state() const { return state_; }
+    std::size_t queuedCount() const { return queue_.size(); }
+
+    void beginFrame(float unscaledDt) override;
+
+  private:
+    InputState state_;
+    std::deque<InputEvent> queue_;
+    std::vector<InputSource*> sources_;
+    std::function<void(const InputEvent&)> recorder_;
+    InputSubsystem* previous_ = nullptr;
+};
+
+}  // namespace dl
