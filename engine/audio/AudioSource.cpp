@@ -104,6 +104,7 @@ void AudioSource::retireFinished() {
 }
 
 void AudioSource::startVoice(AudioClipPtr clip, float volumeScale, bool loop, bool main) {
+    if (clip->length() <= 0.0) return;  // nothing to hear, nothing to wait for
     Voice voice{nextVoiceId(), std::move(clip), now(), volumeScale, loop, main};
     if (AudioDevice* device = AudioSubsystem::currentDevice())
         device->startVoice({voice.id, voice.clip, unitClamp(volume_ * volumeScale), loop});
