@@ -1,0 +1,110 @@
+#include "engine/platform/Platform.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace dl {
+namespace {
+
+struct PlatformState {
+    HeadlessPlatform headless;
+    PlatformServices* services = &headless;
+    bool actsAsAndroid = false;
+    int sleepTimeout = 0;
+};
+
+PlatformState& state() {
+    static PlatformState s;
+    return s;
+}
+
+bool startsWith(const std::string& s, const char* prefix) {
+    return s.rfind(prefix, 0) == 0;
+}
+
+}  // namespace
+
+std::string Platform::privacyPolicyUrl;
+std::string Platform::socialPageUrl;
+
+void Platform::setServices(PlatformServices* services) {
+    state().services = services ? services : &state().headless;
+}
+
+PlatformKind Platform::kind() {
+    return state().actsAsAndroid ? PlatformKind::Android : state().services->nativeKind();
+}
+
+void Platform::setActsAsAndroid(bool on) {
+    state().actsAsAndroid = on;
+}
+
+bool Platform::openUrl(const std::string& url) {
+    if (!startsWith(url, "market://") && !startsWith(url, "https://")) {
+        Log::line("refused to open \"" + url + "\": only market:// and https:// addresses open");
+        return false;
+    }
+    state().services->openUrl(url);
+    return true;
+}
+
+void Platform::quit() {
+    state().services->quit();
+}
+
+void Platform::setResolution(int width, int height) {
+    state().services->setResolution(width, height);
+}
+
+void Platform::setSleepTimeout(int seconds) {
+    state().sleepTimeout = seconds;
+    state().services->setSleepTimeout(seconds);
+}
+
+int Platform::sleepTimeout() {
+    return state().sleepTimeout;
+}
+
+std::string Platform::dataFolder() {
+    namespace fs = std::filesystem;
+    fs::path base;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        base = xdg;
+    else if (const char* home = std::getenv("HOME"); home && *home)
+        base = fs::path(home) / ".local" / "share";
+    else
+        base = fs::temp_directory_path();
+    return (base / "dashline").string();
+}
+
+bool Platform::captureScreenshot(const std::string& fileName) {
+    namespace fs = std::filesystem;
+    fs::path name(fileName);
+    if (name.empty() || name.has_parent_path() || name.filename() != name) {
+        Log::line("refused screenshot name \"" + fileName + "\": a plain file name is needed");
+        return false;
+    }
+    std::error_code ec;
+    fs::create_directories(dataFolder(), ec);
+    return state().services->captureScreenshot((fs::path(dataFolder()) / name).string());
+}
+
+void HeadlessPlatform::quit() {
+    if (Engine::exists()) Engine::current().requestQuit();
+}
+
+void HeadlessPlatform::setResolution(int w, int h) {
+    width = w;
+    height = h;
+}
+
+bool HeadlessPlatform::captureScreenshot(const std::string& path) {
+    screenshots.push_back(path);
+    Log::line("no window to capture " + path + " from in a headless run");
+    return false;
+}
+
+}  // namespace dl

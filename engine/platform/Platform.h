@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/platform/PlatformServices.h"
+
+namespace dl {
+
+// The game's door to the platform. Works without a back end (the headless one is the
+// default), so behaviours can be tested on their own.
+class Platform {
+  public:
+    static void setServices(PlatformServices* services);  // null restores the headless one
+
+    static PlatformKind kind();
+    static bool isAndroid() { return kind() == PlatformKind::Android; }
+    // A setting that makes the desktop build act as Android, to exercise the ad flows.
+    static void setActsAsAndroid(bool on);
+
+    // Only store ("market://") and web ("https://") addresses are opened; anything else is
+    // logged and refused, so a scene value can never launch an arbitrary handler.
+    static bool openUrl(const std::string& url);
+    static void quit();
+    static void setResolution(int width, int height);
+    static void setSleepTimeout(int seconds);
+    static int sleepTimeout();
+    // Writes the picture into the user's data folder under the given file name (no folders).
+    static bool captureScreenshot(const std::string& fileName);
+    static std::string dataFolder();
+
+    // Settings of the build: links the game opens.
+    static std::string privacyPolicyUrl;
+    static std::string socialPageUrl;
+};
+
+// Headless services: nothing is shown or opened; each request is kept so tests can read it.
+class HeadlessPlatform : public PlatformServices {
+  public:
+    PlatformKind nativeKind() const override { return PlatformKind::Desktop; }
+    void openUrl(const std::string& url) override { openedUrls.push_back(url); }
+    void quit() override;
+    void setResolution(int width, int height) override;
+    void setSleepTimeout(int seconds) override {}
+    bool captureScreenshot(const std::string& path) override;
+
+    std::vector<std::string> openedUrls;
+    std::vector<std::string> screenshots;
+    int width = 0, height = 0;
+};
+
+}  // namespace dl

@@ -1,0 +1,7 @@
+#include "scenes/GameScenes.h"
+
+namespace dl {
+
+void registerGameScenes() {}
+
+}  // namespace dl
