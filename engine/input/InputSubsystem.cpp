@@ -21,6 +21,8 @@ InputSubsystem::InputSubsystem() : previous_(g_current) {
 }
 
 InputSubsystem::~InputSubsystem() {
+    // A subsystem that dies before its engine takes itself out of the loop.
+    if (Engine::exists()) Engine::current().removeSubsystem(*this);
     if (g_current == this) g_current = previous_;
 }
 
