@@ -68,18 +68,16 @@ bool InputState::applyKey(Key k, bool down) {
 
 bool InputState::applyMouse(InputEventType type, Vec2 position) {
     bool primaryFingerDown = primaryTouch_ >= 0;
-    if (type == InputEventType::PointerMove) {
-        if (!primaryFingerDown) pointerPosition_ = position;
-        return true;
-    }
     bool down = type == InputEventType::PointerDown;
-    if (down ? (mouseWentUp_ || pointerWentUp_) : (mouseWentDown_ || pointerWentDown_))
+    if (type != InputEventType::PointerMove &&
+        (down ? (mouseWentUp_ || pointerWentUp_) : (mouseWentDown_ || pointerWentDown_)))
         return false;
-    if (mouseHeld_ == down) return true;
+    mousePosition_ = position;
+    if (!primaryFingerDown) pointerPosition_ = position;
+    if (type == InputEventType::PointerMove || mouseHeld_ == down) return true;
     bool wasHeld = pointerHeld();
     mouseHeld_ = down;
     (down ? mouseWentDown_ : mouseWentUp_) = true;
-    if (!primaryFingerDown) pointerPosition_ = position;
     if (wasHeld != pointerHeld()) (down ? pointerWentDown_ : pointerWentUp_) = true;
     return true;
 }

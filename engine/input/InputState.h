@@ -37,6 +37,12 @@ class InputState {
     bool pointerUp() const { return pointerWentUp_; }
     Vec2 pointerPosition() const { return pointerPosition_; }
 
+    // The mouse on its own (the UI routes it apart from the fingers).
+    bool mouseHeld() const { return mouseHeld_; }
+    bool mouseDown() const { return mouseWentDown_; }
+    bool mouseUp() const { return mouseWentUp_; }
+    Vec2 mousePosition() const { return mousePosition_; }
+
     const std::vector<Touch>& touches() const { return touches_; }
     Vec3 acceleration() const { return acceleration_; }
     int screenWidth() const { return width_; }
@@ -66,6 +72,7 @@ class InputState {
     bool pointerWentDown_ = false;
     bool pointerWentUp_ = false;
     Vec2 pointerPosition_{0.f, 0.f};
+    Vec2 mousePosition_{0.f, 0.f};
     std::vector<Touch> touches_;
     int primaryTouch_ = -1;  // id of the primary finger, -1 when none is down
     Vec3 acceleration_{0.f, 0.f, 0.f};
