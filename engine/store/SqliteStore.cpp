@@ -98,13 +98,14 @@ void SqliteStore::commit() {
     if (rc == SQLITE_OK) {
         dirty_.clear();
         clearPending_ = false;
-        busyReported_ = false;
+        if (lockedOut_) waitForLocks(true);
     } else if (isBusy(rc)) {
-        // The changes stay dirty and go with the next frame's commit.
-        if (!busyReported_)
+        // The changes stay dirty and go with the next frame's commit. Until then frames
+        // try without waiting, so a lock held for long does not stall every frame.
+        if (!lockedOut_)
             Log::line("Saved progress in " + path_ +
                       " is held by another program; saving again next frame");
-        busyReported_ = true;
+        waitForLocks(false);
     } else {
         stopSaving(describe(rc));
     }
@@ -119,6 +120,7 @@ void SqliteStore::checkpoint() {
 }
 
 void SqliteStore::close() {
+    waitForLocks(true);
     commit();
     upsert_.finalize();
     deleteAll_.finalize();
@@ -162,7 +164,7 @@ int SqliteStore::startOverFromDamage() {
 int SqliteStore::openSoundFile(OpenMode mode) {
     int rc = db_.open(path_, mode);
     if (rc != SQLITE_OK) return rc;
-    sqlite3_busy_timeout(db_.handle(), kBusyTimeoutMs);
+    waitForLocks(true);
     // A damaged file often opens without complaint and fails only at its first statement.
     return db_.quickCheck();
 }
@@ -214,29 +216,35 @@ int SqliteStore::writeChanges() {
     if (rc != SQLITE_OK) return rc;
     if (clearPending_) rc = deleteAll_.run();
     for (auto key = dirty_.begin(); rc == SQLITE_OK && key != dirty_.end(); ++key) {
-        const StoreValue* value = values_.find(*key);
-        if (!value) continue;
-        upsert_.bindText(1, *key);
-        if (const auto* i = std::get_if<std::int32_t>(value)) {
-            upsert_.bindText(2, "int");
-            upsert_.bindInt(3, *i);
-        } else {
-            const float f = std::get<float>(*value);
-            upsert_.bindText(2, "float");
-            if (std::isnan(f))
-                upsert_.bindNull(3);
-            else
-                upsert_.bindDouble(3, f);
-        }
-        rc = upsert_.run();
+        if (const StoreValue* value = values_.find(*key)) rc = writeEntry(*key, *value);
     }
     if (rc == SQLITE_OK) rc = db_.exec("COMMIT");
     if (rc != SQLITE_OK && db_.inTransaction()) db_.exec("ROLLBACK");
     return rc;
 }
 
+int SqliteStore::writeEntry(std::string_view key, const StoreValue& value) {
+    upsert_.bindText(1, key);
+    if (const auto* i = std::get_if<std::int32_t>(&value)) {
+        upsert_.bindText(2, "int");
+        upsert_.bindInt(3, *i);
+    } else if (const float f = std::get<float>(value); std::isnan(f)) {
+        upsert_.bindText(2, "float");
+        upsert_.bindNull(3);
+    } else {
+        upsert_.bindText(2, "float");
+        upsert_.bindDouble(3, f);
+    }
+    return upsert_.run();
+}
+
 void SqliteStore::markDirty(std::string_view key) {
     if (dirty_.find(key) == dirty_.end()) dirty_.emplace(key);
+}
+
+void SqliteStore::waitForLocks(bool wait) {
+    lockedOut_ = !wait;
+    if (db_.isOpen()) sqlite3_busy_timeout(db_.handle(), wait ? kBusyTimeoutMs : 0);
 }
 
 void SqliteStore::stopSaving(const std::string& reason) {

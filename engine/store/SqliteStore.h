@@ -58,6 +58,9 @@ class SqliteStore : public SavedStore {
     int load();
     int prepareWrites();
     int writeChanges();
+    int writeEntry(std::string_view key, const StoreValue& value);
+    // Whether a commit waits for another process's lock (up to a second) or gives up at once.
+    void waitForLocks(bool wait);
     void markDirty(std::string_view key);
     void stopSaving(const std::string& reason);
 
@@ -65,7 +68,7 @@ class SqliteStore : public SavedStore {
     MemoryStore values_;
     std::set<std::string, std::less<>> dirty_;
     bool clearPending_ = false;
-    bool busyReported_ = false;
+    bool lockedOut_ = false;  // the last commit found the file locked by another process
     Persistence persistence_ = Persistence::None;
 
     // Declared after the database so that they are finalized before it closes.

@@ -17,6 +17,10 @@ struct Backend {
     std::function<std::unique_ptr<SavedStore>(const test::TempFolder&)> make;
 };
 
+void PrintTo(const Backend& param, std::ostream* out) {
+    *out << param.name;
+}
+
 const Backend kBackends[] = {
     {"Memory", [](const test::TempFolder&) { return std::make_unique<MemoryStore>(); }},
     {"Sqlite", [](const test::TempFolder& f) { return SqliteStore::open(f.file("prefs.db")); }},

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/store/SqliteDatabase.h"
 #include "engine/store/SqliteStore.h"
 #include "tests/store/ChildProcess.h"
 #include "tests/store/TempFolder.h"
@@ -134,6 +135,26 @@ TEST_F(SqliteStoreTest, TwoProcessesWritingOneFileKeepEveryCommit) {
     EXPECT_EQ(store->getInt("child.199", 0), 199);
     EXPECT_EQ(store->getInt("parent.199", 0), 199);
     EXPECT_TRUE(Log::lines().empty());
+}
+
+TEST_F(SqliteStoreTest, AFileLockedByAnotherProgramIsSavedOnceItIsFreeAgain) {
+    auto store = open();
+    SqliteDatabase other;
+    ASSERT_EQ(other.open(path, OpenMode::ReadWrite), 0);
+    ASSERT_EQ(other.exec("BEGIN IMMEDIATE"), 0);
+    for (int frame = 1; frame <= 3; ++frame) {
+        store->setInt("TotalCoins", frame);
+        store->commit();
+    }
+    EXPECT_TRUE(store->hasUnsavedChanges());
+    EXPECT_EQ(store->getInt("TotalCoins", 0), 3);
+    EXPECT_EQ(Log::lines().size(), 1u);
+
+    ASSERT_EQ(other.exec("COMMIT"), 0);
+    store->commit();
+    EXPECT_FALSE(store->hasUnsavedChanges());
+    EXPECT_EQ(open()->getInt("TotalCoins", 0), 3);
+    EXPECT_EQ(Log::lines().size(), 1u);
 }
 
 }  // namespace

@@ -52,6 +52,10 @@ struct Damage {
     std::function<void(const std::string& path)> apply;
 };
 
+void PrintTo(const Damage& param, std::ostream* out) {
+    *out << param.name;
+}
+
 const Damage kDamages[] = {
     {"NotADatabase", [](const std::string& path) { test::writeFile(path, noise(8192, 1)); }},
     {"DamagedPages",
@@ -123,6 +127,10 @@ struct Unwritable {
     Persistence expected;
     std::function<std::string(const test::TempFolder&)> prepare;  // returns the store path
 };
+
+void PrintTo(const Unwritable& param, std::ostream* out) {
+    *out << param.name;
+}
 
 const Unwritable kUnwritables[] = {
     {"FolderIsAFile", false, Persistence::None,
