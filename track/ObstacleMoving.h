@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+// An obstacle that drives at the runner, 10 units per second, from the moment it exists.
+class ObstacleMoving : public dl::Behaviour {
+  public:
+    bool isVisible = false;
+
+  protected:
+    void onFrame() override;
+    void onBecameVisible() override;
+};
