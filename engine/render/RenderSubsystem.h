@@ -39,7 +39,7 @@ class RenderSubsystem final : public Subsystem {
     int screenHeight() const { return height_; }
     float screenAspect() const;
 
-    // Saves the picture of the next drawn frame (after this frame's drawing) as PNG. The
+    // Saves the picture of this frame, once it is drawn at the frame's end, as PNG. The
     // null device logs that it has no picture and saves nothing.
     void requestScreenshot(std::string path);
     bool screenshotPending() const { return !screenshots_.empty(); }
@@ -56,7 +56,6 @@ class RenderSubsystem final : public Subsystem {
     RenderDevice* device_ = &null_;
     VisibilityTracker visibility_;
     std::vector<std::string> screenshots_;
-    RenderSubsystem* previous_ = nullptr;
     int width_ = kDefaultWidth;
     int height_ = kDefaultHeight;
 };

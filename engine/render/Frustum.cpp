@@ -1,0 +1,31 @@
+#include "engine/render/Frustum.h"
+
+namespace dl {
+
+Frustum::Frustum(const Mat4& m) {
+    // Rows of the matrix combine into the planes (clip-space tests -w <= x, y, z <= w).
+    auto row = [&](int r) { return Vec4(m[0][r], m[1][r], m[2][r], m[3][r]); };
+    const Vec4 r0 = row(0), r1 = row(1), r2 = row(2), r3 = row(3);
+    planes_ = {r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
+    for (Vec4& p : planes_) {
+        float length = glm::length(Vec3(p));
+        if (length > 0.f) p /= length;
+    }
+}
+
+bool Frustum::intersects(const Bounds& box) const {
+    for (const Vec4& p : planes_) {
+        Vec3 n(p);
+        float reach = glm::dot(glm::abs(n), box.extents);
+        if (glm::dot(n, box.center) + p.w + reach < 0.f) return false;
+    }
+    return true;
+}
+
+bool Frustum::contains(const Vec3& point) const {
+    for (const Vec4& p : planes_)
+        if (glm::dot(Vec3(p), point) + p.w < 0.f) return false;
+    return true;
+}
+
+}  // namespace dl

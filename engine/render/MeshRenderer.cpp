@@ -1,0 +1,85 @@
+#include "engine/render/MeshRenderer.h"
+
+#include <algorithm>
+
+#include "engine/core/SceneObject.h"
+
+namespace dl {
+namespace {
+
+std::vector<MeshRenderer*>& registry() {
+    static std::vector<MeshRenderer*> renderers;
+    return renderers;
+}
+
+const MaterialPtr& noMaterial() {
+    static const MaterialPtr none;
+    return none;
+}
+
+}  // namespace
+
+MeshRenderer::MeshRenderer(MeshPtr mesh, MaterialPtr material) : mesh_(std::move(mesh)) {
+    if (material) setSharedMaterial(std::move(material));
+}
+
+MeshRenderer::~MeshRenderer() {
+    onDestroy();
+}
+
+const MaterialPtr& MeshRenderer::sharedMaterial() const {
+    return materials_.empty() ? noMaterial() : materials_.front();
+}
+
+void MeshRenderer::setSharedMaterial(MaterialPtr material) {
+    if (materials_.empty()) {
+        materials_.push_back(std::move(material));
+        ownsMaterial_.push_back(false);
+    } else {
+        materials_[0] = std::move(material);
+        ownsMaterial_[0] = false;
+    }
+}
+
+void MeshRenderer::setSharedMaterials(std::vector<MaterialPtr> materials) {
+    materials_ = std::move(materials);
+    ownsMaterial_.assign(materials_.size(), false);
+}
+
+Material& MeshRenderer::material(std::size_t index) {
+    if (index >= materials_.size()) {
+        materials_.resize(index + 1);
+        ownsMaterial_.resize(index + 1, false);
+    }
+    if (!ownsMaterial_[index]) {
+        const MaterialPtr& shared = materials_[index];
+        materials_[index] =
+            shared ? std::make_shared<Material>(*shared) : std::make_shared<Material>();
+        ownsMaterial_[index] = true;
+    }
+    return *materials_[index];
+}
+
+Bounds MeshRenderer::worldBounds() const {
+    if (!mesh_) return {transform().position(), Vec3(0.f)};
+    return mesh_->bounds().transformed(transform().localToWorld());
+}
+
+const std::vector<MeshRenderer*>& MeshRenderer::all() {
+    return registry();
+}
+
+void MeshRenderer::onCreate() {
+    if (registered_) return;
+    registry().push_back(this);
+    registered_ = true;
+}
+
+void MeshRenderer::onDestroy() {
+    if (!registered_) return;
+    auto& r = registry();
+    r.erase(std::remove(r.begin(), r.end(), this), r.end());
+    registered_ = false;
+}
+
+}  // namespace dl

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/ProceduralTextures.h"
+
+using namespace dl;
+
+namespace {
+
+float coverage(const Texture& t) {
+    int covered = 0;
+    for (int y = 0; y < t.height(); ++y)
+        for (int x = 0; x < t.width(); ++x) covered += t.pixel(x, y).a > 0.5f;
+    return float(covered) / float(t.width() * t.height());
+}
+
+TEST(TextureTest, CountdownLabelsDifferAndLeaveSpaceAround) {
+    const Vec4 fill(1.f, 0.8f, 0.1f, 1.f), edge(0.f, 0.f, 0.f, 1.f);
+    auto three = ProceduralTextures::label("3", fill, edge);
+    auto one = ProceduralTextures::label("1", fill, edge);
+    auto go = ProceduralTextures::label("GO!", fill, edge);
+    EXPECT_EQ(three->height(), 128);
+    EXPECT_GT(go->width(), three->width());
+    EXPECT_NE(three->pixels(), one->pixels());
+    for (const auto& t : {three, one, go}) {
+        float c = coverage(*t);
+        EXPECT_GT(c, 0.1f);
+        EXPECT_LT(c, 0.8f);
+        EXPECT_EQ(t->pixel(0, 0).a, 0.f);  // corners stay clear
+    }
+}
+
+TEST(TextureTest, EveryIconDrawsASymbolThatIsNotAFullSquare) {
+    for (int i = 0; i <= int(Icon::SoftDot); ++i) {
+        auto t = ProceduralTextures::icon(Icon(i), 64);
+        float c = coverage(*t);
+        EXPECT_GT(c, 0.03f) << "icon " << i;
+        EXPECT_LT(c, 0.9f) << "icon " << i;
+    }
+}
+
+TEST(TextureTest, PatternsUseBothColours) {
+    const Vec4 a(1.f, 0.f, 0.f, 1.f), b(0.f, 0.f, 1.f, 1.f);
+    for (const auto& t :
+         {ProceduralTextures::stripes(a, b, 4), ProceduralTextures::checker(a, b)}) {
+        bool sawA = false, sawB = false;
+        for (int y = 0; y < t->height(); ++y)
+            for (int x = 0; x < t->width(); ++x) {
+                sawA = sawA || t->pixel(x, y) == a;
+                sawB = sawB || t->pixel(x, y) == b;
+            }
+        EXPECT_TRUE(sawA && sawB);
+    }
+}
+
+TEST(TextureTest, NoiseIsRepeatableAndTiles) {
+    auto a = ProceduralTextures::noise(Vec4(0.5f), 0.2f, 3u);
+    auto b = ProceduralTextures::noise(Vec4(0.5f), 0.2f, 3u);
+    auto c = ProceduralTextures::noise(Vec4(0.5f), 0.2f, 4u);
+    EXPECT_EQ(a->pixels(), b->pixels());
+    EXPECT_NE(a->pixels(), c->pixels());
+    // The left and right columns meet smoothly when the texture repeats.
+    float seam = glm::length(a->pixel(0, 10) - a->pixel(a->width() - 1, 10));
+    EXPECT_LT(seam, 0.1f);
+}
+
+TEST(TextureTest, PixelsOutsideTheImageAreIgnored) {
+    Texture t(4, 4, Vec4(0.f));
+    t.setPixel(-1, 0, Vec4(1.f));
+    t.setPixel(4, 4, Vec4(1.f));
+    EXPECT_EQ(t.pixel(-1, 0), Vec4(0.f));
+    t.blendPixel(1, 1, {1.f, 0.f, 0.f, 0.5f});
+    EXPECT_NEAR(t.pixel(1, 1).r, 1.f, 0.01f);
+    EXPECT_NEAR(t.pixel(1, 1).a, 0.5f, 0.01f);
+}
+
+}  // namespace

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/RenderSubsystem.h"
+#include "engine/render/ShaderGlobals.h"
+
+using namespace dl;
+
+namespace {
+
+struct Watcher : Behaviour {
+    int shown = 0, hidden = 0;
+    bool destroyWhenHidden = false;
+    void onBecameVisible() override { ++shown; }
+    void onBecameInvisible() override {
+        ++hidden;
+        if (destroyWhenHidden) SceneObject::destroy(&object());
+    }
+};
+
+class VisibilityTest : public ::testing::Test {
+  protected:
+    VisibilityTest() {
+        Log::setEcho(false);
+        ShaderGlobals::clear();
+        engine.addSubsystem(render);
+        SceneObject& cam = SceneObject::create("Camera");
+        cam.setTag("MainCamera");
+        camera = &cam.addComponent<Camera>();
+        camera->farClip = 100.f;
+    }
+    ~VisibilityTest() override { ShaderGlobals::clear(); }
+
+    Watcher& boxAt(const Vec3& p) {
+        SceneObject& o = SceneObject::create("Box");
+        o.transform().setPosition(p);
+        o.addComponent<MeshRenderer>(std::make_shared<Mesh>(Primitives::box()),
+                                     Material::make(Vec4(1.f)));
+        return o.addComponent<Watcher>();
+    }
+
+    RenderSubsystem render;  // outlives the engine, which shuts it down
+    Engine engine;
+    Camera* camera = nullptr;
+};
+
+TEST_F(VisibilityTest, NoticesComeOncePerChange) {
+    Watcher& w = boxAt({0.f, 0.f, 10.f});
+    EXPECT_EQ(w.shown, 0);  // nothing before the first frame's visibility pass
+    engine.runFrames(3);
+    EXPECT_EQ(w.shown, 1);
+    EXPECT_EQ(w.hidden, 0);
+    w.transform().setPosition({0.f, 0.f, -10.f});  // behind the camera
+    engine.runFrames(3);
+    EXPECT_EQ(w.shown, 1);
+    EXPECT_EQ(w.hidden, 1);
+    w.transform().setPosition({0.f, 0.f, 20.f});
+    engine.runFrames(1);
+    EXPECT_EQ(w.shown, 2);
+}
+
+TEST_F(VisibilityTest, WhereTheBoxStandsDecidesWhetherItIsSeen) {
+    struct Case {
+        Vec3 position;
+        bool seen;
+    };
+    const Case cases[] = {
+        {{0.f, 0.f, 5.f}, true},   {{0.f, 0.f, 99.f}, true},   {{0.f, 0.f, 102.f}, false},
+        {{0.f, 0.f, -3.f}, false}, {{40.f, 0.f, 10.f}, false}, {{0.f, 40.f, 10.f}, false},
+        {{0.f, 0.f, 0.5f}, true},  // straddles the near plane
+    };
+    for (const Case& c : cases) {
+        Watcher& w = boxAt(c.position);
+        engine.runFrames(1);
+        EXPECT_EQ(w.shown, c.seen ? 1 : 0)
+            << c.position.x << "," << c.position.y << "," << c.position.z;
+        SceneObject::destroy(&w.object());
+        engine.runFrames(1);
+    }
+}
+
+TEST_F(VisibilityTest, NeverSeenObjectHearsNothing) {
+    Watcher& w = boxAt({0.f, 0.f, -50.f});
+    engine.runFrames(10);
+    EXPECT_EQ(w.shown + w.hidden, 0);
+}
+
+TEST_F(VisibilityTest, DisabledRendererOrCameraHidesTheObject) {
+    Watcher& w = boxAt({0.f, 0.f, 10.f});
+    engine.runFrames(1);
+    w.object().getComponent<MeshRenderer>()->setEnabled(false);
+    engine.runFrames(1);
+    EXPECT_EQ(w.hidden, 1);
+    w.object().getComponent<MeshRenderer>()->setEnabled(true);
+    engine.runFrames(1);
+    EXPECT_EQ(w.shown, 2);
+    camera->setEnabled(false);
+    engine.runFrames(1);
+    EXPECT_EQ(w.hidden, 2);
+}
+
+TEST_F(VisibilityTest, SecondRendererKeepsTheObjectSeen) {
+    Watcher& w = boxAt({0.f, 0.f, 10.f});
+    SceneObject& child = SceneObject::create("Far part");
+    child.transform().setParent(&w.transform());
+    child.transform().setPosition({0.f, 0.f, 10.f});
+    auto& extra = w.object().addComponent<MeshRenderer>(std::make_shared<Mesh>(Primitives::box()),
+                                                        Material::make(Vec4(1.f)));
+    engine.runFrames(1);
+    w.object().getComponent<MeshRenderer>()->setEnabled(false);
+    engine.runFrames(1);
+    EXPECT_EQ(w.shown, 1);
+    EXPECT_EQ(w.hidden, 0);  // the second renderer is still in view
+    extra.setEnabled(false);
+    engine.runFrames(1);
+    EXPECT_EQ(w.hidden, 1);
+}
+
+TEST_F(VisibilityTest, BentWorldBringsFarSideObjectsIntoView) {
+    // 60 units ahead and 30 to the right: outside a straight 60° portrait view, but a
+    // left bend pulls it towards the middle of the picture.
+    Watcher& w = boxAt({30.f, 0.f, 60.f});
+    engine.runFrames(1);
+    EXPECT_EQ(w.shown, 0);
+    ShaderGlobals::setGlobalVector("_Offset", {-18.f, 0.f, 0.f, 0.f});
+    engine.runFrames(1);
+    EXPECT_EQ(w.shown, 1);
+    ShaderGlobals::setGlobalVector("_Offset", Vec4(0.f));
+    engine.runFrames(1);
+    EXPECT_EQ(w.hidden, 1);
+}
+
+TEST_F(VisibilityTest, HandlerMayDestroyTheObjectItHears) {
+    Watcher& a = boxAt({0.f, 0.f, 10.f});
+    Watcher& b = boxAt({1.f, 0.f, 10.f});
+    a.destroyWhenHidden = b.destroyWhenHidden = true;
+    engine.runFrames(1);
+    ObjectRef refA(&a.object()), refB(&b.object());
+    camera->setEnabled(false);
+    engine.runFrames(2);
+    EXPECT_FALSE(refA);
+    EXPECT_FALSE(refB);
+}
+
+TEST_F(VisibilityTest, CullingMaskAndLayerDecide) {
+    Watcher& w = boxAt({0.f, 0.f, 10.f});
+    w.object().setLayer(5);
+    camera->cullingMask = ~(1u << 5);
+    engine.runFrames(1);
+    EXPECT_EQ(w.shown, 0);
+    camera->cullingMask = 1u << 5;
+    engine.runFrames(1);
+    EXPECT_EQ(w.shown, 1);
+}
+
+TEST_F(VisibilityTest, AspectOfTheScreenWidensTheView) {
+    Watcher& w = boxAt({9.f, 0.f, 20.f});  // beyond a portrait view's edge, inside a landscape one
+    engine.runFrames(1);
+    EXPECT_EQ(w.shown, 0);
+    render.setScreenSize(1920, 1080);
+    engine.runFrames(1);
+    EXPECT_EQ(w.shown, 1);
+}
+
+TEST_F(VisibilityTest, DeviceDrawsEveryFrameAndScreenshotsNeedAWindow) {
+    NullRenderDevice device;
+    render.setDevice(device);
+    render.requestScreenshot("shot.png");
+    engine.runFrames(2);
+    EXPECT_EQ(device.framesDrawn(), 2);
+    EXPECT_FALSE(render.screenshotPending());
+    EXPECT_TRUE(Log::contains("No screenshot without a window"));
+    render.clearDevice();
+}
+
+}  // namespace
