@@ -1,0 +1,88 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <utility>
+
+#if __has_include("platform/sdl/SdlEventSink.h")
+#include "platform/sdl/SdlEventSink.h"
+#else
+namespace dl {
+// Receives every event the window loop polls, before the frame that should see it.
+class SdlEventSink {
+  public:
+    virtual ~SdlEventSink() = default;
+    virtual void handleEvent(const SDL_Event& event) = 0;
+};
+}  // namespace dl
+#endif
+
+namespace dl {
+
+class InputSubsystem;
+
+// The desktop and phone input back end: turns SDL's events into the engine's raw input
+// events. Keys: arrows, space, Escape (and the phone's back key), Return, Backspace, Tab,
+// letters and digits. The left mouse button and every finger drive pointers; SDL's copy of
+// each touch as a mouse event is dropped, so a tap is counted once. Positions become
+// pixels from the bottom left. The accelerometer is read in g with the sign the game
+// expects: flat on its back reads (0, 0, -1), tipping the right edge down gives positive x.
+class SdlInput final : public SdlEventSink {
+  public:
+    // window may be null (tests): points are then taken as pixels.
+    SdlInput(InputSubsystem& input, SDL_Window* window);
+    ~SdlInput() override;
+    SdlInput(const SdlInput&) = delete;
+    SdlInput& operator=(const SdlInput&) = delete;
+
+    // Hints that must be in place before SDL_Init (the back key reaches the game).
+    static void setHints();
+    // Opens the first accelerometer, if the device has one; a missing sensor is not an
+    // error (the acceleration stays zero). Starts SDL's sensor subsystem when needed.
+    void openAccelerometer();
+    // Tells the input the current screen size (at start, after the window is made).
+    void announceScreenSize();
+
+    // Called with true when the app goes to the background or loses focus and with false
+    // when it comes back; each change is reported once (phones send both kinds).
+    void setPauseHandler(std::function<void(bool paused)> handler) {
+        onPause_ = std::move(handler);
+    }
+
+    void handleEvent(const SDL_Event& event) override;
+
+  private:
+    void keyEvent(const SDL_KeyboardEvent& key);
+    void mouseButton(const SDL_MouseButtonEvent& button);
+    void mouseMotion(const SDL_MouseMotionEvent& motion);
+    void fingerEvent(const SDL_TouchFingerEvent& finger);
+    void windowEvent(const SDL_WindowEvent& window);
+    void sensorEvent(const SDL_SensorEvent& sensor);
+    void reportPause(bool paused);
+
+    // Window points to pixels, y flipped so that 0 is the bottom row.
+    struct Size {
+        int width = 0;
+        int height = 0;
+    };
+    Size pointSize() const;
+    Size pixelSize() const;
+    float pixelX(int x) const;
+    float pixelY(int y) const;
+    int fingerId(SDL_TouchID touch, SDL_FingerID finger, bool create);
+    double now() const;
+
+    InputSubsystem& input_;
+    SDL_Window* window_;
+    SDL_Sensor* accelerometer_ = nullptr;
+    bool startedSensors_ = false;
+    std::function<void(bool)> onPause_;
+    bool paused_ = false;
+    std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> fingers_;
+    int nextFinger_ = 0;
+};
+
+}  // namespace dl
