@@ -1,0 +1,56 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/ColliderRegistry.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace dl {
+
+namespace {
+
+template <class T>
+T* nearestActiveInParents(const SceneObject& start) {
+    for (const SceneObject* o = &start; o; o = o->parentObject())
+        for (const auto& c : o->components())
+            if (auto* t = dynamic_cast<T*>(c.get()); t && t->isActiveAndEnabled()) return t;
+    return nullptr;
+}
+
+}  // namespace
+
+Collider::~Collider() {
+    ColliderRegistry::remove(*this);
+}
+
+void Collider::setTrigger(bool trigger) {
+    if (isTrigger_ == trigger) return;
+    isTrigger_ = trigger;
+    shapeChanged();
+}
+
+void Collider::setCentre(const Vec3& centre) {
+    if (centre_ == centre) return;
+    centre_ = centre;
+    shapeChanged();
+}
+
+Rigidbody* Collider::attachedRigidbody() const {
+    return nearestActiveInParents<Rigidbody>(object());
+}
+
+CharacterController* Collider::attachedController() const {
+    return nearestActiveInParents<CharacterController>(object());
+}
+
+void Collider::onEnable() {
+    ColliderRegistry::add(*this);
+}
+void Collider::onDisable() {
+    ColliderRegistry::remove(*this);
+}
+void Collider::onDestroy() {
+    ColliderRegistry::remove(*this);
+}
+
+}  // namespace dl

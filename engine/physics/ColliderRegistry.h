@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace dl {
+
+class Collider;
+class Rigidbody;
+
+// Every enabled collider and rigid body of the process, in registration order. The physics
+// world reads it lazily, so colliders made before the physics subsystem (or without one)
+// cost nothing. The epoch grows with every change of membership.
+class ColliderRegistry {
+  public:
+    static void add(Collider& collider);
+    static void remove(Collider& collider);
+    static void add(Rigidbody& body);
+    static void remove(Rigidbody& body);
+    // Something that decides which collider belongs to which body changed.
+    static void structureChanged() { ++epoch_; }
+
+    static const std::vector<Collider*>& colliders() { return colliders_; }
+    static const std::vector<Rigidbody*>& rigidbodies() { return bodies_; }
+    static std::uint64_t epoch() { return epoch_; }
+
+  private:
+    static inline std::vector<Collider*> colliders_;
+    static inline std::vector<Rigidbody*> bodies_;
+    static inline std::uint64_t epoch_ = 1;
+    static inline std::uint64_t nextSerial_ = 1;
+};
+
+}  // namespace dl

@@ -1,0 +1,183 @@
+#include "engine/physics/ContactTracker.h"
+
+#include "engine/core/Dispatch.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BulletConvert.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/ColliderShapes.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/QueryCallbacks.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace dl {
+
+namespace {
+
+// Solid pairs touch at a distance up to this; resting bodies hover around zero.
+constexpr float kTouchTolerance = 0.005f;
+
+const void* ownerOf(const ColliderEntry& e) {
+    if (e.rigidbody) return e.rigidbody;
+    if (e.controller) return e.controller;
+    return &e.collider->object();
+}
+
+// The object that hears a collider's notices besides the collider's own: the body or
+// controller it moves with, so a runner hears what its trigger child meets.
+SceneObject* ownerObject(const Collider& c) {
+    if (Rigidbody* r = c.attachedRigidbody()) return &r->object();
+    if (CharacterController* k = c.attachedController()) return &k->object();
+    return nullptr;
+}
+
+bool alive(const Ref<Collider>& ref) {
+    Collider* c = ref.get();
+    return c && c->isActiveAndEnabled() && !c->isDestroying();
+}
+
+Vec3 velocityOf(const Collider& c) {
+    if (Rigidbody* r = c.attachedRigidbody()) return r->velocity();
+    if (CharacterController* k = c.attachedController()) return k->velocity();
+    return Vec3{0.f};
+}
+
+template <class Send>
+void tellBoth(const Ref<Collider>& a, const Ref<Collider>& b, Send&& send) {
+    for (int side = 0; side < 2; ++side) {
+        const Ref<Collider>& self = side == 0 ? a : b;
+        const Ref<Collider>& other = side == 0 ? b : a;
+        if (!alive(self) || !alive(other)) return;
+        SceneObject& own = self->object();
+        send(own, *self, *other, side == 0);
+        if (!alive(self) || !alive(other)) return;
+        SceneObject* owner = ownerObject(*self);
+        if (owner && owner != &own) send(*owner, *self, *other, side == 0);
+    }
+}
+
+}  // namespace
+
+ContactTracker::ContactTracker(PhysicsWorld& world) : world_(world) {}
+
+bool ContactTracker::watched(const ColliderEntry& a, const ColliderEntry& b) {
+    if (&a == &b || ownerOf(a) == ownerOf(b)) return false;
+    if (!PhysicsWorld::live(a) || !PhysicsWorld::live(b)) return false;
+    if (!PhysicsWorld::layersMeet(a, b)) return false;
+    if (a.trigger && b.trigger) return a.bodyBacked() || b.bodyBacked();
+    if (a.trigger || b.trigger) return a.active() || b.active();
+    // Solids: a controller reports its touches as controller hits instead.
+    if (a.isController() || b.isController()) return false;
+    return a.active() || b.active();
+}
+
+void ContactTracker::noteSwept(ColliderEntry& mover, ColliderEntry& other, const btVector3& point) {
+    if (!watched(mover, other)) return;
+    bool first = mover.serial < other.serial;
+    Key key = first ? Key{mover.serial, other.serial} : Key{other.serial, mover.serial};
+    Pair& p = swept_[key];
+    p.a = first ? mover.ref : other.ref;
+    p.b = first ? other.ref : mover.ref;
+    p.trigger = mover.trigger || other.trigger;
+    p.point = point;
+}
+
+void ContactTracker::add(ColliderEntry& x, ColliderEntry& y, const btVector3& point,
+                         const btVector3& normalToX) {
+    bool first = x.serial < y.serial;
+    Key key = first ? Key{x.serial, y.serial} : Key{y.serial, x.serial};
+    Pair& p = current_[key];
+    p.a = first ? x.ref : y.ref;
+    p.b = first ? y.ref : x.ref;
+    p.trigger = x.trigger || y.trigger;
+    p.point = point;
+    p.normal = first ? normalToX : -normalToX;
+}
+
+void ContactTracker::gather(ColliderEntry& e) {
+    btCollisionObject scratch;
+    const btCollisionObject* probe = e.object.get();
+    const btCollisionObject* skip = nullptr;
+    if (!probe) {
+        scratch.setCollisionShape(e.shape.get());
+        scratch.setWorldTransform(world_.simPose(e));
+        probe = &scratch;
+        skip = e.body ? e.body->body.get() : nullptr;
+    }
+    ContactCollector hits(probe, skip, [&](const ColliderEntry& o) { return watched(e, o); });
+    world_.bullet().contactTest(const_cast<btCollisionObject*>(probe), hits);
+    for (const auto& c : hits.contacts) {
+        Key key = e.serial < c.entry->serial ? Key{e.serial, c.entry->serial}
+                                             : Key{c.entry->serial, e.serial};
+        bool touching = c.entry->trigger || e.trigger
+                            ? c.distance <= 0.f
+                            : c.distance <= (previous_.count(key) ? kTouchTolerance : 0.f);
+        if (touching) add(e, *c.entry, c.point, c.normal);
+    }
+}
+
+void ContactTracker::gatherSwept(ColliderEntry& e) {
+    Vec3 now = volumeCentre(*e.collider);
+    Vec3 before = e.stepStart;
+    bool had = e.hasStepStart;
+    e.stepStart = now;
+    e.hasStepStart = true;
+    // A controller sweeps its own moves; a resting collider has nothing to sweep.
+    if (!had || e.isController() || now == before) return;
+    auto* convex = static_cast<btConvexShape*>(e.shape.get());
+    btTransform end = world_.simPose(e);
+    btTransform start(end.getBasis(), world_.toSim(before));
+    SweepCollector sweep(e.body ? e.body->body.get() : e.object.get(), true,
+                         [&](const ColliderEntry& o) { return &o != &e && watched(e, o); });
+    world_.bullet().convexSweepTest(convex, start, end, sweep, 0.f);
+    for (const auto& h : sweep.hits) add(e, *h.entry, h.point, h.normal);
+}
+
+void ContactTracker::update() {
+    current_.clear();
+    for (auto& [serial, e] : world_.entries())
+        if (PhysicsWorld::live(*e) && e->active()) {
+            gather(*e);
+            gatherSwept(*e);
+        }
+    for (auto& [key, pair] : swept_)
+        if (alive(pair.a) && alive(pair.b) && !current_.count(key)) current_.emplace(key, pair);
+    swept_.clear();
+
+    std::vector<Pair> entered, left;
+    for (const auto& [key, pair] : current_)
+        if (!previous_.count(key)) entered.push_back(pair);
+    for (const auto& [key, pair] : previous_)
+        if (pair.trigger && !current_.count(key) && alive(pair.a) && alive(pair.b))
+            left.push_back(pair);
+    previous_ = std::move(current_);
+    current_.clear();
+    deliver(entered, left);
+}
+
+void ContactTracker::deliver(const std::vector<Pair>& entered, const std::vector<Pair>& left) {
+    for (const Pair& p : left)
+        tellBoth(p.a, p.b, [](SceneObject& to, Collider&, Collider& other, bool) {
+            Dispatch::triggerLeave(to, other);
+        });
+    for (const Pair& p : entered) {
+        if (p.trigger) {
+            tellBoth(p.a, p.b, [](SceneObject& to, Collider&, Collider& other, bool) {
+                Dispatch::triggerEnter(to, other);
+            });
+            continue;
+        }
+        tellBoth(p.a, p.b, [&](SceneObject& to, Collider& self, Collider& other, bool isA) {
+            Collision c;
+            c.collider = &other;
+            c.rigidbody = other.attachedRigidbody();
+            c.point = world_.toWorld(p.point);
+            c.normal = isA ? toVec3(p.normal) : -toVec3(p.normal);
+            c.relativeVelocity = velocityOf(self) - velocityOf(other);
+            Dispatch::collisionEnter(to, c);
+        });
+    }
+}
+
+}  // namespace dl

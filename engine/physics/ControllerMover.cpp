@@ -1,0 +1,168 @@
+#include "engine/physics/ControllerMover.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Dispatch.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BulletConvert.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/ColliderShapes.h"
+#include "engine/physics/ContactTracker.h"
+#include "engine/physics/QueryCallbacks.h"
+
+namespace dl {
+
+namespace {
+
+constexpr int kSlideIterations = 4;
+constexpr int kDepenetrationPasses = 4;
+constexpr float kTinyMove = 1e-6f;
+
+}  // namespace
+
+ControllerMover::ControllerMover(PhysicsWorld& world, CharacterController& controller,
+                                 ColliderEntry& entry)
+    : world_(world),
+      controller_(controller),
+      entry_(entry),
+      shape_(static_cast<btConvexShape*>(entry.shape.get())),
+      position_(entry.pose.getOrigin()) {}
+
+bool ControllerMover::blocks(const ColliderEntry& o) const {
+    if (&o == &entry_ || o.trigger || !PhysicsWorld::live(o)) return false;
+    if (o.controller == &controller_) return false;  // its own parts
+    return PhysicsWorld::layersMeet(entry_, o);
+}
+
+CollisionFlags ControllerMover::move(const Vec3& displacement) {
+    Vec3 start = world_.toWorld(position_);
+    depenetrate();
+    Vec3 remaining = displacement;
+    for (int i = 0; i < kSlideIterations && glm::length(remaining) > kTinyMove; ++i)
+        if (!slide(remaining)) break;
+    finish(start);
+    report();
+    return flags_;
+}
+
+void ControllerMover::depenetrate() {
+    float skin = std::max(controller_.skinWidth(), 0.f);
+    for (int pass = 0; pass < kDepenetrationPasses; ++pass) {
+        entry_.object->setWorldTransform(btTransform(btMatrix3x3::getIdentity(), position_));
+        ContactCollector touching(entry_.object.get(), nullptr,
+                                  [this](const ColliderEntry& o) { return blocks(o); });
+        world_.bullet().contactTest(entry_.object.get(), touching);
+        const ContactCollector::Contact* deepest = nullptr;
+        for (const auto& c : touching.contacts)
+            if (c.distance < 0.f && (!deepest || c.distance < deepest->distance)) deepest = &c;
+        if (!deepest) return;
+        position_ += deepest->normal.normalized() * (-deepest->distance + skin);
+    }
+}
+
+bool ControllerMover::slide(Vec3& remaining) {
+    float skin = std::max(controller_.skinWidth(), 0.f);
+    float length = glm::length(remaining);
+    Vec3 dir = remaining / length;
+    btVector3 from = position_;
+    // Sweep a skin further than asked: a surface within the skin is touched, so a capsule
+    // resting on the ground feels it even when a step's fall is shorter than the gap.
+    btVector3 to = from + toBt(dir * (length + skin));
+    SweepCollector sweep(entry_.object.get(), false,
+                         [this](const ColliderEntry& o) { return blocks(o); });
+    btTransform a(btMatrix3x3::getIdentity(), from), b(btMatrix3x3::getIdentity(), to);
+    world_.bullet().convexSweepTest(shape_, a, b, sweep, 0.f);
+
+    float travel = length;
+    if (!sweep.hits.empty())
+        travel = std::clamp(sweep.hits.front().fraction * (length + skin) - skin, 0.f, length);
+    position_ = from + toBt(dir * travel);
+    sweepTriggers(from, position_);
+    if (sweep.hits.empty()) {
+        remaining = Vec3{0.f};
+        return false;
+    }
+    const auto& hit = sweep.hits.front();
+    Vec3 normal = glm::normalize(toVec3(hit.normal));
+    if (glm::dot(normal, dir) > 0.f) normal = -normal;
+    ControllerHit record;
+    record.controller = &controller_;
+    record.collider = hit.entry->collider;
+    record.point = world_.toWorld(hit.point);
+    record.normal = normal;
+    record.moveDirection = dir;
+    record.moveLength = length;
+    hits_.push_back(record);
+    classify(normal);
+    // What is left of the move, without the part pushing into the surface.
+    Vec3 rest = dir * (length - travel);
+    remaining = rest - normal * std::min(glm::dot(rest, normal), 0.f);
+    return true;
+}
+
+void ControllerMover::classify(const Vec3& normal) {
+    float groundCos = std::cos(glm::radians(std::clamp(controller_.slopeLimit(), 0.f, 90.f)));
+    if (normal.y >= groundCos - 1e-4f)
+        flags_ |= CollisionFlags::Below;
+    else if (normal.y <= -0.5f)
+        flags_ |= CollisionFlags::Above;
+    else
+        flags_ |= CollisionFlags::Sides;
+}
+
+void ControllerMover::sweepTriggers(const btVector3& from, const btVector3& to) {
+    if ((to - from).length2() < kTinyMove * kTinyMove) return;
+    ContactTracker& tracker = world_.contacts();
+    SweepCollector sweep(entry_.object.get(), true, [this](const ColliderEntry& o) {
+        return o.trigger && ContactTracker::watched(entry_, o);
+    });
+    btTransform a(btMatrix3x3::getIdentity(), from), b(btMatrix3x3::getIdentity(), to);
+    world_.bullet().convexSweepTest(shape_, a, b, sweep, 0.f);
+    for (const auto& h : sweep.hits) tracker.noteSwept(entry_, *h.entry, h.point);
+    // A sweep does not report what it starts inside of: look at both ends as well.
+    for (const btVector3& at : {from, to}) {
+        entry_.object->setWorldTransform(btTransform(btMatrix3x3::getIdentity(), at));
+        ContactCollector inside(entry_.object.get(), nullptr, [this](const ColliderEntry& o) {
+            return o.trigger && ContactTracker::watched(entry_, o);
+        });
+        world_.bullet().contactTest(entry_.object.get(), inside);
+        for (const auto& c : inside.contacts)
+            if (c.distance <= 0.f) tracker.noteSwept(entry_, *c.entry, c.point);
+    }
+}
+
+void ControllerMover::finish(const Vec3& start) {
+    Vec3 end = world_.toWorld(position_);
+    Transform& t = controller_.transform();
+    Vec3 offset = volumeCentre(controller_) - t.position();
+    t.setPosition(end - offset);
+    entry_.pose.setOrigin(position_);
+    entry_.object->setWorldTransform(entry_.pose);
+    world_.bullet().updateSingleAabb(entry_.object.get());
+    entry_.transformVersion = t.version();
+    float dt = Engine::exists() ? Time::deltaTime() : 0.f;
+    controller_.velocity_ = dt > 0.f ? (end - start) / dt : Vec3{0.f};
+    controller_.flags_ = flags_;
+    controller_.grounded_ = hasFlag(flags_, CollisionFlags::Below);
+}
+
+void ControllerMover::report() {
+    Ref<CharacterController> self(&controller_);
+    std::vector<Ref<Collider>> told;
+    for (const ControllerHit& hit : hits_) {
+        Ref<Collider> other(hit.collider);
+        if (std::find(told.begin(), told.end(), other) != told.end()) continue;
+        told.push_back(other);
+        CharacterController* c = self.get();
+        Collider* o = other.get();
+        if (!c || c->isDestroying() || !o || o->isDestroying() || !o->isActiveAndEnabled())
+            continue;
+        Dispatch::controllerHit(c->object(), hit);
+    }
+}
+
+}  // namespace dl

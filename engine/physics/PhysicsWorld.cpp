@@ -1,0 +1,264 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <cmath>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BulletConvert.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/ColliderRegistry.h"
+#include "engine/physics/ColliderShapes.h"
+#include "engine/physics/ContactTracker.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/RigidbodySync.h"
+
+namespace dl {
+
+namespace {
+
+// The simulation's origin follows the first controller in steps of this many units, so
+// Bullet's single-precision numbers stay small however far a run goes.
+constexpr float kRebaseStep = 1000.f;
+
+const ColliderEntry* colliderEntry(const btCollisionObject* o) {
+    if (o->getUserIndex() != static_cast<int>(SimTag::Collider)) return nullptr;
+    return static_cast<const ColliderEntry*>(o->getUserPointer());
+}
+
+bool isSimulatedBody(const btCollisionObject* o) {
+    return o->getUserIndex() == static_cast<int>(SimTag::Body);
+}
+
+// Bullet's own pair list serves the rigid bodies only: a body against solids it may touch.
+// Triggers and everything else are found by the contact tracker's queries.
+struct BodyPairFilter : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
+        auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
+        if (!isSimulatedBody(a) && !isSimulatedBody(b)) return false;
+        for (const btCollisionObject* o : {a, b}) {
+            const ColliderEntry* e = colliderEntry(o);
+            if (e && e->trigger) return false;
+        }
+        const ColliderEntry* ea = colliderEntry(a);
+        const ColliderEntry* eb = colliderEntry(b);
+        if (ea && eb) return PhysicsWorld::layersMeet(*ea, *eb);
+        return true;
+    }
+};
+
+int flagsFor(const ColliderEntry& e) {
+    int flags =
+        e.active() ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+    if (e.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    return flags;
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld()
+    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      pairFilter_(std::make_unique<BodyPairFilter>()) {
+    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
+                                                       solver_.get(), configuration_.get());
+    world_->getPairCache()->setOverlapFilterCallback(pairFilter_.get());
+    // Bounds are refreshed as objects move; resting ones need no work per step.
+    world_->setForceUpdateAllAabbs(false);
+    world_->setGravity(toBt(Physics::gravity()));
+    bodies_ = std::make_unique<RigidbodySync>(*this);
+    contacts_ = std::make_unique<ContactTracker>(*this);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    contacts_.reset();
+    for (auto& [serial, e] : entries_) removeStandalone(*e);
+    bodies_.reset();
+    world_.reset();
+}
+
+std::size_t PhysicsWorld::colliderCount() const {
+    std::size_t n = 0;
+    for (const auto& [serial, e] : entries_) n += e->dead ? 0 : 1;
+    return n;
+}
+
+ColliderEntry* PhysicsWorld::entryOf(const btCollisionObject* o, int child) {
+    if (!o) return nullptr;
+    if (o->getUserIndex() == static_cast<int>(SimTag::Collider))
+        return static_cast<ColliderEntry*>(o->getUserPointer());
+    if (!isSimulatedBody(o)) return nullptr;
+    auto* body = static_cast<BodyEntry*>(o->getUserPointer());
+    if (child < 0 || child >= static_cast<int>(body->children.size())) return nullptr;
+    return body->children[static_cast<std::size_t>(child)];
+}
+
+ColliderEntry* PhysicsWorld::entryFor(const Collider& c) {
+    auto it = entries_.find(c.serial());
+    return it == entries_.end() || it->second->dead ? nullptr : it->second.get();
+}
+
+bool PhysicsWorld::live(const ColliderEntry& e) {
+    return !e.dead && e.collider->isActiveAndEnabled() && !e.collider->isDestroying();
+}
+
+int PhysicsWorld::layerOf(const ColliderEntry& e) {
+    return e.collider->object().layer();
+}
+
+bool PhysicsWorld::layersMeet(const ColliderEntry& a, const ColliderEntry& b) {
+    return Physics::layersCollide(layerOf(a), layerOf(b));
+}
+
+btTransform PhysicsWorld::simPose(const ColliderEntry& e) const {
+    return e.body ? bodies_->childPose(e) : e.pose;
+}
+
+void PhysicsWorld::sync() {
+    bool structure = ColliderRegistry::epoch() != seenEpoch_;
+    if (structure) reconcile();
+    for (auto& [serial, e] : entries_) refresh(*e, structure);
+    bodies_->prepare();
+    originMoved_ = false;
+}
+
+void PhysicsWorld::reconcile() {
+    seenEpoch_ = ColliderRegistry::epoch();
+    bodies_->reconcile();
+    std::map<std::uint64_t, Collider*> registered;
+    for (Collider* c : ColliderRegistry::colliders()) registered.emplace(c->serial(), c);
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (registered.count(it->first)) {
+            ++it;
+            continue;
+        }
+        // Unregistered: the collider may be gone already, so only Bullet's side is touched.
+        ColliderEntry& e = *it->second;
+        if (e.body) bodies_->detach(e);
+        removeStandalone(e);
+        it = entries_.erase(it);
+    }
+    for (auto [serial, c] : registered) {
+        auto& slot = entries_[serial];
+        if (slot) continue;
+        slot = std::make_unique<ColliderEntry>();
+        slot->collider = c;
+        slot->ref = c;
+        slot->serial = serial;
+        slot->kind = c->kind();
+    }
+}
+
+void PhysicsWorld::refresh(ColliderEntry& e, bool structure) {
+    if (e.dead) return;
+    if (!live(e)) {
+        retire(e);
+        return;
+    }
+    const Transform& t = e.collider->transform();
+    bool fresh = e.transformVersion == 0;
+    bool moved = t.version() != e.transformVersion;
+    bool shapeDirty = e.collider->shapeVersion() != e.shapeVersion;
+    if (moved) {
+        Vec3 scale = glm::abs(t.lossyScale());
+        if (scale != e.scale) shapeDirty = true;
+        e.scale = scale;
+        if (!fresh && !e.bodyBacked()) e.moving = true;
+        e.transformVersion = t.version();
+    }
+    bool outside = !e.object && !e.body;
+    if (structure || shapeDirty || outside || t.parent() != e.parent) {
+        e.parent = t.parent();
+        e.rigidbody = e.collider->attachedRigidbody();
+        e.controller = e.collider->attachedController();
+        bool trigger = e.collider->isTrigger();
+        BodyEntry* body = (!trigger && !e.isController() && e.rigidbody)
+                              ? bodies_->dynamicBodyFor(*e.rigidbody)
+                              : nullptr;
+        if (shapeDirty || outside || body != e.body) {
+            if (e.body) bodies_->detach(e);
+            removeStandalone(e);
+            e.trigger = trigger;
+            if (shapeDirty || !e.shape) rebuildShape(e);
+            if (body)
+                bodies_->attach(e, *body);
+            else
+                addStandalone(e);
+            moved = true;
+        }
+    }
+    if (moved || originMoved_) place(e);
+}
+
+void PhysicsWorld::rebuildShape(ColliderEntry& e) {
+    e.shape = makeShape(*e.collider, e.scale, e.measures);
+    e.shapeVersion = e.collider->shapeVersion();
+}
+
+void PhysicsWorld::place(ColliderEntry& e) {
+    e.pose = btTransform(toBt(volumeRotation(*e.collider)), toSim(volumeCentre(*e.collider)));
+    if (!e.object) return;
+    e.object->setWorldTransform(e.pose);
+    e.object->setCollisionFlags(flagsFor(e));
+    world_->updateSingleAabb(e.object.get());
+}
+
+void PhysicsWorld::addStandalone(ColliderEntry& e) {
+    auto o = std::make_unique<btCollisionObject>();
+    o->setCollisionShape(e.shape.get());
+    o->setUserPointer(&e);
+    o->setUserIndex(static_cast<int>(SimTag::Collider));
+    o->setCollisionFlags(flagsFor(e));
+    o->setActivationState(DISABLE_DEACTIVATION);
+    e.pose = btTransform(toBt(volumeRotation(*e.collider)), toSim(volumeCentre(*e.collider)));
+    o->setWorldTransform(e.pose);
+    world_->addCollisionObject(o.get());
+    e.object = std::move(o);
+}
+
+void PhysicsWorld::removeStandalone(ColliderEntry& e) {
+    if (!e.object) return;
+    world_->removeCollisionObject(e.object.get());
+    e.object.reset();
+}
+
+void PhysicsWorld::retire(ColliderEntry& e) {
+    if (e.body) bodies_->detach(e);
+    removeStandalone(e);
+    e.dead = true;
+}
+
+void PhysicsWorld::rebase() {
+    const CharacterController* focus = nullptr;
+    for (const auto& [serial, e] : entries_)
+        if (e->isController() && live(*e)) {
+            focus = static_cast<const CharacterController*>(e->collider);
+            break;
+        }
+    if (!focus) return;
+    Vec3 p = focus->transform().position();
+    Vec3 offset = p - origin_;
+    if (std::abs(offset.x) < kRebaseStep && std::abs(offset.y) < kRebaseStep &&
+        std::abs(offset.z) < kRebaseStep)
+        return;
+    Vec3 next = glm::round(p / kRebaseStep) * kRebaseStep;
+    bodies_->shift(toBt(next - origin_));
+    origin_ = next;
+    originMoved_ = true;
+}
+
+void PhysicsWorld::step(float dt) {
+    rebase();
+    sync();
+    world_->setGravity(toBt(Physics::gravity()));
+    bodies_->applyForces();
+    if (dt > 0.f) world_->stepSimulation(dt, 0);
+    bodies_->writeBack();
+    sync();
+    contacts_->update();
+}
+
+}  // namespace dl

@@ -1,0 +1,88 @@
+#pragma once
+
+// Private to the physics module: the Bullet world behind PhysicsSubsystem.
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+
+#include "engine/core/Math.h"
+#include "engine/physics/ColliderEntry.h"
+#include "engine/physics/CollisionFlags.h"
+#include "engine/physics/LayerMask.h"
+
+namespace dl {
+
+class CharacterController;
+class ContactTracker;
+class RigidbodySync;
+struct RaycastHit;
+
+class PhysicsWorld {
+  public:
+    PhysicsWorld();
+    ~PhysicsWorld();
+
+    // Brings the simulation in line with the scene: new and removed colliders and bodies,
+    // moved transforms (only those whose version changed), resized shapes.
+    void sync();
+    // One physics step: rebase, sync, simulate bodies, then contacts and their notices.
+    void step(float dt);
+
+    bool raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance,
+                 LayerMask mask);
+    CollisionFlags moveController(CharacterController& controller, const Vec3& displacement);
+
+    Vec3 origin() const { return origin_; }
+    std::size_t colliderCount() const;
+
+    // Helpers for the module's parts.
+    btDiscreteDynamicsWorld& bullet() { return *world_; }
+    btVector3 toSim(const Vec3& world) const {
+        return {world.x - origin_.x, world.y - origin_.y, world.z - origin_.z};
+    }
+    Vec3 toWorld(const btVector3& sim) const {
+        return {sim.x() + origin_.x, sim.y() + origin_.y, sim.z() + origin_.z};
+    }
+    // The collider behind a Bullet object (and child index for a body's compound).
+    static ColliderEntry* entryOf(const btCollisionObject* object, int child);
+    ColliderEntry* entryFor(const Collider& collider);
+    // Whether the entry takes part right now (alive, enabled, not being destroyed).
+    static bool live(const ColliderEntry& entry);
+    static bool layersMeet(const ColliderEntry& a, const ColliderEntry& b);
+    static int layerOf(const ColliderEntry& entry);
+    // Poses of an entry's volume in simulation coordinates, body children included.
+    btTransform simPose(const ColliderEntry& entry) const;
+    ContactTracker& contacts() { return *contacts_; }
+    const std::map<std::uint64_t, std::unique_ptr<ColliderEntry>>& entries() const {
+        return entries_;
+    }
+
+  private:
+    void reconcile();
+    void refresh(ColliderEntry& entry, bool structureChanged);
+    void attachments(ColliderEntry& entry);
+    void rebuildShape(ColliderEntry& entry);
+    void place(ColliderEntry& entry);
+    void addStandalone(ColliderEntry& entry);
+    void removeStandalone(ColliderEntry& entry);
+    void retire(ColliderEntry& entry);
+    void rebase();
+    void applySettings();
+
+    std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<btOverlapFilterCallback> pairFilter_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::unique_ptr<RigidbodySync> bodies_;
+    std::unique_ptr<ContactTracker> contacts_;
+    std::map<std::uint64_t, std::unique_ptr<ColliderEntry>> entries_;  // by serial: stable order
+    std::uint64_t seenEpoch_ = 0;
+    Vec3 origin_{0.f};
+    bool originMoved_ = false;
+};
+
+}  // namespace dl

@@ -1,0 +1,97 @@
+#include "engine/physics/QueryCallbacks.h"
+
+#include "engine/physics/ColliderShapes.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace dl {
+
+namespace {
+
+const btCollisionObject* objectOf(const btBroadphaseProxy* proxy) {
+    return static_cast<const btCollisionObject*>(proxy->m_clientObject);
+}
+
+int childIndex(const btCollisionWorld::LocalShapeInfo* info) {
+    return info ? info->m_triangleIndex : -1;
+}
+
+}  // namespace
+
+ContactCollector::ContactCollector(const btCollisionObject* probe, const btCollisionObject* skip,
+                                   EntryFilter filter)
+    : probe(probe), skip(skip), filter(std::move(filter)) {}
+
+bool ContactCollector::needsCollision(btBroadphaseProxy* proxy) const {
+    const btCollisionObject* o = objectOf(proxy);
+    return o != probe && o != skip;
+}
+
+btScalar ContactCollector::addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0,
+                                           int, int, const btCollisionObjectWrapper* w1, int, int) {
+    bool probeFirst = w0->getCollisionObject() == probe;
+    const btCollisionObjectWrapper* other = probeFirst ? w1 : w0;
+    ColliderEntry* e = PhysicsWorld::entryOf(other->getCollisionObject(), other->m_index);
+    if (!e || !filter(*e)) return 0.f;
+    // The normal is on the second volume, pointing at the first.
+    btVector3 normal = probeFirst ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB;
+    btVector3 point = probeFirst ? cp.getPositionWorldOnB() : cp.getPositionWorldOnA();
+    float d = cp.getDistance();
+    for (auto& c : contacts) {
+        if (c.entry != e) continue;
+        if (d < c.distance) c = {e, d, point, normal};
+        return 0.f;
+    }
+    contacts.push_back({e, d, point, normal});
+    return 0.f;
+}
+
+SweepCollector::SweepCollector(const btCollisionObject* skip, bool all, EntryFilter filter)
+    : skip(skip), all(all), filter(std::move(filter)) {}
+
+bool SweepCollector::needsCollision(btBroadphaseProxy* proxy) const {
+    return objectOf(proxy) != skip;
+}
+
+btScalar SweepCollector::addSingleResult(btCollisionWorld::LocalConvexResult& r, bool inWorld) {
+    ColliderEntry* e =
+        PhysicsWorld::entryOf(r.m_hitCollisionObject, childIndex(r.m_localShapeInfo));
+    if (!e || !filter(*e)) return m_closestHitFraction;
+    btVector3 normal =
+        inWorld ? r.m_hitNormalLocal
+                : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    Hit hit{e, r.m_hitFraction, r.m_hitPointLocal, normal};
+    if (all) {
+        for (const auto& h : hits)
+            if (h.entry == e) return m_closestHitFraction;
+        hits.push_back(hit);
+        return m_closestHitFraction;
+    }
+    if (!hits.empty() && hits.front().fraction <= r.m_hitFraction) return m_closestHitFraction;
+    hits.assign(1, hit);
+    m_closestHitFraction = r.m_hitFraction;
+    return r.m_hitFraction;
+}
+
+RayCollector::RayCollector(const btVector3& from, const btVector3& to, EntryFilter filter,
+                           std::function<btTransform(const ColliderEntry&)> poseOf)
+    : from(from), to(to), filter(std::move(filter)), poseOf(std::move(poseOf)) {}
+
+bool RayCollector::needsCollision(btBroadphaseProxy*) const {
+    return true;
+}
+
+btScalar RayCollector::addSingleResult(btCollisionWorld::LocalRayResult& r, bool inWorld) {
+    ColliderEntry* e = PhysicsWorld::entryOf(r.m_collisionObject, childIndex(r.m_localShapeInfo));
+    if (!e || !filter(*e)) return m_closestHitFraction;
+    if (r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
+    // A ray that starts inside a volume does not hit that volume.
+    if (containsPoint(*e, poseOf(*e), from)) return m_closestHitFraction;
+    entry = e;
+    m_collisionObject = r.m_collisionObject;
+    m_closestHitFraction = r.m_hitFraction;
+    normal = inWorld ? r.m_hitNormalLocal
+                     : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    return r.m_hitFraction;
+}
+
+}  // namespace dl
