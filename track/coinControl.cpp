@@ -1,0 +1,119 @@
+#include "track/coinControl.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "player/PlayerController_QLMTone.h"
+#include "run_ui/IngameUiControlQLMTOne.h"
+#include "track/GameControllerQLMTONE.h"
+
+namespace {
+
+const dl::Vec3 kHeightWidening{0.f, 3.3f, 0.f};
+const dl::Vec3 kMagnetBox{7.f, 7.f, 7.f};  // the coin's local units
+constexpr float kSpinPerStep = 2.f;        // degrees per physics step
+constexpr int kSpinOffsetPerCoin = 4;      // degrees between consecutive coins' start angles
+constexpr float kFlySpeed = 80.f;          // units per second
+// The coin heads for a point just ahead of the runner and is caught within this distance.
+const dl::Vec3 kAheadOfRunner{0.f, 0.f, 6.f};
+constexpr float kCatchDistance = 4.f;
+// Up and to the side of the camera, towards the HUD's coin counter.
+const dl::Vec3 kHudTargetOffset{-320.f, 500.f, 860.f};
+constexpr float kLingerSeconds = 1.f;
+
+void spin(dl::Transform& model, float degrees) {
+    model.rotate({0.f, degrees, 0.f}, dl::Space::Self);
+}
+
+}  // namespace
+
+coinControl::coinControl() {
+    registerMethod("MoveCoinAway", &coinControl::MoveCoinAway);
+}
+
+void coinControl::onEnable() {
+    thisTrans = &transform();
+    box = getComponent<dl::BoxCollider>();
+    if (box) {
+        box->setSize(box->size() + kHeightWidening);
+        originalScale = box->size();
+    }
+    PlayerController_QLMTone::switchOnMagnetPower.add(this, &coinControl::onMagenetPower);
+    PlayerController_QLMTone::switchOFFMagnetPower.add(this, &coinControl::offMagenetPower);
+    PlayerController_QLMTone::gameEnded.add(this, &coinControl::onGameEnd);
+    coinTrans = transform().childCount() > 0 ? transform().child(0) : nullptr;
+}
+
+void coinControl::onDisable() {
+    PlayerController_QLMTone::switchOnMagnetPower.remove(this, &coinControl::onMagenetPower);
+    PlayerController_QLMTone::switchOFFMagnetPower.remove(this, &coinControl::offMagenetPower);
+    PlayerController_QLMTone::gameEnded.remove(this, &coinControl::onGameEnd);
+}
+
+void coinControl::onStart() {
+    if (coinTrans) spin(*coinTrans, static_cast<float>(turnCount));
+    turnCount += kSpinOffsetPerCoin;
+    if (isONMagetPower) onMagenetPower(nullptr, dl::EventArgs{});
+}
+
+void coinControl::onMagenetPower(const void*, const dl::EventArgs&) {
+    isONMagetPower = true;
+    if (box) box->setSize(kMagnetBox);
+}
+
+void coinControl::offMagenetPower(const void*, const dl::EventArgs&) {
+    isONMagetPower = false;
+    if (box) box->setSize(originalScale);
+}
+
+void coinControl::resetSize() {
+    if (box) box->setSize(originalScale);
+}
+
+void coinControl::onGameEnd(const void*, const dl::EventArgs&) {
+    dl::SceneObject::destroy(&object());
+}
+
+// The box goes for good: the reference is dropped at once, so magnet events arriving before
+// the end of the frame leave the picked-up coin alone too.
+void coinControl::MoveToPlayer() {
+    moveToPlayer = true;
+    if (!box) return;
+    box->setEnabled(false);
+    invoke("MoveCoinAway", 0.05f);
+    dl::SceneObject::destroy(box.get());
+    box.reset();
+}
+
+void coinControl::MoveCoinAway() {
+    moveToPlayer = false;
+    moveToCoinTarget = true;
+}
+
+void coinControl::onPhysicsStep() {
+    if (coinTrans) spin(*coinTrans, kSpinPerStep);
+    float step = kFlySpeed * dl::Time::deltaTime();
+    const dl::Vec3 runner = PlayerController_QLMTone::thisPosition;
+    if (moveToPlayer) {
+        thisTrans->setPosition(
+            dl::moveTowards(thisTrans->position(), runner + kAheadOfRunner, step));
+        if (glm::distance(thisTrans->position(), runner) < kCatchDistance) {
+            moveToPlayer = false;
+            moveToCoinTarget = true;
+            dl::SceneObject::destroy(&object(), kLingerSeconds);
+        }
+    } else if (moveToCoinTarget) {
+        const auto& controller = GameControllerQLMTONE::Static;
+        if (controller && controller->mainCameraTrans)
+            newCoinPostionTarget = controller->mainCameraTrans->position() + kHudTargetOffset;
+        thisTrans->setPosition(dl::moveTowards(thisTrans->position(), newCoinPostionTarget, step));
+        if (punchCoinUIImage) {
+            const auto& hud = IngameUiControlQLMTOne::Static;
+            if (hud && hud->InGameAnimator) hud->InGameAnimator->setTrigger("coinPunch");
+            punchCoinUIImage = false;
+        }
+    }
+}
+
+void coinControl::onBecameInvisible() {
+    dl::SceneObject::destroy(&object(), kLingerSeconds);
+}
