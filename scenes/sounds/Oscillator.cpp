@@ -46,7 +46,7 @@ float Oscillator::next(float hz) {
     if (phase_ >= 1.0) phase_ -= 1.0;
     switch (wave_) {
         case Waveform::Sine:
-            return static_cast<float>(std::sin(2.0 * std::numbers::pi * t));
+            return std::sin(2.f * std::numbers::pi_v<float> * static_cast<float>(t));
         case Waveform::Triangle:
             return static_cast<float>(1.0 - 4.0 * std::abs(t - 0.5));
         case Waveform::Saw:
@@ -54,7 +54,8 @@ float Oscillator::next(float hz) {
         case Waveform::Square: {
             double pw = pulseWidth_;
             double naive = t < pw ? 1.0 : -1.0;
-            double falling = std::fmod(t + 1.0 - pw, 1.0);
+            double falling = t + 1.0 - pw;
+            if (falling >= 1.0) falling -= 1.0;
             // Minus the pulse's average, so narrow pulses carry no offset.
             return static_cast<float>(naive + blep(t, dt) - blep(falling, dt) - (2.0 * pw - 1.0));
         }

@@ -116,9 +116,11 @@ Signal Tone::render() const {
         float hz = pitch.next();
         float cut = cutoff.next();
         if (i % kCutoffStride == 0) shaper.setCutoff(cut);
-        if (vibratoHz > 0.f) hz *= std::exp2(vibratoSemitones * sineAt(vibratoHz, t) / 12.f);
+        if (vibratoHz > 0.f && vibratoSemitones != 0.f)
+            hz *= std::exp2(vibratoSemitones * sineAt(vibratoHz, t) / 12.f);
         float loud = envelope.level(t, gate);
-        if (tremoloHz > 0.f) loud *= 1.f - tremoloDepth * 0.5f * (1.f + sineAt(tremoloHz, t));
+        if (tremoloHz > 0.f && tremoloDepth > 0.f)
+            loud *= 1.f - tremoloDepth * 0.5f * (1.f + sineAt(tremoloHz, t));
         out[i] = shaper.process(osc.next(hz)) * loud * gain;
     }
     return out;
