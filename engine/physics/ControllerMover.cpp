@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Dispatch.h"
 #include "engine/core/Engine.h"
@@ -41,12 +42,21 @@ bool ControllerMover::blocks(const ColliderEntry& o) const {
 CollisionFlags ControllerMover::move(const Vec3& displacement) {
     Vec3 start = world_.toWorld(position_);
     depenetrate();
-    Vec3 remaining = displacement;
-    for (int i = 0; i < kSlideIterations && glm::length(remaining) > kTinyMove; ++i)
-        if (!slide(remaining)) break;
+    // Across and up/down in separate passes: a step's short fall then always reaches the
+    // ground below, however long the run forward. Rising goes first, falling last.
+    Vec3 across{displacement.x, 0.f, displacement.z};
+    Vec3 vertical{0.f, displacement.y, 0.f};
+    if (displacement.y > 0.f) std::swap(across, vertical);
+    slideAll(across);
+    slideAll(vertical);
     finish(start);
     report();
     return flags_;
+}
+
+void ControllerMover::slideAll(Vec3 remaining) {
+    for (int i = 0; i < kSlideIterations && glm::length(remaining) > kTinyMove; ++i)
+        if (!slide(remaining)) break;
 }
 
 void ControllerMover::depenetrate() {

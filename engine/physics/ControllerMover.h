@@ -22,6 +22,7 @@ class ControllerMover {
   private:
     bool blocks(const ColliderEntry& other) const;
     void depenetrate();
+    void slideAll(Vec3 remaining);
     bool slide(Vec3& remaining);
     void sweepTriggers(const btVector3& from, const btVector3& to);
     void classify(const Vec3& normal);

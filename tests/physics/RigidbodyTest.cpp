@@ -1,0 +1,76 @@
+#include "tests/physics/PhysicsTestKit.h"
+
+using namespace physics_test;
+using dl::Vec3;
+
+namespace {
+class RigidbodyTest : public PhysicsTest {};
+}  // namespace
+
+TEST_F(RigidbodyTest, FallsAndHitsTheGroundOnce) {
+    dl::SceneObject& ground = box("ground", {0.f, -0.5f, 0.f}, {20.f, 1.f, 20.f});
+    ground.addComponent<ContactLog>(journal);
+    dl::SceneObject& crate = box("crate", {0.f, 5.f, 0.f}, {1.f, 1.f, 1.f});
+    crate.addComponent<ContactLog>(journal);
+    auto& body = crate.addComponent<dl::Rigidbody>();
+    step();
+    EXPECT_LT(crate.transform().position().y, 5.f);
+    EXPECT_LT(body.velocity().y, 0.f);
+    step(150);
+    EXPECT_NEAR(crate.transform().position().y, 0.5f, 0.05f);
+    // The crate hears the ground (no body); the ground hears the crate's body.
+    EXPECT_EQ(journal, (Journal{"ground collide-body crate", "crate collide ground"}));
+}
+
+TEST_F(RigidbodyTest, WithoutGravityItStays) {
+    dl::SceneObject& crate = box("crate", {0.f, 5.f, 0.f}, {1.f, 1.f, 1.f});
+    crate.addComponent<dl::Rigidbody>().setUseGravity(false);
+    step(50);
+    EXPECT_EQ(crate.transform().position(), (Vec3{0.f, 5.f, 0.f}));
+}
+
+TEST_F(RigidbodyTest, SwordKnockedAwayAlongZ) {
+    // A sword hanging from its obstacle: detached, given a body and pushed, in one go.
+    dl::SceneObject& obstacle = dl::SceneObject::create("obstacle");
+    obstacle.transform().setPosition({0.f, 0.f, 20.f});
+    dl::SceneObject& sword = box("Sword", {0.f, 2.f, 20.f}, {0.2f, 2.f, 0.2f});
+    sword.transform().setParent(&obstacle.transform());
+    step();
+    sword.transform().setParent(nullptr);
+    auto& body = sword.addComponent<dl::Rigidbody>();
+    body.addForce({0.f, 0.f, 3800.f});
+    step();
+    // Force over one 0.02 s step on a unit mass: 76 units per second along +z.
+    EXPECT_NEAR(body.velocity().z, 76.f, 0.01f);
+    EXPECT_NEAR(sword.transform().position().z, 20.f + 76.f * 0.02f, 0.01f);
+    step(24);
+    EXPECT_NEAR(sword.transform().position().z, 20.f + 76.f * 0.5f, 0.05f);
+    EXPECT_LT(sword.transform().position().y, 2.f);
+}
+
+TEST_F(RigidbodyTest, KinematicBodyMovesWithItsTransformAndCollides) {
+    dl::SceneObject& wall = box("wall", {0.f, 0.f, 5.f}, {4.f, 4.f, 1.f});
+    wall.addComponent<ContactLog>(journal);
+    dl::SceneObject& weapon = box("weapon", {0.f, 0.f, 0.f}, {0.3f, 0.3f, 0.3f});
+    weapon.addComponent<dl::Rigidbody>().setKinematic(true);
+    weapon.addComponent<ContactLog>(journal);
+    for (int i = 0; i < 20 && journal.empty(); ++i) {
+        weapon.transform().translate({0.f, 0.f, 0.5f});
+        step();
+    }
+    EXPECT_EQ(journal, (Journal{"wall collide-body weapon", "weapon collide wall"}));
+    EXPECT_NEAR(weapon.transform().position().z, 4.5f, 0.5f);  // not pushed back
+}
+
+TEST_F(RigidbodyTest, FastMovingSolidMeetsWhatItSkipsOver) {
+    // 60 units per second in 0.02 s steps: 1.2 units a step across a 0.2-thick obstacle.
+    dl::SceneObject& wall = box("wall", {0.f, 0.f, 3.f}, {4.f, 4.f, 0.2f});
+    wall.addComponent<ContactLog>(journal);
+    dl::SceneObject& weapon = box("weapon", {0.f, 0.f, 0.f}, {0.2f, 0.2f, 0.2f});
+    step();
+    for (int i = 0; i < 5; ++i) {
+        weapon.transform().translate({0.f, 0.f, 1.2f});
+        step();
+    }
+    EXPECT_EQ(journal, (Journal{"wall collide weapon"}));
+}
