@@ -57,6 +57,8 @@ class InputState {
     // of this frame on the same key, button or finger, such as a release right after a press:
     // the caller keeps it for the next frame, so every press is seen for at least one frame.
     bool apply(const InputEvent& event);
+    // Forgets that the size changed (a size set at start-up is not a change).
+    void clearScreenSizeChange() { sizeChanged_ = false; }
 
   private:
     static std::size_t index(Key k) { return static_cast<std::size_t>(k); }

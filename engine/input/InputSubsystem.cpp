@@ -30,6 +30,11 @@ InputSubsystem* InputSubsystem::current() {
     return g_current;
 }
 
+void InputSubsystem::setScreenSize(int width, int height) {
+    state_.apply(InputEvent::screenSize(width, height));
+    state_.clearScreenSizeChange();
+}
+
 void InputSubsystem::push(InputEvent event) {
     queue_.push_back(std::move(event));
 }

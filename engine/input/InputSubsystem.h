@@ -25,6 +25,9 @@ class InputSubsystem final : public Subsystem {
 
     static InputSubsystem* current();
 
+    // Sets the screen size at once, without a change notice: for start-up, before the first
+    // scene lays out its overlay. Later changes arrive as ScreenSize events.
+    void setScreenSize(int width, int height);
     // Queues an event for the next frame. Events are applied in the order pushed.
     void push(InputEvent event);
     // Sources are polled with the frame's unscaled time before the queue is applied.

@@ -114,6 +114,14 @@ TEST_F(InputFrameTest, AccelerationAndScreenSizeFollowTheirEvents) {
     EXPECT_FALSE(input.state().screenSizeChanged());
 }
 
+TEST_F(InputFrameTest, AStartUpScreenSizeIsNotAChange) {
+    input.setScreenSize(1080, 2340);
+    EXPECT_EQ(Input::screenHeight(), 2340);
+    engine.frame(1.f / 60.f);
+    EXPECT_FALSE(input.state().screenSizeChanged());
+    EXPECT_EQ(Input::screenWidth(), 1080);
+}
+
 TEST(InputWithoutSubsystem, NothingIsPressed) {
     EXPECT_FALSE(Input::keyDown(Key::Escape));
     EXPECT_FALSE(Input::pointerHeld());
