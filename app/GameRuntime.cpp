@@ -1,32 +1,65 @@
 #include "app/GameRuntime.h"
 
 #include "engine/animation/AnimationSubsystem.h"
+#include "engine/audio/AudioSubsystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSubsystem.h"
+#include "engine/physics/PhysicsSubsystem.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/RenderSubsystem.h"
 #include "engine/store/SqliteStore.h"
 #include "engine/store/StoreFiles.h"
 #include "engine/store/StoreSubsystem.h"
+#include "engine/ui/UiSubsystem.h"
 #include "scenes/GameScenes.h"
 
 namespace dl {
 
-GameRuntime::GameRuntime(const RunOptions& options) : options_(options) {
+GameRuntime::GameRuntime(const RunOptions& options, std::unique_ptr<AudioDevice> audioDevice)
+    : options_(options) {
     if (options_.seed) Random::setSeed(*options_.seed);
     Platform::setActsAsAndroid(options_.actAsAndroid);
-    addServices();
+    addServices(std::move(audioDevice));
 }
 
 GameRuntime::~GameRuntime() {
+    if (script_) input_->removeSource(*script_);
     engine_.shutdown();
 }
 
-void GameRuntime::addServices() {
-    // Order matters: the store commits last in the frame, after everything else wrote.
+// The order is the order of each frame's hooks: input is applied first and routed to the
+// UI, physics steps, animators advance, audio follows the sources, the renderer computes
+// visibility and draws, and the store commits last, after everything else has written.
+void GameRuntime::addServices(std::unique_ptr<AudioDevice> audioDevice) {
+    auto input = std::make_unique<InputSubsystem>();
+    input_ = input.get();
+    engine_.addSubsystem(std::move(input));
+    engine_.addSubsystem(std::make_unique<UiSubsystem>(input_));
+    engine_.addSubsystem(std::make_unique<PhysicsSubsystem>());
     engine_.addSubsystem(std::make_unique<AnimationSubsystem>());
+    engine_.addSubsystem(std::make_unique<AudioSubsystem>(std::move(audioDevice)));
+    auto render = std::make_unique<RenderSubsystem>();
+    render_ = render.get();
+    render_->setScreenSize(options_.width, options_.height);
+    engine_.addSubsystem(std::move(render));
     std::string path = options_.prefsFile.empty() ? defaultStorePath() : options_.prefsFile;
     engine_.addSubsystem(std::make_unique<StoreSubsystem>(SqliteStore::open(path)));
+}
+
+bool GameRuntime::loadInputScript(std::string& error) {
+    if (options_.inputScript.empty()) return true;
+    auto script = std::make_unique<InputScript>();
+    InputScriptError e;
+    if (!InputScript::load(options_.inputScript, *script, e)) {
+        error = options_.inputScript + ": " + e.describe();
+        return false;
+    }
+    script_ = std::move(script);
+    input_->addSource(*script_);
+    return true;
 }
 
 bool GameRuntime::startFirstScene() {

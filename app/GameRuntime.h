@@ -1,32 +1,45 @@
 #pragma once
 
 #include <memory>
-#include <vector>
+#include <string>
 
 #include "app/CommandLine.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Engine.h"
 
 namespace dl {
 
-class Subsystem;
+class InputScript;
+class InputSubsystem;
+class RenderSubsystem;
 
 // The engine with every service the game uses, set up the same way for a window and for a
-// headless run; only the back ends handed in differ.
+// headless run; only the back ends handed in differ (a GL device, SDL audio, SDL input).
 class GameRuntime {
   public:
-    explicit GameRuntime(const RunOptions& options);
+    // audioDevice may be null: silent audio that still keeps play state.
+    GameRuntime(const RunOptions& options, std::unique_ptr<AudioDevice> audioDevice = nullptr);
     ~GameRuntime();
 
+    // Loads the --input script; false with a message (line number included) when it does not
+    // parse, before anything runs.
+    bool loadInputScript(std::string& error);
     // Registers the scenes and starts the one asked for (or the first); false if none.
     bool startFirstScene();
+
     Engine& engine() { return engine_; }
+    InputSubsystem& input() { return *input_; }
+    RenderSubsystem& render() { return *render_; }
     const RunOptions& options() const { return options_; }
 
   private:
-    void addServices();
+    void addServices(std::unique_ptr<AudioDevice> audioDevice);
 
     RunOptions options_;
+    std::unique_ptr<InputScript> script_;
     Engine engine_;
+    InputSubsystem* input_ = nullptr;
+    RenderSubsystem* render_ = nullptr;
 };
 
 }  // namespace dl

@@ -14,6 +14,11 @@ namespace {
 
 int runHeadlessGame(const dl::RunOptions& options) {
     dl::GameRuntime runtime(options);
+    std::string error;
+    if (!runtime.loadInputScript(error)) {
+        std::fprintf(stderr, "dashline: %s\n", error.c_str());
+        return 2;
+    }
     if (!runtime.startFirstScene()) return 1;
     double seconds = options.seconds >= 0 ? options.seconds : 60.0;
     long long frames = dl::runHeadless(runtime.engine(), seconds);
