@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/audio/AudioDevice.h"
+
+struct Mix_Chunk;
+
+namespace dl {
+
+// The desktop sound back end on SDL's mixer: every voice gets a mixer channel of its own, so
+// a source's overlapping one-shots, its looping clip and other sources all sound together.
+// Clips are converted once to the device's format and kept while anything refers to them.
+//
+// Use open(): where no sound device exists (a server, CI) it writes one log line and hands
+// back the silent device, whose play state runs by the same clock.
+class SdlAudio final : public AudioDevice {
+  public:
+    static std::unique_ptr<AudioDevice> open();
+    ~SdlAudio() override;
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
+
+    std::string_view name() const override { return "sdl"; }
+    void startVoice(const VoiceStart& voice) override;
+    void stopVoice(VoiceId id) override;
+    void releaseVoice(VoiceId id) override;
+    void setVoiceVolume(VoiceId id, float volume) override;
+    void setPaused(bool paused) override;
+
+    // The mixer channel a voice sounds on, -1 if none (ended, stopped or never got one).
+    int channelOf(VoiceId id) const;
+
+  private:
+    struct Spec {
+        int rate = 0;
+        unsigned short format = 0;
+        int channels = 0;
+    };
+    struct Converted {
+        AudioClipPtr clip;
+        std::vector<unsigned char> bytes;
+        Mix_Chunk* chunk = nullptr;
+    };
+
+    explicit SdlAudio(const Spec& spec);
+    Mix_Chunk* chunkFor(const AudioClipPtr& clip);
+    void forgetUnusedChunks();
+    int freeChannel();
+    void forget(VoiceId id);
+
+    Spec spec_;
+    std::unordered_map<const AudioClip*, Converted> chunks_;
+    std::unordered_map<VoiceId, int> channelOfVoice_;
+    std::vector<VoiceId> voiceOnChannel_;  // 0: the channel belongs to no live voice
+    bool warnedFull_ = false;
+};
+
+}  // namespace dl
