@@ -42,7 +42,14 @@ Key keyOf(SDL_Keycode code) {
 
 }  // namespace
 
-SdlInput::SdlInput(InputSubsystem& input, SDL_Window* window) : input_(input), window_(window) {}
+SdlInput::SdlInput(InputSubsystem& input, SDL_Window* window) : input_(input), window_(window) {
+    setHints();
+    // The window's size is the screen's from the first frame on: the first scene lays out
+    // its overlay for it without waiting for a change.
+    Size pixels = pixelSize();
+    if (window_ && pixels.width > 0 && pixels.height > 0)
+        input_.setScreenSize(pixels.width, pixels.height);
+}
 
 SdlInput::~SdlInput() {
     if (accelerometer_) SDL_SensorClose(accelerometer_);

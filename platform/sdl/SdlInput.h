@@ -32,13 +32,15 @@ class InputSubsystem;
 // expects: flat on its back reads (0, 0, -1), tipping the right edge down gives positive x.
 class SdlInput final : public SdlEventSink {
   public:
-    // window may be null (tests): points are then taken as pixels.
+    // Takes the window's pixel size as the screen size at once. window may be null (tests):
+    // points are then taken as pixels of the input's current screen.
     SdlInput(InputSubsystem& input, SDL_Window* window);
     ~SdlInput() override;
     SdlInput(const SdlInput&) = delete;
     SdlInput& operator=(const SdlInput&) = delete;
 
-    // Hints that must be in place before SDL_Init (the back key reaches the game).
+    // Lets the phone's back key reach the game (set by the constructor as well; SDL reads it
+    // whenever the key is pressed).
     static void setHints();
     // Opens the first accelerometer, if the device has one; a missing sensor is not an
     // error (the acceleration stays zero). Starts SDL's sensor subsystem when needed.
