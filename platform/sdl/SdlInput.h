@@ -45,7 +45,7 @@ class SdlInput final : public SdlEventSink {
     // Opens the first accelerometer, if the device has one; a missing sensor is not an
     // error (the acceleration stays zero). Starts SDL's sensor subsystem when needed.
     void openAccelerometer();
-    // Tells the input the current screen size (at start, after the window is made).
+    // Queues the window's current pixel size as a screen-size change.
     void announceScreenSize();
 
     // Called with true when the app goes to the background or loses focus and with false
