@@ -11,7 +11,7 @@ class PlayerController_QLMTone;
 // 1 / (factor x 500) per frame: the length is counted in frames and ignores the time scale.
 class ProgressBarQLMTone : public dl::Behaviour {
   public:
-    static constexpr float kFramesPerFactor = 500.f;
+    static constexpr int kFramesPerFactor = 500;
 
     dl::Ref<dl::Image> magnetProgressBar;
     dl::Ref<dl::Image> multiplierProgressBar;

@@ -5,6 +5,8 @@
 #include "engine/input/Key.h"
 #include "engine/ui/Text.h"
 
+class InputController;
+
 // Teaches the four moves (left, right, up, down) on the first two runs, one prompt at a time,
 // then starts the run; from the third run on it starts the run at once.
 class Tutorials : public dl::Behaviour {
@@ -26,6 +28,8 @@ class Tutorials : public dl::Behaviour {
 
   private:
     // The move was made this frame: its arrow key went down or the input saw the swipe.
-    static bool moved(dl::Key arrow, bool swiped);
+    static bool moved(dl::Key arrow, bool InputController::*swipe);
+    // Clears the input's swipe signal once the tutorial has used it.
+    static void consume(bool InputController::*swipe);
     void setPrompt(const char* text);
 };
