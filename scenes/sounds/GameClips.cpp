@@ -73,4 +73,9 @@ ClipTable makeGameClips() {
     return clips;
 }
 
+const ClipTable& gameClips() {
+    static const ClipTable clips = makeGameClips();
+    return clips;
+}
+
 }  // namespace dl::sounds

@@ -25,5 +25,8 @@ const std::vector<std::string>& effectNames();
 // 44100 Hz. Deterministic: the same samples on every call. Levels leave headroom so that the
 // music, a loop and a few effects together stay below full scale.
 ClipTable makeGameClips();
+// The clips made once, on first use, and kept for the program's life: every scene's sound
+// controller shares them instead of synthesising them again on each scene load.
+const ClipTable& gameClips();
 
 }  // namespace dl::sounds

@@ -9,10 +9,7 @@ namespace {
 
 using dl::sounds::makeGameClips;
 
-const dl::sounds::ClipTable& clips() {
-    static const dl::sounds::ClipTable table = makeGameClips();
-    return table;
-}
+const dl::sounds::ClipTable& clips() { return dl::sounds::gameClips(); }
 
 bool isLoop(const std::string& name) {
     using namespace dl::sounds;
