@@ -14,6 +14,10 @@ namespace {
 // Another process (a second game, the prefs command) holds the write lock for microseconds;
 // waiting longer than this means something is stuck, and the frame should not wait for it.
 constexpr int kBusyTimeoutMs = 1000;
+// Switching a new file to WAL can meet another process doing the same, and SQLite then
+// answers "busy" at once instead of waiting (waiting could deadlock), so opening retries.
+constexpr int kSetupAttempts = 200;
+constexpr int kSetupRetryMs = 5;
 
 // Values carry no column type so that SQLite keeps integers and reals exactly as bound.
 // A float NaN is stored as NULL, which is how SQLite stores a bound NaN anyway.
@@ -24,8 +28,12 @@ constexpr const char* kCreateTable =
     " value)";
 
 // WAL with synchronous=NORMAL makes a commit survive a killed process without an fsync per
-// frame. Checkpoints happen only when asked for; the WAL file is cut back to 1 MiB after one.
+// frame. Checkpoints happen only when asked for, so the WAL grows by about a page per
+// committing frame until then: small pages (the whole store fits in two) keep that growth to
+// about 1.3 KB a frame; they apply to new files only. After a checkpoint the WAL file is cut
+// back to 1 MiB.
 constexpr const char* kConfigure =
+    "PRAGMA page_size = 1024;"
     "PRAGMA journal_mode = WAL;"
     "PRAGMA synchronous = NORMAL;"
     "PRAGMA wal_autocheckpoint = 0;"
@@ -183,8 +191,18 @@ void SqliteStore::loadWithoutSaving(const std::string& reason) {
 }
 
 int SqliteStore::configure() {
-    const int rc = db_.exec(kConfigure);
-    return rc != SQLITE_OK ? rc : db_.exec(kCreateTable);
+    int rc = SQLITE_OK;
+    for (int attempt = 0; attempt < kSetupAttempts; ++attempt) {
+        rc = db_.exec(kConfigure);
+        // Taking the write lock first makes the schema check wait for it like any write.
+        if (rc == SQLITE_OK) rc = db_.exec("BEGIN IMMEDIATE");
+        if (rc == SQLITE_OK) rc = db_.exec(kCreateTable);
+        if (rc == SQLITE_OK) rc = db_.exec("COMMIT");
+        if (db_.inTransaction()) db_.exec("ROLLBACK");
+        if (!isBusy(rc)) break;
+        sqlite3_sleep(kSetupRetryMs);
+    }
+    return rc;
 }
 
 int SqliteStore::load() {

@@ -124,7 +124,7 @@ TEST_F(SqliteStoreTest, TwoProcessesWritingOneFileKeepEveryCommit) {
         return store->hasUnsavedChanges() ? 1 : 0;
     };
     pid_t child = test::startChild([&] { return writeFrames("child."); });
-    EXPECT_EQ(writeFrames("parent."), 0);
+    EXPECT_EQ(writeFrames("parent."), 0) << (Log::lines().empty() ? "" : Log::lines()[0]);
     test::ChildResult result = test::waitForChild(child);
     ASSERT_TRUE(result.exited);
     EXPECT_EQ(result.code, 0);
