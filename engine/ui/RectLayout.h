@@ -36,6 +36,9 @@ class RectLayout : public Component {
     Rect localRect() const;
     // Screen pixels, origin bottom left, with every scale on the way applied.
     Rect screenRect() const;
+    // Pixels per canvas unit for this element's contents (canvas scale times every transform
+    // scale on the way): a label's font size in pixels is fontSize × pixelsPerUnit().y.
+    Vec2 pixelsPerUnit() const { return frame().scale; }
 
     // The pixel size last announced through a layout notice (UiSubsystem keeps it).
     Vec2 notifiedSize() const { return notifiedSize_; }

@@ -75,6 +75,9 @@ TEST_F(LayoutTest, TransformScaleShrinksAnElementAndItsChildrenAboutThePivot) {
               (Rect{{260.f, 540.f}, {460.f, 740.f}}));
     EXPECT_EQ(child.getComponent<dl::RectLayout>()->screenRect(),
               (Rect{{335.f, 665.f}, {385.f, 715.f}}));
+    resize(1440, 2560);
+    EXPECT_EQ(child.getComponent<dl::RectLayout>()->pixelsPerUnit(), (Vec2{1.f, 1.f}))
+        << "canvas 2 × panel 0.5";
     panel.transform().setLocalScale(dl::Vec3{0.f});
     EXPECT_EQ(child.getComponent<dl::RectLayout>()->screenRect().size(), (Vec2{0.f, 0.f}));
 }
