@@ -34,7 +34,7 @@ struct Recipe {
 };
 
 constexpr Recipe kRecipes[] = {
-    {"Click", buttonClick, kEffect, false},
+    {"Click", buttonClick, kSoftEffect, false},
     {"PickUp", powerUpPickUp, kEffect, false},
     {"Pot", breakingPot, kEffect, false},
     {"GameOver", gameOverJingle, kEffect, false},

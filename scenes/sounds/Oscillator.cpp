@@ -40,7 +40,7 @@ float Oscillator::noise() {
 
 float Oscillator::next(float hz) {
     if (wave_ == Waveform::Noise) return noise();
-    double dt = std::clamp(static_cast<double>(hz) / Signal::kRate, 0.0, 0.5);
+    double dt = std::clamp(static_cast<double>(hz) * (1.0 / Signal::kRate), 0.0, 0.5);
     double t = phase_;
     phase_ += dt;
     if (phase_ >= 1.0) phase_ -= 1.0;

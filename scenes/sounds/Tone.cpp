@@ -1,5 +1,6 @@
 #include "scenes/sounds/Tone.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -37,8 +38,24 @@ float sineAt(float hz, float t) {
     return std::sin(2.f * std::numbers::pi_v<float> * hz * t);
 }
 
-// Samples between cutoff updates during a sweep (under a millisecond).
-constexpr std::size_t kCutoffStride = 32;
+// Loudness, vibrato and the filter's cutoff move slowly next to the waveform, so they are
+// worked out every few samples (a third of a millisecond); loudness is ramped in between so
+// that even a 1 ms attack stays smooth.
+constexpr std::size_t kControlStride = 16;
+constexpr float kSecondsPerSample = 1.f / Signal::kRate;
+
+float loudnessAt(const Tone& tone, float t) {
+    float loud = tone.envelope.level(t, tone.gate) * tone.gain;
+    if (tone.tremoloHz > 0.f && tone.tremoloDepth > 0.f)
+        loud *= 1.f - tone.tremoloDepth * 0.5f * (1.f + sineAt(tone.tremoloHz, t));
+    return loud;
+}
+
+// The vibrato's pitch factor at time t.
+float vibratoAt(const Tone& tone, float t) {
+    if (tone.vibratoHz <= 0.f || tone.vibratoSemitones == 0.f) return 1.f;
+    return std::exp2(tone.vibratoSemitones * sineAt(tone.vibratoHz, t) / 12.f);
+}
 
 }  // namespace
 
@@ -110,18 +127,19 @@ Signal Tone::render() const {
     osc.setPulseWidth(pulseWidth);
     Filter shaper(filter, resonance);
     Glide pitch(fromHz, toHz, glideSeconds < 0.f ? length : glideSeconds);
-    Glide cutoff(cutoffFrom, cutoffTo, length);
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        float t = static_cast<float>(i) / Signal::kRate;
-        float hz = pitch.next();
-        float cut = cutoff.next();
-        if (i % kCutoffStride == 0) shaper.setCutoff(cut);
-        if (vibratoHz > 0.f && vibratoSemitones != 0.f)
-            hz *= std::exp2(vibratoSemitones * sineAt(vibratoHz, t) / 12.f);
-        float loud = envelope.level(t, gate);
-        if (tremoloHz > 0.f && tremoloDepth > 0.f)
-            loud *= 1.f - tremoloDepth * 0.5f * (1.f + sineAt(tremoloHz, t));
-        out[i] = shaper.process(osc.next(hz)) * loud * gain;
+    float loudFrom = loudnessAt(*this, 0.f);
+    for (std::size_t block = 0; block < out.size(); block += kControlStride) {
+        std::size_t end = std::min(block + kControlStride, out.size());
+        float t = static_cast<float>(block) * kSecondsPerSample;
+        float loudTo = loudnessAt(*this, static_cast<float>(end) * kSecondsPerSample);
+        float loudStep = (loudTo - loudFrom) / static_cast<float>(end - block);
+        float wobble = vibratoAt(*this, t);
+        shaper.setCutoff(cutoffFrom * std::pow(cutoffTo / cutoffFrom, t / length));
+        for (std::size_t i = block; i < end; ++i) {
+            float loud = loudFrom + loudStep * static_cast<float>(i - block);
+            out[i] = shaper.process(osc.next(pitch.next() * wobble)) * loud;
+        }
+        loudFrom = loudTo;
     }
     return out;
 }
