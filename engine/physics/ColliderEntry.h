@@ -33,6 +33,7 @@ enum class SimTag : int { Collider = 1, Body = 2 };
 
 struct ColliderEntry {
     Collider* collider = nullptr;  // valid while the entry exists (the registry says so)
+    const Transform* transform = nullptr;
     Ref<Collider> ref;
     std::uint64_t serial = 0;
     Collider::Kind kind = Collider::Kind::Box;

@@ -136,7 +136,7 @@ void ContactTracker::gatherSwept(ColliderEntry& e) {
 
 void ContactTracker::update() {
     current_.clear();
-    for (auto& [serial, e] : world_.entries())
+    for (ColliderEntry* e : world_.entries())
         if (PhysicsWorld::live(*e) && e->active()) {
             gather(*e);
             gatherSwept(*e);

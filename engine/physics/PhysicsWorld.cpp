@@ -55,6 +55,13 @@ int flagsFor(const ColliderEntry& e) {
     return flags;
 }
 
+// Bounds are kept current here as things move, so Bullet need not recompute the bounds of
+// resting objects every step: it skips the ones it believes asleep.
+void setActivation(btCollisionObject& o, const ColliderEntry& e) {
+    int state = e.active() ? DISABLE_DEACTIVATION : ISLAND_SLEEPING;
+    if (o.getActivationState() != state) o.forceActivationState(state);
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld()
@@ -120,7 +127,7 @@ btTransform PhysicsWorld::simPose(const ColliderEntry& e) const {
 void PhysicsWorld::sync() {
     bool structure = ColliderRegistry::epoch() != seenEpoch_;
     if (structure) reconcile();
-    for (auto& [serial, e] : entries_) refresh(*e, structure);
+    for (ColliderEntry* e : order_) refresh(*e, structure);
     bodies_->prepare();
     originMoved_ = false;
 }
@@ -149,7 +156,10 @@ void PhysicsWorld::reconcile() {
         slot->ref = c;
         slot->serial = serial;
         slot->kind = c->kind();
+        slot->transform = &c->transform();
     }
+    order_.clear();
+    for (auto& [serial, e] : entries_) order_.push_back(e.get());
 }
 
 void PhysicsWorld::refresh(ColliderEntry& e, bool structure) {
@@ -158,7 +168,7 @@ void PhysicsWorld::refresh(ColliderEntry& e, bool structure) {
         retire(e);
         return;
     }
-    const Transform& t = e.collider->transform();
+    const Transform& t = *e.transform;
     bool fresh = e.transformVersion == 0;
     bool moved = t.version() != e.transformVersion;
     bool shapeDirty = e.collider->shapeVersion() != e.shapeVersion;
@@ -203,6 +213,7 @@ void PhysicsWorld::place(ColliderEntry& e) {
     if (!e.object) return;
     e.object->setWorldTransform(e.pose);
     e.object->setCollisionFlags(flagsFor(e));
+    setActivation(*e.object, e);
     world_->updateSingleAabb(e.object.get());
 }
 
@@ -212,7 +223,7 @@ void PhysicsWorld::addStandalone(ColliderEntry& e) {
     o->setUserPointer(&e);
     o->setUserIndex(static_cast<int>(SimTag::Collider));
     o->setCollisionFlags(flagsFor(e));
-    o->setActivationState(DISABLE_DEACTIVATION);
+    setActivation(*o, e);
     e.pose = btTransform(toBt(volumeRotation(*e.collider)), toSim(volumeCentre(*e.collider)));
     o->setWorldTransform(e.pose);
     world_->addCollisionObject(o.get());
@@ -233,7 +244,7 @@ void PhysicsWorld::retire(ColliderEntry& e) {
 
 void PhysicsWorld::rebase() {
     const CharacterController* focus = nullptr;
-    for (const auto& [serial, e] : entries_)
+    for (const ColliderEntry* e : order_)
         if (e->isController() && live(*e)) {
             focus = static_cast<const CharacterController*>(e->collider);
             break;
@@ -256,8 +267,10 @@ void PhysicsWorld::step(float dt) {
     world_->setGravity(toBt(Physics::gravity()));
     bodies_->applyForces();
     if (dt > 0.f) world_->stepSimulation(dt, 0);
-    bodies_->writeBack();
-    sync();
+    if (bodies_->count() > 0) {
+        bodies_->writeBack();
+        sync();  // what moves with the bodies
+    }
     contacts_->update();
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/physics/ColliderEntry.h"
@@ -55,9 +56,8 @@ class PhysicsWorld {
     // Poses of an entry's volume in simulation coordinates, body children included.
     btTransform simPose(const ColliderEntry& entry) const;
     ContactTracker& contacts() { return *contacts_; }
-    const std::map<std::uint64_t, std::unique_ptr<ColliderEntry>>& entries() const {
-        return entries_;
-    }
+    // Every entry, in the order colliders were registered.
+    const std::vector<ColliderEntry*>& entries() const { return order_; }
 
   private:
     void reconcile();
@@ -80,6 +80,7 @@ class PhysicsWorld {
     std::unique_ptr<RigidbodySync> bodies_;
     std::unique_ptr<ContactTracker> contacts_;
     std::map<std::uint64_t, std::unique_ptr<ColliderEntry>> entries_;  // by serial: stable order
+    std::vector<ColliderEntry*> order_;  // the same, flat, for the walk of every sync
     std::uint64_t seenEpoch_ = 0;
     Vec3 origin_{0.f};
     bool originMoved_ = false;

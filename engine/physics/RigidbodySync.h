@@ -32,6 +32,7 @@ class RigidbodySync {
     void writeBack();
     void shift(const btVector3& delta);
     btTransform childPose(const ColliderEntry& entry) const;
+    std::size_t count() const { return bodies_.size(); }
 
   private:
     void rebuild(BodyEntry& body);
