@@ -15,7 +15,8 @@ namespace dl {
 // Clips are converted once to the device's format and kept while anything refers to them.
 //
 // Use open(): where no sound device exists (a server, CI) it writes one log line and hands
-// back the silent device, whose play state runs by the same clock.
+// back the silent device, whose play state runs by the same clock. The mixer is one per
+// process, so keep one of these at a time.
 class SdlAudio final : public AudioDevice {
   public:
     static std::unique_ptr<AudioDevice> open();
