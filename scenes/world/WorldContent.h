@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Template.h"
+
+namespace dl {
+
+// Across-track centres of the three lanes, left to right.
+inline constexpr std::array<float, 3> kLaneX{-2.5f, 0.f, 2.5f};
+
+// Track tuning that the run scene hands to the run controller and the obstacle generator.
+struct RunTuning {
+    float NewWayDistance = 55.f;  // length of one track segment
+    float FirstDistance = 60.f;   // first obstacle group ahead of the runner
+    float DistanceBetweenObstacles = 40.f;
+
+    static RunTuning normal();
+    // The training run: the same track with obstacles further apart.
+    static RunTuning training();
+};
+
+// Sky and fog of one world, for the run camera.
+struct WorldLook {
+    Vec4 skyColour;
+    Vec4 fogColour;
+    float fogStart = 0.f;
+    float fogEnd = 0.f;
+};
+
+// Everything the run scene places on the track, as recipes. Meshes, textures and materials
+// are made once per content set and shared by every clone, so the renderer can batch them.
+// Clone only while an engine exists (templates build live scene objects).
+struct WorldContent {
+    // Segment lists for the run controller. The last entry of each list is a spare that the
+    // controller never draws; every segment is NewWayDistance long and starts at its origin.
+    std::vector<Template> World1;
+    std::vector<Template> World2;
+    // The opening stretch, cloned once at the origin: covers z < 2 × NewWayDistance.
+    Template startingWorld;
+
+    std::vector<Template> obstaclesGroup;  // obstacle groups spread over the three lanes
+    std::vector<Template> coins;           // coin groups, placed at y = 1.5
+    std::vector<Template> coins_FlyMode;   // single high coins, placed at y = 21.5
+    std::vector<Template> powerUps;        // the four power-ups and the random power-up box
+    Template randomPowerUpBox;             // also the last entry of powerUps
+    Template brokenBarrel;
+    Template brokenPot;
+    Template shuriken;
+
+    WorldLook world1Look;
+    WorldLook world2Look;
+};
+
+// Builds the content for a track of the given tuning (segments are NewWayDistance long).
+WorldContent makeWorldContent(const RunTuning& tuning = RunTuning::normal());
+
+}  // namespace dl
