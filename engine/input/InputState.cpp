@@ -90,34 +90,41 @@ Touch* InputState::findTouch(int id) {
 
 bool InputState::applyTouch(const InputEvent& e) {
     Touch* t = findTouch(e.touchId);
-    if (e.type == InputEventType::TouchDown) {
-        if (t && lifted(*t)) return false;  // the same finger lifted this frame: next frame
-        if (t) return true;
-        bool fingersDown = std::any_of(touches_.begin(), touches_.end(),
-                                       [](const Touch& o) { return !lifted(o); });
-        bool becomesPrimary = !fingersDown && primaryTouch_ < 0;
-        if (becomesPrimary && !pointerHeld() && pointerWentUp_) return false;
-        touches_.push_back({e.touchId, e.position, Vec2{0.f, 0.f}, TouchPhase::Began});
-        if (!becomesPrimary) return true;
-        bool wasHeld = pointerHeld();
-        primaryTouch_ = e.touchId;
-        pointerPosition_ = e.position;
-        if (!wasHeld) pointerWentDown_ = true;
-        return true;
-    }
-    if (!t || lifted(*t)) return true;
-    if (e.type == InputEventType::TouchMove) {
-        t->deltaPosition += e.position - t->position;
-        t->position = e.position;
-        if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
-        if (e.touchId == primaryTouch_) pointerPosition_ = e.position;
-        return true;
-    }
-    if (t->phase == TouchPhase::Began) return false;  // touched this frame: lift next frame
+    if (e.type == InputEventType::TouchDown) return touchDown(t, e);
+    if (!t || lifted(*t)) return true;  // a finger we never saw touch
+    if (e.type == InputEventType::TouchMove) return touchMove(*t, e);
+    return touchLift(*t, e);
+}
+
+bool InputState::touchDown(const Touch* existing, const InputEvent& e) {
+    if (existing) return !lifted(*existing);  // the same finger lifted this frame: next frame
+    bool fingersDown =
+        std::any_of(touches_.begin(), touches_.end(), [](const Touch& o) { return !lifted(o); });
+    bool becomesPrimary = !fingersDown && primaryTouch_ < 0;
+    if (becomesPrimary && !pointerHeld() && pointerWentUp_) return false;
+    touches_.push_back({e.touchId, e.position, Vec2{0.f, 0.f}, TouchPhase::Began});
+    if (!becomesPrimary) return true;
+    bool wasHeld = pointerHeld();
+    primaryTouch_ = e.touchId;
+    pointerPosition_ = e.position;
+    if (!wasHeld) pointerWentDown_ = true;
+    return true;
+}
+
+bool InputState::touchMove(Touch& t, const InputEvent& e) {
+    t.deltaPosition += e.position - t.position;
+    t.position = e.position;
+    if (t.phase != TouchPhase::Began) t.phase = TouchPhase::Moved;
+    if (e.touchId == primaryTouch_) pointerPosition_ = e.position;
+    return true;
+}
+
+bool InputState::touchLift(Touch& t, const InputEvent& e) {
+    if (t.phase == TouchPhase::Began) return false;  // touched this frame: lift next frame
     if (e.touchId == primaryTouch_ && pointerWentDown_) return false;
-    t->deltaPosition += e.position - t->position;
-    t->position = e.position;
-    t->phase = e.type == InputEventType::TouchUp ? TouchPhase::Ended : TouchPhase::Canceled;
+    t.deltaPosition += e.position - t.position;
+    t.position = e.position;
+    t.phase = e.type == InputEventType::TouchUp ? TouchPhase::Ended : TouchPhase::Canceled;
     if (e.touchId != primaryTouch_) return true;
     pointerPosition_ = e.position;
     primaryTouch_ = -1;

@@ -65,6 +65,9 @@ class InputState {
     bool applyKey(Key k, bool down);
     bool applyMouse(InputEventType type, Vec2 position);
     bool applyTouch(const InputEvent& event);
+    bool touchDown(const Touch* existing, const InputEvent& event);
+    bool touchMove(Touch& touch, const InputEvent& event);
+    bool touchLift(Touch& touch, const InputEvent& event);
     Touch* findTouch(int id);
 
     std::bitset<kKeyCount> held_, wentDown_, wentUp_;

@@ -64,6 +64,28 @@ TEST_F(InputFrameTest, PressAndReleaseInOneFrameAreSeenInConsecutiveFrames) {
     EXPECT_TRUE(Input::keyDown(Key::Left));
 }
 
+TEST_F(InputFrameTest, AMouseOrFingerTapWithinOneFrameIsSeenAsAPressThenARelease) {
+    struct Case {
+        const char* name;
+        InputEvent press, release;
+    };
+    const Case cases[] = {
+        {"mouse", InputEvent::pointer(InputEventType::PointerDown, {5.f, 5.f}),
+         InputEvent::pointer(InputEventType::PointerUp, {5.f, 5.f})},
+        {"finger", InputEvent::touch(InputEventType::TouchDown, 1, {5.f, 5.f}),
+         InputEvent::touch(InputEventType::TouchUp, 1, {5.f, 5.f})},
+    };
+    for (const Case& c : cases) {
+        input.push(c.press);
+        input.push(c.release);
+        engine.frame(1.f / 60.f);
+        EXPECT_EQ(pointerEdges(), (Edges{true, true, false})) << c.name;
+        engine.frame(1.f / 60.f);
+        EXPECT_EQ(pointerEdges(), (Edges{false, false, true})) << c.name;
+        engine.frame(1.f / 60.f);
+    }
+}
+
 TEST_F(InputFrameTest, PointerPositionsArePixelsFromTheBottomLeft) {
     input.push(InputEvent::pointer(InputEventType::PointerDown, Vec2{10.f, 20.f}));
     engine.frame(1.f / 60.f);
