@@ -62,7 +62,9 @@ struct ColliderEntry {
 
     // Moves with a controller or a rigid body: meets other triggers too.
     bool bodyBacked() const { return rigidbody || controller; }
-    bool active() const { return bodyBacked() || moving; }
+    // Looks for contacts itself. A plain trigger never does, even when moved (a spinning or
+    // flying coin): it waits to be met.
+    bool active() const { return bodyBacked() || (moving && !trigger); }
     bool isController() const { return kind == Collider::Kind::Controller; }
 };
 

@@ -41,22 +41,27 @@ bool ControllerMover::blocks(const ColliderEntry& o) const {
 
 CollisionFlags ControllerMover::move(const Vec3& displacement) {
     Vec3 start = world_.toWorld(position_);
+    bool wasGrounded = controller_.isGrounded();
     depenetrate();
     // Across and up/down in separate passes: a step's short fall then always reaches the
     // ground below, however long the run forward. Rising goes first, falling last.
     Vec3 across{displacement.x, 0.f, displacement.z};
     Vec3 vertical{0.f, displacement.y, 0.f};
-    if (displacement.y > 0.f) std::swap(across, vertical);
-    slideAll(across);
-    slideAll(vertical);
+    if (displacement.y > 0.f) {
+        slideAll(vertical, Pass::Vertical);
+        slideAll(across, Pass::Across);
+    } else {
+        slideAll(across, wasGrounded ? Pass::AcrossOnGround : Pass::Across);
+        slideAll(vertical, Pass::Vertical);
+    }
     finish(start);
     report();
     return flags_;
 }
 
-void ControllerMover::slideAll(Vec3 remaining) {
+void ControllerMover::slideAll(Vec3 remaining, Pass pass) {
     for (int i = 0; i < kSlideIterations && glm::length(remaining) > kTinyMove; ++i)
-        if (!slide(remaining)) break;
+        if (!slide(remaining, pass)) break;
 }
 
 void ControllerMover::depenetrate() {
@@ -74,49 +79,111 @@ void ControllerMover::depenetrate() {
     }
 }
 
-bool ControllerMover::slide(Vec3& remaining) {
+ControllerMover::Sweep ControllerMover::sweep(const Vec3& dir, float length) {
     float skin = std::max(controller_.skinWidth(), 0.f);
-    float length = glm::length(remaining);
-    Vec3 dir = remaining / length;
     btVector3 from = position_;
     // Sweep a skin further than asked: a surface within the skin is touched, so a capsule
     // resting on the ground feels it even when a step's fall is shorter than the gap.
     btVector3 to = from + toBt(dir * (length + skin));
-    SweepCollector sweep(entry_.object.get(), false,
-                         [this](const ColliderEntry& o) { return blocks(o); });
+    SweepCollector hits(entry_.object.get(), false,
+                        [this](const ColliderEntry& o) { return blocks(o); });
     btTransform a(btMatrix3x3::getIdentity(), from), b(btMatrix3x3::getIdentity(), to);
-    world_.bullet().convexSweepTest(shape_, a, b, sweep, 0.f);
+    world_.bullet().convexSweepTest(shape_, a, b, hits, 0.f);
+    Sweep out;
+    out.travel = length;
+    if (!hits.hits.empty()) {
+        out.hit = hits.hits.front();
+        out.blocked = true;
+        out.travel = std::clamp(out.hit.fraction * (length + skin) - skin, 0.f, length);
+        out.normal = glm::normalize(toVec3(out.hit.normal));
+        if (glm::dot(out.normal, dir) > 0.f) out.normal = -out.normal;
+    }
+    return out;
+}
 
-    float travel = length;
-    if (!sweep.hits.empty())
-        travel = std::clamp(sweep.hits.front().fraction * (length + skin) - skin, 0.f, length);
+void ControllerMover::advance(const Vec3& dir, float travel) {
+    btVector3 from = position_;
     position_ = from + toBt(dir * travel);
     sweepTriggers(from, position_);
-    if (sweep.hits.empty()) {
+}
+
+void ControllerMover::record(const Sweep& s, const Vec3& dir, float length) {
+    ControllerHit hit;
+    hit.controller = &controller_;
+    hit.collider = s.hit.entry->collider;
+    hit.point = world_.toWorld(s.hit.point);
+    hit.normal = s.normal;
+    hit.moveDirection = dir;
+    hit.moveLength = length;
+    hits_.push_back(hit);
+    classify(s.normal);
+}
+
+bool ControllerMover::slide(Vec3& remaining, Pass pass) {
+    float length = glm::length(remaining);
+    Vec3 dir = remaining / length;
+    Sweep s = sweep(dir, length);
+    advance(dir, s.travel);
+    if (!s.blocked) {
         remaining = Vec3{0.f};
         return false;
     }
-    const auto& hit = sweep.hits.front();
-    Vec3 normal = glm::normalize(toVec3(hit.normal));
-    if (glm::dot(normal, dir) > 0.f) normal = -normal;
-    ControllerHit record;
-    record.controller = &controller_;
-    record.collider = hit.entry->collider;
-    record.point = world_.toWorld(hit.point);
-    record.normal = normal;
-    record.moveDirection = dir;
-    record.moveLength = length;
-    hits_.push_back(record);
-    classify(normal);
-    // What is left of the move, without the part pushing into the surface.
-    Vec3 rest = dir * (length - travel);
-    remaining = rest - normal * std::min(glm::dot(rest, normal), 0.f);
+    record(s, dir, length);
+    Vec3 rest = dir * (length - s.travel);
+    if (pass == Pass::AcrossOnGround && climb(s, rest)) {
+        remaining = Vec3{0.f};
+        return false;
+    }
+    // What is left of the move, without the part pushing into the surface. Going across,
+    // a surface steeper than the slope limit is a wall: it is not ridden up, however
+    // rounded its edge (only the step offset climbs).
+    Vec3 n = s.normal;
+    if (pass != Pass::Vertical && isWall(n) && (n.x != 0.f || n.z != 0.f))
+        n = glm::normalize(Vec3{n.x, 0.f, n.z});
+    remaining = rest - n * std::min(glm::dot(rest, n), 0.f);
     return true;
 }
 
+bool ControllerMover::climb(const Sweep& blocker, const Vec3& rest) {
+    float step = controller_.stepOffset();
+    float restLength = glm::length(rest);
+    if (step <= 0.f || restLength <= kTinyMove || !isWall(blocker.normal)) return false;
+    float bottom = position_.y() - entry_.measures.halfSegment - entry_.measures.radius;
+    if (blocker.hit.point.y() - bottom > step) return false;  // a wall, not a ledge
+    btVector3 saved = position_;
+    std::size_t savedHits = hits_.size();
+    CollisionFlags savedFlags = flags_;
+    Sweep up = sweep(kUp, step);
+    position_ += toBt(kUp * up.travel);
+    Vec3 dir = rest / restLength;
+    Sweep across = sweep(dir, restLength);
+    position_ += toBt(dir * across.travel);
+    Sweep down = sweep(-kUp, up.travel);
+    bool landed =
+        down.blocked && !isWall(down.normal) && down.normal.y > 0.f && across.travel > kTinyMove;
+    if (!landed) {
+        position_ = saved;
+        hits_.resize(savedHits);
+        flags_ = savedFlags;
+        return false;
+    }
+    position_ += toBt(-kUp * down.travel);
+    sweepTriggers(saved, position_);
+    if (across.blocked) record(across, dir, restLength);
+    record(down, -kUp, up.travel);
+    return true;
+}
+
+bool ControllerMover::isWall(const Vec3& normal) const {
+    return normal.y < groundCos() - 1e-4f && normal.y > -0.5f;
+}
+
+float ControllerMover::groundCos() const {
+    return std::cos(glm::radians(std::clamp(controller_.slopeLimit(), 0.f, 90.f)));
+}
+
 void ControllerMover::classify(const Vec3& normal) {
-    float groundCos = std::cos(glm::radians(std::clamp(controller_.slopeLimit(), 0.f, 90.f)));
-    if (normal.y >= groundCos - 1e-4f)
+    if (normal.y >= groundCos() - 1e-4f)
         flags_ |= CollisionFlags::Below;
     else if (normal.y <= -0.5f)
         flags_ |= CollisionFlags::Above;

@@ -6,6 +6,7 @@
 #include "engine/physics/CollisionFlags.h"
 #include "engine/physics/ControllerHit.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/QueryCallbacks.h"
 
 namespace dl {
 
@@ -20,10 +21,25 @@ class ControllerMover {
     CollisionFlags move(const Vec3& displacement);
 
   private:
+    struct Sweep {
+        bool blocked = false;
+        float travel = 0.f;  // free distance, the skin kept
+        Vec3 normal{0.f};    // of the surface met, facing the capsule
+        SweepCollector::Hit hit{};
+    };
+
     bool blocks(const ColliderEntry& other) const;
     void depenetrate();
-    void slideAll(Vec3 remaining);
-    bool slide(Vec3& remaining);
+    Sweep sweep(const Vec3& dir, float length);
+    void advance(const Vec3& dir, float travel);
+    void record(const Sweep& sweep, const Vec3& dir, float length);
+    enum class Pass { Across, AcrossOnGround, Vertical };
+    void slideAll(Vec3 remaining, Pass pass);
+    bool slide(Vec3& remaining, Pass pass);
+    // A ledge no higher than the step offset is stepped onto: up, across, back down.
+    bool climb(const Sweep& blocker, const Vec3& rest);
+    bool isWall(const Vec3& normal) const;
+    float groundCos() const;
     void sweepTriggers(const btVector3& from, const btVector3& to);
     void classify(const Vec3& normal);
     void finish(const Vec3& start);

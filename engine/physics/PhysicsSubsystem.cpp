@@ -1,24 +1,32 @@
 #include "engine/physics/PhysicsSubsystem.h"
 
+#include <vector>
+
 #include "engine/physics/PhysicsWorld.h"
 
 namespace dl {
 
 namespace {
-PhysicsSubsystem* gCurrent = nullptr;
+
+// Live subsystems, the latest constructed last: whichever goes first, current() never
+// names one that is gone.
+std::vector<PhysicsSubsystem*>& live() {
+    static std::vector<PhysicsSubsystem*> all;
+    return all;
 }
 
-PhysicsSubsystem::PhysicsSubsystem()
-    : world_(std::make_unique<PhysicsWorld>()), previous_(gCurrent) {
-    gCurrent = this;
+}  // namespace
+
+PhysicsSubsystem::PhysicsSubsystem() : world_(std::make_unique<PhysicsWorld>()) {
+    live().push_back(this);
 }
 
 PhysicsSubsystem::~PhysicsSubsystem() {
-    if (gCurrent == this) gCurrent = previous_;
+    std::erase(live(), this);
 }
 
 PhysicsSubsystem* PhysicsSubsystem::current() {
-    return gCurrent;
+    return live().empty() ? nullptr : live().back();
 }
 
 void PhysicsSubsystem::physicsStep(float dt) {

@@ -17,9 +17,10 @@ class PhysicsWorld;
 // trigger enter/leave once per overlap, collision enter once per touch.
 //
 // Contacts are looked for around "moving" colliders only: a character controller and the
-// colliders on its object or below it, colliders with a rigid body, and any collider whose
-// transform has changed since it was added. Two plain resting colliders never meet. Two
-// triggers meet only when one of them moves with a rigid body or a controller.
+// colliders on its object or below it, colliders with a rigid body, and any solid collider
+// whose transform has changed since it was added (a thrown weapon). Plain triggers and
+// resting colliders never meet each other, so two triggers meet only when one of them
+// moves with a rigid body or a controller.
 //
 // The simulation works in coordinates relative to an origin kept within 1000 units of the
 // first character controller, so runs far from the world origin behave as near it; game
@@ -45,7 +46,6 @@ class PhysicsSubsystem final : public Subsystem {
 
   private:
     std::unique_ptr<PhysicsWorld> world_;
-    PhysicsSubsystem* previous_ = nullptr;
 };
 
 }  // namespace dl

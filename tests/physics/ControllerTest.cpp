@@ -156,3 +156,24 @@ TEST_F(ControllerTest, IgnoredLayersPassThrough) {
     EXPECT_NEAR(c.transform().position().z, 10.f, 1e-3f);
     EXPECT_TRUE(c.isGrounded());
 }
+
+TEST_F(ControllerTest, StepsOntoLowLedgesOnly) {
+    struct Case {
+        float ledge, stepOffset;
+        bool climbs;
+    };
+    const Case cases[] = {{0.2f, 0.3f, true}, {0.45f, 0.3f, false}, {0.2f, 0.f, false}};
+    for (const Case& k : cases) {
+        dl::SceneObject& floor = box("ground", {0.f, -0.5f, 0.f}, {20.f, 1.f, 40.f});
+        dl::SceneObject& ledge = box("ledge", {0.f, k.ledge / 2.f, 10.f}, {20.f, k.ledge, 10.f});
+        dl::CharacterController& c = runner({0.f, 0.01f, 0.f});
+        c.setStepOffset(k.stepOffset);
+        for (int i = 0; i < 60; ++i) c.move({0.f, -0.05f, 0.2f});
+        Vec3 p = c.transform().position();
+        EXPECT_EQ(p.z > 6.f, k.climbs) << k.ledge << " " << k.stepOffset << " z " << p.z;
+        if (k.climbs) EXPECT_NEAR(p.y, k.ledge + 0.01f, 0.01f);
+        EXPECT_TRUE(c.isGrounded());
+        for (auto* o : {&floor, &ledge, &c.object()}) dl::SceneObject::destroy(o);
+        step();
+    }
+}

@@ -106,6 +106,7 @@ TEST_F(TriggerTest, PairingRules) {
         {"moving solid onto resting solid", false, false, true, false, true},
         {"body-backed trigger meets resting trigger", true, true, false, true, true},
         {"moving plain trigger meets resting trigger", true, false, true, true, false},
+        {"moving plain trigger over resting solid", true, false, true, false, false},
         {"kinematic body's solid in trigger", false, true, false, true, true},
     };
     for (const Case& k : cases) {
