@@ -1,6 +1,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/OverlayReport.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "tests/ui/UiFixture.h"
@@ -146,4 +147,21 @@ TEST_F(PointerRoutingTest, AToggleFlipsOnClickAndTellsItsHandlers) {
     tap({360.f, 640.f});
     toggle.setIsOn(true);  // no change, no call
     EXPECT_EQ(values, (std::vector<bool>{false, true}));
+}
+
+TEST_F(PointerRoutingTest, TheOverlayReportListsWhatIsShownBackToFront) {
+    dl::SceneObject& hud = element("HUD", nullptr, {360.f, 640.f}, {720.f, 1280.f});
+    element("Coins", &hud, {100.f, 1200.f}, {100.f, 50.f}).addComponent<dl::Text>().setText("007");
+    dl::Image& bar =
+        element("MagnetBar", &hud, {100.f, 1100.f}, {100.f, 20.f}).addComponent<dl::Image>();
+    bar.setType(dl::ImageType::Filled);
+    bar.setFillAmount(0.5f);
+    button("Pause", {650.f, 1200.f}, {100.f, 100.f}, &hud).setInteractable(false);
+    element("Hidden", &hud, {0.f, 0.f}, {1.f, 1.f})
+        .addComponent<dl::Text>()
+        .object()
+        .setActive(false);
+    EXPECT_EQ(dl::describeOverlay(),
+              (Calls{"Canvas/HUD/Coins text \"007\"", "Canvas/HUD/MagnetBar image fill 0.5",
+                     "Canvas/HUD/Pause button (not interactable)"}));
 }
