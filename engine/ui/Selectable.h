@@ -35,6 +35,7 @@ class Selectable : public Component {
     virtual void onPointerRelease() {}
     virtual void onPointerClick() {}
 
+    // They register the control for pointers; a subclass that overrides them calls them.
     void onEnable() override;
     void onDisable() override;
 
