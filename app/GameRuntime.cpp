@@ -36,6 +36,7 @@ GameRuntime::~GameRuntime() {
 void GameRuntime::addServices(std::unique_ptr<AudioDevice> audioDevice) {
     auto input = std::make_unique<InputSubsystem>();
     input_ = input.get();
+    input_->setScreenSize(options_.width, options_.height);
     engine_.addSubsystem(std::move(input));
     engine_.addSubsystem(std::make_unique<UiSubsystem>(input_));
     engine_.addSubsystem(std::make_unique<PhysicsSubsystem>());
