@@ -14,7 +14,8 @@ void ColliderRegistry::add(Collider& collider) {
     // participant, so an overlap it still has is entered anew.
     collider.serial_ = nextSerial_++;
     colliders_.push_back(&collider);
-    ++epoch_;
+    ++membership_;
+    if (collider.kind() == Collider::Kind::Controller) ++structure_;
 }
 
 void ColliderRegistry::remove(Collider& collider) {
@@ -25,20 +26,21 @@ void ColliderRegistry::remove(Collider& collider) {
     for (auto i = static_cast<std::size_t>(index); i < colliders_.size(); ++i)
         colliders_[i]->registryIndex_ = static_cast<int>(i);
     collider.registryIndex_ = -1;
-    ++epoch_;
+    ++membership_;
+    if (collider.kind() == Collider::Kind::Controller) ++structure_;
 }
 
 void ColliderRegistry::add(Rigidbody& body) {
     if (std::find(bodies_.begin(), bodies_.end(), &body) != bodies_.end()) return;
     bodies_.push_back(&body);
-    ++epoch_;
+    ++structure_;
 }
 
 void ColliderRegistry::remove(Rigidbody& body) {
     auto it = std::find(bodies_.begin(), bodies_.end(), &body);
     if (it == bodies_.end()) return;
     bodies_.erase(it);
-    ++epoch_;
+    ++structure_;
 }
 
 }  // namespace dl

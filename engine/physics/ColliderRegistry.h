@@ -10,7 +10,9 @@ class Rigidbody;
 
 // Every enabled collider and rigid body of the process, in registration order. The physics
 // world reads it lazily, so colliders made before the physics subsystem (or without one)
-// cost nothing. The epoch grows with every change of membership.
+// cost nothing. Two counters tell the world what to look at again: membership grows when
+// colliders come and go; structure when rigid bodies or controllers (what other colliders
+// attach to) come, go or change kind.
 class ColliderRegistry {
   public:
     static void add(Collider& collider);
@@ -18,16 +20,18 @@ class ColliderRegistry {
     static void add(Rigidbody& body);
     static void remove(Rigidbody& body);
     // Something that decides which collider belongs to which body changed.
-    static void structureChanged() { ++epoch_; }
+    static void structureChanged() { ++structure_; }
 
     static const std::vector<Collider*>& colliders() { return colliders_; }
     static const std::vector<Rigidbody*>& rigidbodies() { return bodies_; }
-    static std::uint64_t epoch() { return epoch_; }
+    static std::uint64_t membership() { return membership_; }
+    static std::uint64_t structure() { return structure_; }
 
   private:
     static inline std::vector<Collider*> colliders_;
     static inline std::vector<Rigidbody*> bodies_;
-    static inline std::uint64_t epoch_ = 1;
+    static inline std::uint64_t membership_ = 1;
+    static inline std::uint64_t structure_ = 1;
     static inline std::uint64_t nextSerial_ = 1;
 };
 

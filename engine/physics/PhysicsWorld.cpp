@@ -125,41 +125,48 @@ btTransform PhysicsWorld::simPose(const ColliderEntry& e) const {
 }
 
 void PhysicsWorld::sync() {
-    bool structure = ColliderRegistry::epoch() != seenEpoch_;
-    if (structure) reconcile();
+    bool structure = ColliderRegistry::structure() != seenStructure_;
+    if (structure) {
+        seenStructure_ = ColliderRegistry::structure();
+        bodies_->reconcile();
+    }
+    if (structure || ColliderRegistry::membership() != seenMembership_) reconcile();
     for (ColliderEntry* e : order_) refresh(*e, structure);
     bodies_->prepare();
     originMoved_ = false;
 }
 
 void PhysicsWorld::reconcile() {
-    seenEpoch_ = ColliderRegistry::epoch();
-    bodies_->reconcile();
-    std::map<std::uint64_t, Collider*> registered;
-    for (Collider* c : ColliderRegistry::colliders()) registered.emplace(c->serial(), c);
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        if (registered.count(it->first)) {
-            ++it;
-            continue;
-        }
-        // Unregistered: the collider may be gone already, so only Bullet's side is touched.
-        ColliderEntry& e = *it->second;
+    seenMembership_ = ColliderRegistry::membership();
+    // Both lists run in serial order (the registry keeps registration order), so one merged
+    // walk finds what came and what went.
+    const std::vector<Collider*>& registered = ColliderRegistry::colliders();
+    std::size_t next = 0;
+    std::vector<ColliderEntry*> order;
+    order.reserve(registered.size());
+    auto gone = [this](ColliderEntry& e) {
+        // Unregistered: the collider may not exist any more, so only Bullet's side is touched.
         if (e.body) bodies_->detach(e);
         removeStandalone(e);
-        it = entries_.erase(it);
+        entries_.erase(e.serial);
+    };
+    for (Collider* c : registered) {
+        while (next < order_.size() && order_[next]->serial < c->serial()) gone(*order_[next++]);
+        if (next < order_.size() && order_[next]->serial == c->serial()) {
+            order.push_back(order_[next++]);
+            continue;
+        }
+        auto entry = std::make_unique<ColliderEntry>();
+        entry->collider = c;
+        entry->ref = c;
+        entry->serial = c->serial();
+        entry->kind = c->kind();
+        entry->transform = &c->transform();
+        order.push_back(entry.get());
+        entries_.emplace(c->serial(), std::move(entry));
     }
-    for (auto [serial, c] : registered) {
-        auto& slot = entries_[serial];
-        if (slot) continue;
-        slot = std::make_unique<ColliderEntry>();
-        slot->collider = c;
-        slot->ref = c;
-        slot->serial = serial;
-        slot->kind = c->kind();
-        slot->transform = &c->transform();
-    }
-    order_.clear();
-    for (auto& [serial, e] : entries_) order_.push_back(e.get());
+    while (next < order_.size()) gone(*order_[next++]);
+    order_ = std::move(order);
 }
 
 void PhysicsWorld::refresh(ColliderEntry& e, bool structure) {

@@ -81,7 +81,8 @@ class PhysicsWorld {
     std::unique_ptr<ContactTracker> contacts_;
     std::map<std::uint64_t, std::unique_ptr<ColliderEntry>> entries_;  // by serial: stable order
     std::vector<ColliderEntry*> order_;  // the same, flat, for the walk of every sync
-    std::uint64_t seenEpoch_ = 0;
+    std::uint64_t seenMembership_ = 0;
+    std::uint64_t seenStructure_ = 0;
     Vec3 origin_{0.f};
     bool originMoved_ = false;
 };
