@@ -4,6 +4,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/store/Prefs.h"
@@ -65,8 +66,7 @@ void GameControllerQLMTONE::onEnable() {
     Static = this;
     CoinMultipler = dl::Prefs::getInt(PrefsKeys::k2XMultiplier, 0);
     if (dl::Camera* camera = dl::Camera::main()) mainCameraTrans = &camera->transform();
-    // Layer 2 holds the markers and probes that must not block or touch the track.
-    dl::Physics::ignoreLayerCollision(0, 2);
+    dl::Physics::ignoreLayerCollision(dl::kDefaultLayer, dl::kIgnoreRaycastLayer);
     PlayerController_QLMTone::DestroyUpCoins.add(this,
                                                  &GameControllerQLMTONE::onDestoryUPCoinsCall);
     invokeRepeating("ChangeWorld", 25.f, 15.f);
