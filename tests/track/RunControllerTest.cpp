@@ -130,6 +130,17 @@ TEST_F(RunControllerTest, EnablingPublishesTheInstanceAndSeparatesLayers0And2) {
     EXPECT_TRUE(dl::Physics::layersCollide(0, 1));
 }
 
+TEST_F(RunControllerTest, DisablingCancelsEveryScheduleAndTheFlightSubscription) {
+    auto& controller = makeController();
+    controller.ON_GAME_Start();
+    EXPECT_EQ(PlayerController_QLMTone::DestroyUpCoins.handlerCount(), 1u);
+    controller.setEnabled(false);
+    for (const char* call : {"ChangeWorld", "DestroyStartingWorld", "GenerateObstacles",
+                             "GeneratePowerUps", "GenerateCoins"})
+        EXPECT_FALSE(controller.isInvoking(call)) << call;
+    EXPECT_EQ(PlayerController_QLMTone::DestroyUpCoins.handlerCount(), 0u);
+}
+
 TEST_F(RunControllerTest, StartingWorldGoesAfter10SecondsUnlessTheRunEndsFirst) {
     for (bool endFirst : {false, true}) {
         auto& controller = makeController();
