@@ -32,6 +32,7 @@ void ColliderRegistry::remove(Collider& collider) {
 
 void ColliderRegistry::add(Rigidbody& body) {
     if (std::find(bodies_.begin(), bodies_.end(), &body) != bodies_.end()) return;
+    body.serial_ = nextSerial_++;
     bodies_.push_back(&body);
     ++structure_;
 }

@@ -31,6 +31,8 @@ class Rigidbody final : public Component {
 
     // Grows whenever mass, gravity use, kind or velocity is set from outside.
     std::uint64_t settingsVersion() const { return settingsVersion_; }
+    // Stable order of registration (bodies are simulated in this order).
+    std::uint64_t serial() const { return serial_; }
 
   protected:
     void onEnable() override;
@@ -38,12 +40,14 @@ class Rigidbody final : public Component {
 
   private:
     friend class RigidbodySync;
+    friend class ColliderRegistry;
     float mass_ = 1.f;
     bool useGravity_ = true;
     bool isKinematic_ = false;
     Vec3 velocity_{0.f};
     Vec3 pendingForce_{0.f};
     std::uint64_t settingsVersion_ = 1;
+    std::uint64_t serial_ = 0;  // registration order, which orders the simulation
 };
 
 }  // namespace dl

@@ -17,7 +17,7 @@ namespace dl {
 namespace {
 
 std::uint64_t keyOf(const Rigidbody& r) {
-    return (std::uint64_t{r.handleIndex()} << 32) | r.handleGeneration();
+    return r.serial();
 }
 
 bool simulated(const Rigidbody& r) {

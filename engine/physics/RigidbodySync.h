@@ -42,7 +42,7 @@ class RigidbodySync {
     btTransform poseFromTransform(const Rigidbody& rigidbody) const;
 
     PhysicsWorld& world_;
-    std::map<std::uint64_t, std::unique_ptr<BodyEntry>> bodies_;  // by handle: stable order
+    std::map<std::uint64_t, std::unique_ptr<BodyEntry>> bodies_;  // by serial: stable order
 };
 
 }  // namespace dl

@@ -171,7 +171,9 @@ TEST_F(ControllerTest, StepsOntoLowLedgesOnly) {
         for (int i = 0; i < 60; ++i) c.move({0.f, -0.05f, 0.2f});
         Vec3 p = c.transform().position();
         EXPECT_EQ(p.z > 6.f, k.climbs) << k.ledge << " " << k.stepOffset << " z " << p.z;
-        if (k.climbs) EXPECT_NEAR(p.y, k.ledge + 0.01f, 0.01f);
+        if (k.climbs) {
+            EXPECT_NEAR(p.y, k.ledge + 0.01f, 0.01f);
+        }
         EXPECT_TRUE(c.isGrounded());
         for (auto* o : {&floor, &ledge, &c.object()}) dl::SceneObject::destroy(o);
         step();

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "tests/physics/PhysicsTestKit.h"
 
 using namespace physics_test;
@@ -73,4 +75,50 @@ TEST_F(RigidbodyTest, FastMovingSolidMeetsWhatItSkipsOver) {
         step();
     }
     EXPECT_EQ(journal, (Journal{"wall collide weapon"}));
+}
+
+TEST_F(RigidbodyTest, SameInputsSameResults) {
+    auto trace = [] {
+        dl::PhysicsSubsystem physics;
+        dl::Engine engine;
+        engine.addSubsystem(physics);
+        dl::SceneObject::create("ground").addComponent<dl::BoxCollider>(Vec3{20.f, 1.f, 20.f});
+        std::vector<dl::SceneObject*> crates;
+        for (int i = 0; i < 5; ++i) {
+            dl::SceneObject& o = dl::SceneObject::create("crate");
+            o.transform().setPosition(
+                {0.3f * static_cast<float>(i), 2.f + 1.1f * static_cast<float>(i), 0.f});
+            o.addComponent<dl::BoxCollider>(Vec3{1.f});
+            o.addComponent<dl::Rigidbody>();
+            crates.push_back(&o);
+        }
+        crates[2]->getComponent<dl::Rigidbody>()->addForce({500.f, 0.f, 0.f});
+        std::vector<Vec3> out;
+        for (int i = 0; i < 120; ++i) {
+            engine.frame(0.02f);
+            for (auto* o : crates) out.push_back(o->transform().position());
+        }
+        return out;
+    };
+    std::vector<Vec3> first = trace();
+    EXPECT_EQ(first, trace());
+}
+
+TEST_F(RigidbodyTest, TriggerChildRidesWithTheBody) {
+    dl::SceneObject& ball = dl::SceneObject::create("ball");
+    ball.transform().setPosition({0.f, 10.f, 0.f});
+    ball.addComponent<dl::SphereCollider>(0.5f);
+    ball.addComponent<dl::Rigidbody>();
+    ball.addComponent<ContactLog>(journal);
+    dl::SceneObject& sensor = dl::SceneObject::create("sensor");
+    sensor.transform().setParent(&ball.transform(), false);
+    sensor.addComponent<dl::SphereCollider>(1.f).setTrigger(true);
+    box("zone", {0.f, 3.f, 0.f}, {4.f, 1.f, 4.f}, true);
+    step(100);
+    // Ball and sensor each enter and leave the zone; the ball's object hears both as well.
+    int enters = static_cast<int>(std::count(journal.begin(), journal.end(), "ball enter zone"));
+    int leaves = static_cast<int>(std::count(journal.begin(), journal.end(), "ball leave zone"));
+    EXPECT_EQ(enters, 2);
+    EXPECT_EQ(leaves, 2);
+    EXPECT_LT(sensor.transform().position().y, 2.f);
 }

@@ -161,3 +161,18 @@ TEST_F(TriggerTest, MagnetWidenedBoxReachesACoinToTheSide) {
     }
     EXPECT_EQ(count(journal, "coin2 enter runner"), 0);
 }
+
+TEST_F(TriggerTest, CoinTakenInTheRunnersHandlerHearsNothing) {
+    struct Collector final : dl::Behaviour {
+        void onTriggerEnter(dl::Collider& other) override {
+            dl::SceneObject::destroy(&other.object());
+        }
+    };
+    dl::CharacterController& c = runner({0.f, 0.f, 0.f});  // made first: told first
+    c.object().addComponent<Collector>();
+    c.object().addComponent<ContactLog>(journal);
+    box("coin", {0.f, 1.f, 2.f}, {1.f, 1.f, 1.f}, true).addComponent<ContactLog>(journal);
+    c.move({0.f, 0.f, 2.f});
+    step(3);
+    EXPECT_EQ(journal, (Journal{"runner enter coin"}));
+}
