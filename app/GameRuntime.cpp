@@ -1,5 +1,8 @@
 #include "app/GameRuntime.h"
 
+#include "app/AutoplayBot.h"
+#include "app/GameReport.h"
+#include "app/RunReport.h"
 #include "engine/animation/AnimationSubsystem.h"
 #include "engine/audio/AudioSubsystem.h"
 #include "engine/core/Log.h"
@@ -23,10 +26,15 @@ GameRuntime::GameRuntime(const RunOptions& options, std::unique_ptr<AudioDevice>
     if (options_.seed) Random::setSeed(*options_.seed);
     Platform::setActsAsAndroid(options_.actAsAndroid);
     addServices(std::move(audioDevice));
+    if (options_.autoplay) {
+        bot_ = std::make_unique<AutoplayBot>();
+        input_->addSource(*bot_);
+    }
 }
 
 GameRuntime::~GameRuntime() {
     if (script_) input_->removeSource(*script_);
+    if (bot_) input_->removeSource(*bot_);
     engine_.shutdown();
 }
 

@@ -9,6 +9,7 @@
 
 namespace dl {
 
+class AutoplayBot;
 class InputScript;
 class InputSubsystem;
 class RenderSubsystem;
@@ -30,6 +31,8 @@ class GameRuntime {
     Engine& engine() { return engine_; }
     InputSubsystem& input() { return *input_; }
     RenderSubsystem& render() { return *render_; }
+    // Null unless --autoplay was given.
+    AutoplayBot* autoplay() { return bot_.get(); }
     const RunOptions& options() const { return options_; }
 
   private:
@@ -37,6 +40,7 @@ class GameRuntime {
 
     RunOptions options_;
     std::unique_ptr<InputScript> script_;
+    std::unique_ptr<AutoplayBot> bot_;
     Engine engine_;
     InputSubsystem* input_ = nullptr;
     RenderSubsystem* render_ = nullptr;

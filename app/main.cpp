@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "app/AutoplayBot.h"
 #include "app/CommandLine.h"
+#include "app/GameReport.h"
 #include "app/GameRuntime.h"
 #include "app/RunReport.h"
 #include "engine/core/Log.h"
@@ -23,6 +25,8 @@ int runHeadlessGame(const dl::RunOptions& options) {
     double seconds = options.seconds >= 0 ? options.seconds : 60.0;
     long long frames = dl::runHeadless(runtime.engine(), seconds);
     if (options.report) {
+        dl::installGameReport();
+        if (dl::AutoplayBot* bot = runtime.autoplay()) dl::installAutoplayReport(*bot);
         std::cout << dl::RunReport::build(frames, frames * dl::Engine::kHeadlessFrame) << "\n";
     }
     return 0;

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/TrackScanner.h"
+#include "engine/core/Handle.h"
+#include "engine/input/InputSource.h"
+#include "engine/input/Key.h"
+
+class Tutorials;
+
+namespace dl {
+
+// Plays the run through the same keys and buttons a player uses: it leaves the start dialog,
+// follows the tutorial's prompts, reads the track ahead of the runner (see TrackScanner) and
+// changes lane, jumps or rolls in time; after a crash it continues when the saved coins pay
+// for it and otherwise lets the offer run out, then restarts from the end screen.
+class AutoplayBot final : public InputSource {
+  public:
+    void poll(double now, InputSubsystem& input) override;
+
+    // Simulated seconds of running before the first crash; < 0 while there was none.
+    double firstCrashAt() const { return firstCrashAt_; }
+    int crashes() const { return crashes_; }
+    int runs() const { return runs_; }
+    double runningSeconds() const { return runningSeconds_; }
+
+  private:
+    void press(InputSubsystem& input, Key key, double now, double until = 0.0);
+    void click(InputSubsystem& input, const std::string& name, double now);
+    void handleScreens(InputSubsystem& input, double now);
+    void drive(InputSubsystem& input, double now);
+    int chooseLane(const LaneView& view, int current) const;
+    Tutorials* findTutorial(double now);
+
+    TrackScanner scanner_;
+    Ref<Tutorials> tutorial_;
+    double nextTutorialSearch_ = 0.0;
+    std::vector<Key> held_;
+    double nextAction_ = 0.0;  // the earliest time for the next key or click
+    double lastPoll_ = -1.0;
+    double firstCrashAt_ = -1.0;
+    double runningSeconds_ = 0.0;
+    int crashes_ = 0;
+    int runs_ = 0;
+    bool wasAlive_ = false;
+    bool sawEndScreen_ = false;
+};
+
+}  // namespace dl

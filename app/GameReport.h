@@ -1,0 +1,12 @@
+#pragma once
+
+namespace dl {
+
+// Adds the game's sections (the runner and the run) to the `--report` JSON.
+void installGameReport();
+
+class AutoplayBot;
+// Adds what the bot saw: runs started, crashes, and the running time before the first crash.
+void installAutoplayReport(const AutoplayBot& bot);
+
+}  // namespace dl

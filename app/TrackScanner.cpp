@@ -1,0 +1,115 @@
+#include "app/TrackScanner.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/SphereCollider.h"
+
+namespace dl {
+namespace {
+
+constexpr double kRefreshInterval = 0.1;
+// The side probe looks 8 units sideways from the runner; anything within this much of the
+// runner's z along the track could be in its way.
+constexpr float kSideProbeReach = 8.f;
+constexpr float kSideProbeSlack = 1.2f;
+
+WorldBox transformedBox(const Transform& t, const Vec3& centre, const Vec3& half) {
+    WorldBox box{Vec3(std::numeric_limits<float>::max()), Vec3(-std::numeric_limits<float>::max())};
+    for (int i = 0; i < 8; ++i) {
+        Vec3 corner = centre + Vec3(i & 1 ? half.x : -half.x, i & 2 ? half.y : -half.y,
+                                    i & 4 ? half.z : -half.z);
+        Vec3 w = t.transformPoint(corner);
+        box.min = glm::min(box.min, w);
+        box.max = glm::max(box.max, w);
+    }
+    return box;
+}
+
+bool isHazard(const SceneObject& o, bool& breakable) {
+    breakable = o.tagContains("Barrel") || o.tagContains("Pots");
+    return breakable || o.tagContains("Obstacle");
+}
+
+}  // namespace
+
+WorldBox TrackScanner::boxOf(const Collider& c) {
+    const Transform& t = c.transform();
+    if (auto* box = dynamic_cast<const BoxCollider*>(&c))
+        return transformedBox(t, box->centre(), box->size() * 0.5f);
+    if (auto* s = dynamic_cast<const SphereCollider*>(&c))
+        return transformedBox(t, s->centre(), Vec3(s->radius()));
+    if (auto* cap = dynamic_cast<const CapsuleCollider*>(&c))
+        return transformedBox(t, cap->centre(),
+                              Vec3(cap->radius(), cap->height() * 0.5f, cap->radius()));
+    return transformedBox(t, c.centre(), Vec3(0.5f));
+}
+
+void TrackScanner::refresh(float runnerZ, float lookahead, double now) {
+    std::vector<Candidate> fresh;
+    for (const auto& o : Engine::current().world().objects()) {
+        if (!o->activeInHierarchy() || o->isDestroying()) continue;
+        bool breakable = false;
+        if (!isHazard(*o, breakable)) continue;
+        for (const auto& c : o->components()) {
+            auto* col = dynamic_cast<Collider*>(c.get());
+            if (!col || !col->isActiveAndEnabled() || dynamic_cast<CharacterController*>(col))
+                continue;
+            if (col->isTrigger() && !breakable) continue;
+            WorldBox b = boxOf(*col);
+            if (b.max.z < runnerZ - 2.f || b.min.z > runnerZ + lookahead + 40.f) continue;
+            Candidate cand{Ref<Collider>(col), b.min.z, now, 0.f, breakable};
+            // Keep what was learnt about its motion.
+            for (const auto& old : candidates_)
+                if (old.collider.get() == col) cand = old;
+            fresh.push_back(cand);
+        }
+    }
+    candidates_.swap(fresh);
+}
+
+LaneView TrackScanner::scan(const Vec3& feet, float r, const std::vector<float>& lanes,
+                            float lookahead, double now) {
+    if (now >= nextRefresh_) {
+        refresh(feet.z, lookahead, now);
+        nextRefresh_ = now + kRefreshInterval;
+    }
+    LaneView view;
+    for (Candidate& cand : candidates_) {
+        Collider* col = cand.collider.get();
+        if (!col || !col->isActiveAndEnabled() || col->isDestroying()) continue;
+        WorldBox b = boxOf(*col);
+        if (now > cand.lastSeen) {
+            float moved = cand.lastZ - b.min.z;  // towards the runner is positive
+            cand.closing = std::max(0.f, moved / static_cast<float>(now - cand.lastSeen));
+            cand.lastZ = b.min.z;
+            cand.lastSeen = now;
+        }
+        float bottom = b.min.y - feet.y, top = b.max.y - feet.y;
+        if (b.max.z > feet.z - kSideProbeSlack && b.min.z < feet.z + kSideProbeSlack &&
+            bottom < 1.8f && top > 0.2f && !cand.breakable) {
+            if (b.max.x < feet.x - r && b.max.x > feet.x - kSideProbeReach)
+                view.sideBlocked[0] = true;
+            if (b.min.x > feet.x + r && b.min.x < feet.x + kSideProbeReach)
+                view.sideBlocked[1] = true;
+        }
+        float distance = b.min.z - (feet.z + r);
+        if (b.max.z < feet.z - r || distance > lookahead) continue;
+        for (std::size_t i = 0; i < lanes.size() && i < 3; ++i) {
+            if (b.max.x < lanes[i] - r || b.min.x > lanes[i] + r) continue;
+            LaneHazard& h = view.lanes[i];
+            float d = std::max(distance, 0.f);
+            if (d >= h.distance) continue;
+            h = {d, b.max.z - b.min.z, bottom, top, cand.closing, cand.breakable};
+        }
+    }
+    return view;
+}
+
+}  // namespace dl

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <limits>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+
+namespace dl {
+
+class Collider;
+
+// A box in world space around one collider (rotation folded into the box).
+struct WorldBox {
+    Vec3 min{0.f}, max{0.f};
+};
+
+// What lies ahead in one lane: the nearest hazard by the distance from the runner's front to
+// its near face, and how high it reaches above the runner's feet.
+struct LaneHazard {
+    static constexpr float kNone = std::numeric_limits<float>::infinity();
+    float distance = kNone;
+    float depth = 0.f;   // its extent along the track
+    float bottom = 0.f;  // above the runner's feet
+    float top = 0.f;
+    float closing = 0.f;  // its own speed towards the runner (carts, moving obstacles)
+    bool breakable = false;
+    bool present() const { return distance != kNone; }
+};
+
+struct LaneView {
+    std::array<LaneHazard, 3> lanes;
+    // Something solid beside the runner that the side probe would see (a lane change into it
+    // counts a side hit): index 0 to the left, 1 to the right.
+    std::array<bool, 2> sideBlocked{false, false};
+};
+
+// Reads the track ahead from the colliders the run has placed: obstacles (tag containing
+// "Obstacle"), barrels and pots. The candidate list is refreshed a few times a second; the
+// boxes are read fresh at every scan, so moving obstacles are seen where they are.
+class TrackScanner {
+  public:
+    LaneView scan(const Vec3& feet, float runnerRadius, const std::vector<float>& lanes,
+                  float lookahead, double now);
+    static WorldBox boxOf(const Collider& collider);
+
+  private:
+    struct Candidate {
+        Ref<Collider> collider;
+        float lastZ = 0.f;
+        double lastSeen = 0.0;
+        float closing = 0.f;
+        bool breakable = false;
+    };
+    void refresh(float runnerZ, float lookahead, double now);
+
+    std::vector<Candidate> candidates_;
+    double nextRefresh_ = 0.0;
+};
+
+}  // namespace dl
