@@ -212,7 +212,7 @@ void IngameUiControlQLMTOne::bankRunCoins() {
     Prefs::setInt(keys::kTotalCoins, Prefs::getInt(keys::kTotalCoins, 0) + inGameCoinCount);
 }
 
-void IngameUiControlQLMTOne::OnButtonClick(std::string ButtonName) {
+void IngameUiControlQLMTOne::OnButtonClick(const std::string& ButtonName) {
     if (ButtonName == "YesBtn") {
         payForContinue();
     } else if (ButtonName == "Okay") {

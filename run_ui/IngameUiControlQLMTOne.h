@@ -61,7 +61,7 @@ class IngameUiControlQLMTOne : public dl::Behaviour {
     dl::Ref<dl::Text> powerUpIndicatorText;
     dl::Ref<dl::Text> highestScoreText;
 
-    void OnButtonClick(std::string ButtonName);
+    void OnButtonClick(const std::string& ButtonName);
     void ContinueScreen();
     void GameEnd();
     void UnsufficeCoins();

@@ -7,6 +7,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "persistence/PrefsKeys.h"
+#include "player/PlayerController_QLMTone.h"
 #include "player/curverSetter.h"
 #include "run_ui/RunReportSection.h"
 
@@ -305,6 +306,29 @@ TEST_F(HudTest, AdRequestsWithoutAManagerAreSkipped) {
     hud->OnButtonClick("Pause");
     EXPECT_EQ(dl::Time::timeScale(), 0.f);
     EXPECT_TRUE(shown(hud->ResumeMenuParent));
+}
+
+}  // namespace
+}  // namespace run_ui_test
+
+namespace run_ui_test {
+namespace {
+
+TEST_F(ContinueOffer, TheRunnerPaysExactlyThePriceOnYes) {
+    dl::SceneObject& runnerObject = object("Runner");
+    runnerObject.setTag("Player");
+    auto& runner = runnerObject.addComponent<PlayerController_QLMTone>();
+    startRunning();
+    Prefs::setInt(PrefsKeys::kTotalCoins, 1500);
+    crash();
+    click("YesBtn");
+    EXPECT_EQ(Prefs::getInt(PrefsKeys::kTotalCoins, 0), 1000);
+    crash();
+    click("YesBtn");
+    EXPECT_EQ(Prefs::getInt(PrefsKeys::kTotalCoins, 0), 0);
+    engine.runSeconds(1.1);
+    EXPECT_EQ(runner.CurrentState, PlayerStates::PlayerAlive);
+    EXPECT_FALSE(IngameUiControlQLMTOne::isGameEnd);
 }
 
 }  // namespace

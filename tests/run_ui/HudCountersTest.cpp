@@ -73,6 +73,14 @@ TEST_F(HudTest, CountersStandStillWhileTheRunIsOver) {
     EXPECT_EQ(textOf(hud->coinsCountText), "000");
 }
 
+TEST_F(HudTest, OpeningTheOverlayTakesTheMagnetOffEveryCoin) {
+    coinControl::isONMagetPower = true;
+    hud->object().setActive(false);
+    hud->object().setActive(true);
+    EXPECT_FALSE(coinControl::isONMagetPower);
+    EXPECT_FALSE(IngameUiControlQLMTOne::isGameEnd);
+}
+
 TEST_F(HudTest, ShowsTheSavedCoinTotalEveryFrame) {
     engine.runFrames(1);
     Prefs::setInt(PrefsKeys::kTotalCoins, 2750);
