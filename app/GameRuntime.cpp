@@ -21,11 +21,12 @@
 
 namespace dl {
 
-GameRuntime::GameRuntime(const RunOptions& options, std::unique_ptr<AudioDevice> audioDevice)
+GameRuntime::GameRuntime(const RunOptions& options, std::unique_ptr<AudioDevice> audioDevice,
+                         bool ownRender)
     : options_(options) {
     if (options_.seed) Random::setSeed(*options_.seed);
     Platform::setActsAsAndroid(options_.actAsAndroid);
-    addServices(std::move(audioDevice));
+    addServices(std::move(audioDevice), ownRender);
     if (options_.autoplay) {
         bot_ = std::make_unique<AutoplayBot>();
         input_->addSource(*bot_);
@@ -41,7 +42,7 @@ GameRuntime::~GameRuntime() {
 // The order is the order of each frame's hooks: input is applied first and routed to the
 // UI, physics steps, animators advance, audio follows the sources, the renderer computes
 // visibility and draws, and the store commits last, after everything else has written.
-void GameRuntime::addServices(std::unique_ptr<AudioDevice> audioDevice) {
+void GameRuntime::addServices(std::unique_ptr<AudioDevice> audioDevice, bool ownRender) {
     auto input = std::make_unique<InputSubsystem>();
     input_ = input.get();
     input_->setScreenSize(options_.width, options_.height);
@@ -50,10 +51,12 @@ void GameRuntime::addServices(std::unique_ptr<AudioDevice> audioDevice) {
     engine_.addSubsystem(std::make_unique<PhysicsSubsystem>());
     engine_.addSubsystem(std::make_unique<AnimationSubsystem>());
     engine_.addSubsystem(std::make_unique<AudioSubsystem>(std::move(audioDevice)));
-    auto render = std::make_unique<RenderSubsystem>();
-    render_ = render.get();
-    render_->setScreenSize(options_.width, options_.height);
-    engine_.addSubsystem(std::move(render));
+    if (ownRender) {
+        auto render = std::make_unique<RenderSubsystem>();
+        render_ = render.get();
+        render_->setScreenSize(options_.width, options_.height);
+        engine_.addSubsystem(std::move(render));
+    }
     std::string path = options_.prefsFile.empty() ? defaultStorePath() : options_.prefsFile;
     engine_.addSubsystem(std::make_unique<StoreSubsystem>(SqliteStore::open(path)));
 }

@@ -18,8 +18,10 @@ class RenderSubsystem;
 // headless run; only the back ends handed in differ (a GL device, SDL audio, SDL input).
 class GameRuntime {
   public:
-    // audioDevice may be null: silent audio that still keeps play state.
-    GameRuntime(const RunOptions& options, std::unique_ptr<AudioDevice> audioDevice = nullptr);
+    // audioDevice may be null: silent audio that still keeps play state. Without ownRender
+    // the caller adds the renderer (the window's driver brings its own).
+    explicit GameRuntime(const RunOptions& options,
+                         std::unique_ptr<AudioDevice> audioDevice = nullptr, bool ownRender = true);
     ~GameRuntime();
 
     // Loads the --input script; false with a message (line number included) when it does not
@@ -30,13 +32,13 @@ class GameRuntime {
 
     Engine& engine() { return engine_; }
     InputSubsystem& input() { return *input_; }
-    RenderSubsystem& render() { return *render_; }
+    RenderSubsystem* render() { return render_; }
     // Null unless --autoplay was given.
     AutoplayBot* autoplay() { return bot_.get(); }
     const RunOptions& options() const { return options_; }
 
   private:
-    void addServices(std::unique_ptr<AudioDevice> audioDevice);
+    void addServices(std::unique_ptr<AudioDevice> audioDevice, bool ownRender);
 
     RunOptions options_;
     std::unique_ptr<InputScript> script_;

@@ -8,6 +8,9 @@
 #include "app/GameReport.h"
 #include "app/GameRuntime.h"
 #include "app/RunReport.h"
+#if DL_WINDOW
+#include "app/WindowedRun.h"
+#endif
 #include "engine/core/Log.h"
 #include "engine/store/PrefsCommand.h"
 #include "platform/headless/HeadlessLoop.h"
@@ -33,8 +36,12 @@ int runHeadlessGame(const dl::RunOptions& options) {
 }
 
 int runWindowedGame(const dl::RunOptions& options) {
+#if DL_WINDOW
+    return dl::runWindowed(options);
+#else
     std::fprintf(stderr, "dashline: this build has no window back end; use --headless\n");
     return 1;
+#endif
 }
 
 }  // namespace

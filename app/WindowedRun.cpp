@@ -1,0 +1,38 @@
+#include "app/WindowedRun.h"
+
+#include <cstdio>
+
+#include "app/GameRuntime.h"
+#include "platform/sdl/SdlApp.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlInput.h"
+
+namespace dl {
+
+int runWindowed(const RunOptions& options) {
+    SdlAppOptions appOptions;
+    appOptions.width = options.width;
+    appOptions.height = options.height;
+    appOptions.screenshotPath = options.screenshotFile;
+    appOptions.screenshotAt = options.screenshotAt;
+    SdlInput::setHints();
+    SdlApp app(appOptions);
+    if (!app.open()) return 1;
+    // Declared after the window so that the engine (and the mixer it owns) goes first.
+    GameRuntime runtime(options, SdlAudio::open(), /*ownRender=*/false);
+    std::string error;
+    if (!runtime.loadInputScript(error)) {
+        std::fprintf(stderr, "dashline: %s\n", error.c_str());
+        return 2;
+    }
+    SdlInput input(runtime.input(), app.window().handle());
+    input.openAccelerometer();
+    input.setPauseHandler([&runtime](bool paused) { runtime.engine().applicationPause(paused); });
+    app.addEventSink(input);
+    if (!runtime.startFirstScene()) return 1;
+    int code = app.run(runtime.engine());
+    app.removeEventSink(input);
+    return code;
+}
+
+}  // namespace dl
