@@ -3,41 +3,13 @@
 #include "engine/core/Dispatch.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/ShaderGlobals.h"
-#include "engine/render/WorldBend.h"
+#include "engine/render/ViewVolume.h"
 
 namespace dl {
-namespace {
-
-struct CameraView {
-    const Camera* camera;
-    Frustum frustum;
-    WorldBend bend;
-};
-
-CameraView viewOf(const Camera& camera, float aspect) {
-    const Transform& t = camera.transform();
-    return {&camera, camera.frustum(aspect), WorldBend::fromGlobals(t.position(), t.forward())};
-}
-
-bool bends(const MeshRenderer& r) {
-    const MaterialPtr& m = r.sharedMaterial();
-    return !m || m->bend;
-}
-
-bool seen(const CameraView& view, const MeshRenderer& r) {
-    if (!r.isActiveAndEnabled() || !r.mesh()) return false;
-    if (!view.camera->seesLayer(r.object().layer())) return false;
-    Bounds box = r.worldBounds();
-    if (bends(r)) box = view.bend.apply(box);
-    return view.frustum.intersects(box);
-}
-
-}  // namespace
 
 bool VisibilityTracker::seenBy(const Camera& camera, const MeshRenderer& renderer,
                                float screenAspect) {
-    return seen(viewOf(camera, screenAspect), renderer);
+    return ViewVolume(camera, screenAspect).sees(renderer);
 }
 
 bool VisibilityTracker::seenByAny(const std::vector<Camera*>& cameras, const MeshRenderer& renderer,
@@ -48,14 +20,14 @@ bool VisibilityTracker::seenByAny(const std::vector<Camera*>& cameras, const Mes
 }
 
 void VisibilityTracker::update(float screenAspect) {
-    std::vector<CameraView> views;
-    for (const Camera* c : Camera::enabledCameras()) views.push_back(viewOf(*c, screenAspect));
+    std::vector<ViewVolume> views;
+    for (const Camera* c : Camera::enabledCameras()) views.emplace_back(*c, screenAspect);
 
     const auto& renderers = MeshRenderer::all();
     for (MeshRenderer* r : renderers) {
         r->visible_ = false;
-        for (const CameraView& v : views)
-            if (seen(v, *r)) {
+        for (const ViewVolume& v : views)
+            if (v.sees(*r)) {
                 r->visible_ = true;
                 break;
             }

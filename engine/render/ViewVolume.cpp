@@ -1,0 +1,26 @@
+#include "engine/render/ViewVolume.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ShaderGlobals.h"
+
+namespace dl {
+
+ViewVolume::ViewVolume(const Camera& camera, float screenAspect)
+    : ViewVolume(camera, screenAspect, ShaderGlobals::getGlobalVector(WorldBend::kGlobalName)) {}
+
+ViewVolume::ViewVolume(const Camera& camera, float screenAspect, const Vec4& bendOffset)
+    : camera_(&camera),
+      frustum_(camera.frustum(screenAspect)),
+      bend_(camera.transform().position(), camera.transform().forward(), bendOffset) {}
+
+bool ViewVolume::sees(const MeshRenderer& r) const {
+    if (!r.isActiveAndEnabled() || !r.mesh()) return false;
+    if (!camera_->seesLayer(r.object().layer())) return false;
+    Bounds box = r.worldBounds();
+    const MaterialPtr& m = r.sharedMaterial();
+    if (!m || m->bend) box = bend_.apply(box);
+    return frustum_.intersects(box);
+}
+
+}  // namespace dl

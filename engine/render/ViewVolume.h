@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/render/Frustum.h"
+#include "engine/render/WorldBend.h"
+
+namespace dl {
+
+class Camera;
+class MeshRenderer;
+
+// What one camera sees this frame: its frustum and the world bend as seen from it. The
+// visibility notices and the renderer's culling both ask this, so they always agree.
+class ViewVolume {
+  public:
+    // Reads the bend from the "_Offset" global.
+    ViewVolume(const Camera& camera, float screenAspect);
+    ViewVolume(const Camera& camera, float screenAspect, const Vec4& bendOffset);
+
+    // An enabled renderer with a mesh on a layer the camera draws, whose (bent) bounds touch
+    // the frustum. Materials with bend off are tested where they stand.
+    bool sees(const MeshRenderer& renderer) const;
+
+    const Camera& camera() const { return *camera_; }
+    const Frustum& frustum() const { return frustum_; }
+    const WorldBend& bend() const { return bend_; }
+
+  private:
+    const Camera* camera_;
+    Frustum frustum_;
+    WorldBend bend_;
+};
+
+}  // namespace dl

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+namespace dl {
+
+class MeshRenderer;
+class ViewVolume;
+
+// Instances of one submesh with one material, drawn in one call.
+struct GlBatch {
+    MeshPtr mesh;
+    std::uint32_t submesh = 0;
+    const Material* material = nullptr;
+    std::uint32_t firstInstance = 0;  // into the list's model matrices
+    std::uint32_t instanceCount = 0;
+};
+
+// What one camera draws this frame: the renderers its view volume sees, grouped so that
+// repeated props (same mesh and material) become one instanced draw. Opaque batches are
+// ordered by material, then mesh; see-through ones back to front, merging neighbours that
+// share mesh and material.
+class GlDrawList {
+  public:
+    void build(const std::vector<MeshRenderer*>& renderers, const ViewVolume& volume);
+
+    const std::vector<GlBatch>& opaque() const { return opaque_; }
+    const std::vector<GlBatch>& blended() const { return blended_; }
+    const std::vector<Mat4>& models() const { return models_; }
+    int renderersDrawn() const { return drawn_; }
+    int renderersCulled() const { return culled_; }
+
+  private:
+    struct Item {
+        const MeshRenderer* renderer;
+        const Material* material;
+        std::uint32_t submesh;
+        float distance;
+    };
+    void collect(const MeshRenderer& r, const Vec3& eye);
+    void group(std::vector<Item>& items, std::vector<GlBatch>& out);
+
+    std::vector<Item> opaqueItems_, blendedItems_;
+    std::vector<GlBatch> opaque_, blended_;
+    std::vector<Mat4> models_;
+    int drawn_ = 0, culled_ = 0;
+};
+
+}  // namespace dl

@@ -1,0 +1,233 @@
+#include "platform/sdl/GlRenderDevice.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/ViewVolume.h"
+#include "platform/sdl/GlOverlay.h"
+#include "platform/sdl/GlShaders.h"
+#include "platform/sdl/PngWriter.h"
+
+namespace dl {
+namespace {
+
+// Copies of meshes and textures whose owners are gone are freed this often (frames).
+constexpr long long kPurgeInterval = 120;
+
+void uniform(GLint location, const Vec3& v) {
+    glUniform3f(location, v.x, v.y, v.z);
+}
+void uniform(GLint location, const Vec4& v) {
+    glUniform4f(location, v.x, v.y, v.z, v.w);
+}
+
+}  // namespace
+
+GlRenderDevice::GlRenderDevice() = default;
+
+GlRenderDevice::~GlRenderDevice() {
+    if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
+}
+
+void GlRenderDevice::contextLost() {
+    program_.forget();
+    meshes_.forget();
+    textures_.forget();
+    particles_.forget();
+    instanceBuffer_ = 0;
+    if (overlay_) overlay_->contextLost();
+    failed_ = false;
+}
+
+bool GlRenderDevice::ensureReady() {
+    if (program_.ready()) return true;
+    if (failed_) return false;
+    if (!program_.build("world", GlShaders::kWorldVertex, GlShaders::kWorldFragment)) {
+        failed_ = true;  // said once; the screen stays cleared
+        return false;
+    }
+    glGenBuffers(1, &instanceBuffer_);
+    program_.use();
+    glUniform1i(program_.uniform("uTexture"), 0);
+    return true;
+}
+
+void GlRenderDevice::drawFrame(const RenderScene& scene) {
+    stats_ = {};
+    width_ = scene.width;
+    height_ = scene.height;
+    if (++frames_ % kPurgeInterval == 0) {
+        meshes_.purge();
+        textures_.purge();
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, width_, height_);
+    glDepthMask(GL_TRUE);
+    glClearColor(0.f, 0.f, 0.f, 1.f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (ensureReady())
+        for (const Camera* camera : scene.cameras) drawCamera(scene, *camera);
+    if (overlay_) {
+        glViewport(0, 0, width_, height_);
+        stats_.drawCalls += overlay_->draw(width_, height_);
+    }
+}
+
+void GlRenderDevice::clear(const Camera& camera, int x, int y, int w, int h) {
+    if (camera.clearMode == ClearMode::Nothing) return;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, w, h);
+    glDepthMask(GL_TRUE);
+    GLbitfield bits = GL_DEPTH_BUFFER_BIT;
+    if (camera.clearMode == ClearMode::Colour) {
+        const Vec4& c = camera.clearColour;
+        glClearColor(c.r, c.g, c.b, c.a);
+        bits |= GL_COLOR_BUFFER_BIT;
+    }
+    glClear(bits);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GlRenderDevice::drawCamera(const RenderScene& scene, const Camera& camera) {
+    const Vec4& r = camera.viewportRect;
+    const int x = int(r.x * float(width_)), y = int(r.y * float(height_));
+    const int w = std::max(1, int(r.z * float(width_))), h = std::max(1, int(r.w * float(height_)));
+    glViewport(x, y, w, h);
+    clear(camera, x, y, w, h);
+
+    const ViewVolume view(camera, scene.aspect(), scene.bendOffset);
+    list_.build(scene.renderers, view);
+    stats_.renderersDrawn += list_.renderersDrawn();
+    stats_.renderersCulled += list_.renderersCulled();
+
+    program_.use();
+    setCameraUniforms(scene, camera, view);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    const auto& models = list_.models();
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(models.size() * sizeof(Mat4)), models.data(),
+                 GL_STREAM_DRAW);
+    glActiveTexture(GL_TEXTURE0);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glFrontFace(GL_CW);  // the view mirrors the world; see Mesh
+
+    drawBatches(list_.opaque(), camera);
+    drawBatches(list_.blended(), camera);
+    uniform(program_.uniform("uFogColour"), Vec3(camera.fog.colour));
+    stats_.drawCalls +=
+        particles_.draw(scene.effects, camera, program_, textures_, stats_.particles);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+}
+
+void GlRenderDevice::setCameraUniforms(const RenderScene& scene, const Camera& camera,
+                                       const ViewVolume& view) {
+    const Mat4 vp = camera.viewProjection(scene.aspect());
+    glUniformMatrix4fv(program_.uniform("uViewProjection"), 1, GL_FALSE, &vp[0][0]);
+    uniform(program_.uniform("uEye"), camera.transform().position());
+    uniform(program_.uniform("uForward"), glm::normalize(camera.transform().forward()));
+    bend_ = view.bend().coefficients();
+    glUniform2f(program_.uniform("uBend"), bend_.x, bend_.y);
+    const Light* sun = scene.sun;
+    uniform(program_.uniform("uLightDirection"), sun ? sun->direction() : Vec3(0.f, -1.f, 0.f));
+    uniform(program_.uniform("uLightColour"), sun ? sun->colour * sun->intensity : Vec3(0.f));
+    uniform(program_.uniform("uAmbient"), sun ? sun->ambient : Vec3(1.f));
+}
+
+void GlRenderDevice::setMaterial(const Material& m, const Camera& camera) {
+    uniform(program_.uniform("uColour"), m.colour());
+    glUniform1f(program_.uniform("uUnlit"), m.unlit ? 1.f : 0.f);
+    const Vec2 offset = m.mainTextureOffset(), scale = m.textureScale(Material::kMainTexture);
+    glUniform4f(program_.uniform("uUvTransform"), offset.x, offset.y, scale.x, scale.y);
+    const bool fog = m.fog && camera.fog.enabled;
+    glUniform2f(program_.uniform("uFogRange"), fog ? camera.fog.start : 0.f,
+                fog ? camera.fog.end : 0.f);
+    // Glows fade out into fog instead of turning the fog colour.
+    uniform(program_.uniform("uFogColour"),
+            m.blend == BlendMode::Additive ? Vec3(0.f) : Vec3(camera.fog.colour));
+    const Vec2 bend = m.bend ? bend_ : Vec2(0.f);
+    glUniform2f(program_.uniform("uBend"), bend.x, bend.y);
+    glBindTexture(GL_TEXTURE_2D, textures_.get(m.mainTexture()));
+    if (m.doubleSided)
+        glDisable(GL_CULL_FACE);
+    else
+        glEnable(GL_CULL_FACE);
+    switch (m.blend) {
+        case BlendMode::Opaque:
+            glDisable(GL_BLEND);
+            glDepthMask(GL_TRUE);
+            break;
+        case BlendMode::Transparent:
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+            break;
+        case BlendMode::Additive:
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+            glDepthMask(GL_FALSE);
+            break;
+    }
+}
+
+void GlRenderDevice::bindInstances(std::uint32_t firstInstance) {
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    const std::size_t base = std::size_t(firstInstance) * sizeof(Mat4);
+    for (GLuint c = 0; c < 4; ++c) {
+        glEnableVertexAttribArray(4 + c);
+        glVertexAttribPointer(4 + c, 4, GL_FLOAT, GL_FALSE, sizeof(Mat4),
+                              reinterpret_cast<const void*>(base + c * sizeof(Vec4)));
+        glVertexAttribDivisor(4 + c, 1);
+    }
+}
+
+void GlRenderDevice::drawBatches(const std::vector<GlBatch>& batches, const Camera& camera) {
+    const Material* current = nullptr;
+    for (const GlBatch& b : batches) {
+        if (b.material != current) {
+            setMaterial(*b.material, camera);
+            current = b.material;
+        }
+        const GlMesh& mesh = meshes_.get(b.mesh);
+        if (b.submesh >= mesh.submeshes.size()) continue;
+        const Submesh& sub = mesh.submeshes[b.submesh];
+        if (sub.indexCount == 0) continue;
+        glBindVertexArray(mesh.vao);
+        bindInstances(b.firstInstance);
+        glDrawElementsInstanced(GL_TRIANGLES, GLsizei(sub.indexCount), GL_UNSIGNED_INT,
+                                reinterpret_cast<const void*>(std::size_t(sub.firstIndex) * 4),
+                                GLsizei(b.instanceCount));
+        ++stats_.drawCalls;
+        stats_.triangles += int(sub.indexCount / 3 * b.instanceCount);
+    }
+    glBindVertexArray(0);
+}
+
+std::vector<std::uint8_t> GlRenderDevice::readPixels(int& width, int& height) const {
+    width = width_;
+    height = height_;
+    std::vector<std::uint8_t> pixels(std::size_t(width) * std::size_t(height) * 4);
+    if (pixels.empty()) return pixels;
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    // GL counts rows from the bottom; files count them from the top.
+    const std::size_t row = std::size_t(width) * 4;
+    for (int y = 0; y < height / 2; ++y)
+        std::swap_ranges(pixels.begin() + std::ptrdiff_t(std::size_t(y) * row),
+                         pixels.begin() + std::ptrdiff_t(std::size_t(y + 1) * row),
+                         pixels.begin() + std::ptrdiff_t(std::size_t(height - 1 - y) * row));
+    return pixels;
+}
+
+bool GlRenderDevice::saveScreenshot(const std::string& path) {
+    int w = 0, h = 0;
+    std::vector<std::uint8_t> pixels = readPixels(w, h);
+    // The window has no use for alpha; a file with holes in it would look broken.
+    for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
+    return PngWriter::write(path, w, h, pixels);
+}
+
+}  // namespace dl

@@ -1,0 +1,65 @@
+#include "platform/sdl/GlTextureCache.h"
+
+namespace dl {
+
+GlTextureCache::~GlTextureCache() {
+    for (auto& [key, e] : entries_)
+        if (e.name) glDeleteTextures(1, &e.name);
+    if (white_) glDeleteTextures(1, &white_);
+}
+
+GLuint GlTextureCache::get(const TexturePtr& texture) {
+    if (!texture || texture->width() <= 0 || texture->height() <= 0) return white();
+    Entry& e = entries_[texture.get()];
+    if (e.source.lock() != texture || e.version != texture->version()) {
+        e.source = texture;
+        e.version = texture->version();
+        upload(*texture, e.name);
+    }
+    return e.name;
+}
+
+GLuint GlTextureCache::white() {
+    if (!white_) {
+        Texture t(1, 1, Vec4(1.f));
+        t.mipmaps = false;
+        t.filter = TextureFilter::Nearest;
+        upload(t, white_);
+    }
+    return white_;
+}
+
+void GlTextureCache::upload(const Texture& t, GLuint& name) {
+    if (!name) glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 t.pixels().data());
+    const bool linear = t.filter == TextureFilter::Linear;
+    GLint minFilter = linear ? (t.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR)
+                             : (t.mipmaps ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST);
+    if (t.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
+    const GLint wrap = t.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+void GlTextureCache::purge() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->second.source.expired()) {
+            if (it->second.name) glDeleteTextures(1, &it->second.name);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void GlTextureCache::forget() {
+    entries_.clear();
+    white_ = 0;
+}
+
+}  // namespace dl

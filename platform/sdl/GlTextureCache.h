@@ -1,0 +1,39 @@
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <memory>
+#include <unordered_map>
+
+#include "engine/render/Texture.h"
+
+namespace dl {
+
+// Uploads textures on first use and again when their version changes; a null texture
+// reads as plain white.
+class GlTextureCache {
+  public:
+    GlTextureCache() = default;
+    ~GlTextureCache();
+    GlTextureCache(const GlTextureCache&) = delete;
+    GlTextureCache& operator=(const GlTextureCache&) = delete;
+
+    GLuint get(const TexturePtr& texture);
+    GLuint white();
+    void purge();
+    void forget();
+    std::size_t size() const { return entries_.size(); }
+
+  private:
+    struct Entry {
+        std::weak_ptr<const Texture> source;
+        std::uint64_t version = 0;
+        GLuint name = 0;
+    };
+    static void upload(const Texture& texture, GLuint& name);
+
+    std::unordered_map<const Texture*, Entry> entries_;
+    GLuint white_ = 0;
+};
+
+}  // namespace dl

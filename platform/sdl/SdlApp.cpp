@@ -1,0 +1,118 @@
+#include "platform/sdl/SdlApp.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace dl {
+
+SdlApp::SdlApp(SdlAppOptions options) : options_(std::move(options)) {
+    render_.setDevice(device_);
+    render_.setScreenSize(options_.width, options_.height);
+}
+
+SdlApp::~SdlApp() {
+    // GL objects go while their context still exists.
+    if (window_.isOpen()) device_.contextLost();
+    window_.close();
+}
+
+bool SdlApp::open() {
+    if (window_.isOpen()) return true;
+    SdlWindow::Settings s;
+    s.title = options_.title;
+    s.width = options_.width;
+    s.height = options_.height;
+    // A capture runs flat out; waiting for the display would only slow it down.
+    s.vsync = options_.vsync && !options_.capturesScreenshot();
+    s.hidden = options_.hidden;
+    if (!window_.open(s)) return false;
+    syncScreenSize();
+    return true;
+}
+
+void SdlApp::addEventSink(SdlEventSink& sink) {
+    if (std::find(sinks_.begin(), sinks_.end(), &sink) == sinks_.end()) sinks_.push_back(&sink);
+}
+
+void SdlApp::removeEventSink(SdlEventSink& sink) {
+    sinks_.erase(std::remove(sinks_.begin(), sinks_.end(), &sink), sinks_.end());
+}
+
+void SdlApp::syncScreenSize() {
+    int w = 0, h = 0;
+    window_.drawableSize(w, h);
+    if (w > 0 && h > 0) render_.setScreenSize(w, h);
+}
+
+void SdlApp::onWindowEvent(const SDL_WindowEvent& e) {
+    if (e.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.event == SDL_WINDOWEVENT_RESIZED)
+        syncScreenSize();
+}
+
+bool SdlApp::pumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) quit_ = true;
+        if (event.type == SDL_WINDOWEVENT) onWindowEvent(event.window);
+        if (event.type == SDL_RENDER_DEVICE_RESET) device_.contextLost();
+        for (SdlEventSink* sink : sinks_) sink->handleEvent(event);
+    }
+    return !quit_;
+}
+
+bool SdlApp::step(Engine& engine, float dt) {
+    if (!pumpEvents()) return false;
+    engine.frame(std::clamp(dt, 0.f, kMaxFrameTime));
+    window_.swap();
+    return !engine.quitRequested() && !quit_;
+}
+
+int SdlApp::run(Engine& engine) {
+    if (!open()) return 1;
+    quit_ = false;
+    engine.addSubsystem(render_);
+    const int code = options_.capturesScreenshot() ? runScreenshot(engine) : runLoop(engine);
+    engine.removeSubsystem(render_);
+    return code;
+}
+
+int SdlApp::runLoop(Engine& engine) {
+    const double frequency = double(SDL_GetPerformanceFrequency());
+    const double period = 1.0 / double(std::max(1, options_.frameCap));
+    Uint64 last = SDL_GetPerformanceCounter();
+    float dt = float(period);
+    while (step(engine, dt)) {
+        if (!window_.vsyncActive()) {
+            // Without vsync, sleep off what is left of the frame's share of a second.
+            double spent = double(SDL_GetPerformanceCounter() - last) / frequency;
+            if (spent < period) SDL_Delay(Uint32((period - spent) * 1000.0));
+        }
+        const Uint64 now = SDL_GetPerformanceCounter();
+        dt = float(double(now - last) / frequency);
+        last = now;
+    }
+    return 0;
+}
+
+int SdlApp::runScreenshot(Engine& engine) {
+    const float dt = Engine::kHeadlessFrame;
+    // Half a frame of slack so that "--at 2" captures the frame that ends at 2 s.
+    const double due = options_.screenshotAt - 0.5 * double(dt);
+    while (!quit_ && !engine.quitRequested()) {
+        const bool last = engine.clock().unscaledTime + double(dt) >= due;
+        if (last) render_.requestScreenshot(options_.screenshotPath);
+        if (!step(engine, dt) && !last) break;
+        if (last) {
+            const bool saved = std::filesystem::exists(options_.screenshotPath);
+            if (saved) Log::line("Screenshot saved: " + options_.screenshotPath);
+            return saved ? 0 : 1;
+        }
+    }
+    Log::line("The game ended before the screenshot time");
+    return 1;
+}
+
+}  // namespace dl

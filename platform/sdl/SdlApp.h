@@ -1,0 +1,67 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/RenderSubsystem.h"
+#include "platform/sdl/GlRenderDevice.h"
+#include "platform/sdl/SdlAppOptions.h"
+#include "platform/sdl/SdlEventSink.h"
+#include "platform/sdl/SdlWindow.h"
+
+namespace dl {
+
+class Engine;
+
+// The desktop loop driver: opens the window and its GL context, drives engine frames at
+// the display's refresh (60 fps with vsync, a frame cap without), hands every window event
+// to the plugged-in sinks (input, audio), keeps the render subsystem's screen size in step
+// with the window, and ends when the window is closed or the game quits.
+//
+// Frame times are measured on the wall clock and capped (kMaxFrameTime), so a stall such
+// as a dragged window never arrives as one huge frame. With a screenshot asked for, frames
+// are exactly 1/60 s of simulated time, run as fast as they can be drawn, and the program
+// ends after capturing the frame that reaches the given time.
+class SdlApp {
+  public:
+    static constexpr float kMaxFrameTime = 0.1f;
+
+    explicit SdlApp(SdlAppOptions options = {});
+    ~SdlApp();
+    SdlApp(const SdlApp&) = delete;
+    SdlApp& operator=(const SdlApp&) = delete;
+
+    // Window, context and renderer. False after one log line when any is missing.
+    bool open();
+    bool isOpen() const { return window_.isOpen(); }
+
+    // Sinks see events in the order they were added; they must outlive the loop.
+    void addEventSink(SdlEventSink& sink);
+    void removeEventSink(SdlEventSink& sink);
+
+    // Adds the render subsystem to the engine, loops until the end and takes it out again.
+    // Exit code: 0, or 1 when the window could not be opened or the screenshot not saved.
+    int run(Engine& engine);
+    // One frame: events, the engine frame with dt, the swap. False once quitting.
+    bool step(Engine& engine, float dt);
+
+    RenderSubsystem& render() { return render_; }
+    GlRenderDevice& device() { return device_; }
+    SdlWindow& window() { return window_; }
+    const SdlAppOptions& options() const { return options_; }
+
+  private:
+    bool pumpEvents();
+    void onWindowEvent(const SDL_WindowEvent& event);
+    void syncScreenSize();
+    int runScreenshot(Engine& engine);
+    int runLoop(Engine& engine);
+
+    SdlAppOptions options_;
+    SdlWindow window_;
+    GlRenderDevice device_;
+    RenderSubsystem render_;
+    std::vector<SdlEventSink*> sinks_;
+    bool quit_ = false;
+};
+
+}  // namespace dl

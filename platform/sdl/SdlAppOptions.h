@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace dl {
+
+// How the desktop driver runs: window size in screen points, and an optional capture of
+// the frame at a simulated time (then the program ends).
+struct SdlAppOptions {
+    int width = 540;
+    int height = 960;
+    std::string title = "Dashline";
+    bool vsync = true;
+    int frameCap = 60;  // frames per second when vsync is not available
+    bool hidden = false;
+    std::string screenshotPath;
+    double screenshotAt = 0.0;  // seconds of simulated (unscaled) time
+
+    bool capturesScreenshot() const { return !screenshotPath.empty(); }
+
+    // Reads "--size WxH", "--screenshot FILE" and "--at SECONDS" (other arguments are left
+    // for the caller). False with a one-line reason on a malformed value.
+    static bool parse(const std::vector<std::string>& args, SdlAppOptions& options,
+                      std::string& error);
+};
+
+}  // namespace dl

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+
+namespace dl {
+
+// The game window with its OpenGL 3.3 core context (through libepoxy). Portrait by
+// default, resizable, high-DPI aware: the drawable may have more pixels than the window
+// has screen points.
+class SdlWindow {
+  public:
+    struct Settings {
+        std::string title = "Dashline";
+        int width = 540;  // screen points
+        int height = 960;
+        bool vsync = true;
+        bool hidden = false;  // tests and benches draw without showing a window
+    };
+
+    SdlWindow() = default;
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    // False, with one log line saying what is missing, when the window or a GL 3.3 context
+    // cannot be had.
+    bool open(const Settings& settings);
+    bool isOpen() const { return context_ != nullptr; }
+    void close();
+
+    SDL_Window* handle() const { return window_; }
+    void drawableSize(int& width, int& height) const;
+    void setSize(int width, int height);
+    // Waits for the display's refresh when vsync is active.
+    void swap();
+    bool vsyncActive() const { return vsync_; }
+    void setVsync(bool on);
+
+  private:
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+    bool videoStarted_ = false;
+    bool vsync_ = false;
+};
+
+}  // namespace dl

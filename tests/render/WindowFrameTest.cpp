@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+#define STB_IMAGE_IMPLEMENTATION
+#if __has_include(<stb/stb_image.h>)
+#include <stb/stb_image.h>
+#else
+#include <stb_image.h>
+#endif
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEffect.h"
+#include "engine/render/ParticlePresets.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/ShaderGlobals.h"
+#include "platform/sdl/SdlApp.h"
+
+// The GL driver and the X libraries keep allocations for the life of the process.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libGLX\nleak:libGL\nleak:libgallium\nleak:swrast_dri\nleak:libLLVM\n"
+           "leak:libX11\nleak:libxcb\nleak:libSDL2\nleak:libdbus\nleak:libEGL\nleak:libglapi\n";
+}
+
+using namespace dl;
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+bool hasDisplay() {
+    const char* display = std::getenv("DISPLAY");
+    return display && *display;
+}
+
+// Keeps the GL driver loaded for the whole run, so that what it keeps for the life of the
+// process is still named (and suppressed) when the leak checker looks at the end.
+class KeepGlDriverLoaded : public ::testing::Environment {
+  public:
+    void SetUp() override {
+        if (!hasDisplay() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+        SDL_GL_LoadLibrary(nullptr);
+    }
+};
+const auto* const kDriver = ::testing::AddGlobalTestEnvironment(new KeepGlDriverLoaded);
+
+class WindowFrameTest : public ::testing::Test {
+  protected:
+    static constexpr int kWidth = 180, kHeight = 320;
+
+    void SetUp() override {
+        if (!hasDisplay()) GTEST_SKIP() << "no display (run under xvfb-run)";
+        Log::setEcho(false);
+        ShaderGlobals::clear();
+        SdlAppOptions o;
+        o.width = kWidth;
+        o.height = kHeight;
+        o.hidden = true;
+        o.vsync = false;
+        app = std::make_unique<SdlApp>(o);
+        ASSERT_TRUE(app->open()) << Log::lines().back();
+        engine = std::make_unique<Engine>();
+        engine->addSubsystem(app->render());
+        SceneObject& cam = SceneObject::create("Camera");
+        cam.setTag("MainCamera");
+        cam.transform().setPosition({0.f, 1.f, -5.f});
+        camera = &cam.addComponent<Camera>();
+        camera->clearColour = {0.f, 0.f, 1.f, 1.f};
+        SceneObject::create("Sun").addComponent<Light>();
+    }
+    void TearDown() override {
+        if (engine) engine->removeSubsystem(app->render());
+        engine.reset();
+        app.reset();
+        ShaderGlobals::clear();
+    }
+
+    MeshRenderer& box(const Vec3& at, const Vec4& colour, MaterialPtr material = nullptr) {
+        if (!material) {
+            material = Material::make(colour);
+            material->unlit = true;
+        }
+        SceneObject& o = SceneObject::create("Box");
+        o.transform().setPosition(at);
+        return o.addComponent<MeshRenderer>(mesh, material);
+    }
+
+    void drawOneFrame() {
+        engine->frame(Engine::kHeadlessFrame);
+        pixels = app->device().readPixels(width, height);
+    }
+    // Pixel in picture coordinates (row 0 at the top).
+    Rgb at(int x, int y) const {
+        const std::uint8_t* p = &pixels[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4];
+        return {p[0], p[1], p[2]};
+    }
+    // The point of the world the camera should show there, in pixels from the top left.
+    Vec2 whereCameraPuts(const Vec3& world) const {
+        Vec3 s = camera->worldToScreenPoint(world, Vec2(float(width), float(height)));
+        return {s.x, float(height) - s.y};
+    }
+
+    std::unique_ptr<SdlApp> app;
+    std::unique_ptr<Engine> engine;
+    Camera* camera = nullptr;
+    MeshPtr mesh = std::make_shared<Mesh>(Primitives::box());
+    std::vector<std::uint8_t> pixels;
+    int width = 0, height = 0;
+};
+
+TEST_F(WindowFrameTest, KnownObjectsShowTheirColoursWhereTheCameraPutsThem) {
+    box({0.f, 1.f, 5.f}, {1.f, 0.f, 0.f, 1.f});
+    box({2.5f, 1.f, 8.f}, {0.f, 1.f, 0.f, 1.f});
+    drawOneFrame();
+    ASSERT_EQ(width, kWidth);
+    ASSERT_EQ(height, kHeight);
+
+    // Neither blank nor one colour all over.
+    bool varied = false;
+    for (std::size_t i = 4; i < pixels.size() && !varied; i += 4)
+        varied = std::memcmp(&pixels[i], &pixels[0], 3) != 0;
+    EXPECT_TRUE(varied);
+
+    Vec2 red = whereCameraPuts({0.f, 1.f, 5.f});
+    Vec2 green = whereCameraPuts({2.5f, 1.f, 8.f});
+    EXPECT_GT(green.x, red.x);  // right in the world is right in the picture
+    Rgb r = at(int(red.x), int(red.y));
+    Rgb g = at(int(green.x), int(green.y));
+    EXPECT_GT(r.r, 200);
+    EXPECT_LT(r.g + r.b, 40);
+    EXPECT_GT(g.g, 200);
+    EXPECT_LT(g.r + g.b, 40);
+    Rgb corner = at(2, 2);
+    EXPECT_GT(corner.b, 200);  // the clear colour
+    EXPECT_LT(corner.r + corner.g, 40);
+}
+
+TEST_F(WindowFrameTest, BendMovesFarObjectsAndZeroStraightensThem) {
+    box({0.f, 1.f, 40.f}, {1.f, 0.f, 0.f, 1.f});
+    drawOneFrame();
+    Vec2 centre = whereCameraPuts({0.f, 1.f, 40.f});
+    EXPECT_GT(at(int(centre.x), int(centre.y)).r, 200);
+    ShaderGlobals::setGlobalVector("_Offset", {18.f, -12.f, 0.f, 0.f});
+    drawOneFrame();
+    // Bent right and down: the straight spot shows the sky, a spot right of and below it
+    // shows the box.
+    EXPECT_LT(at(int(centre.x), int(centre.y)).r, 50);
+    bool redRightBelow = false;
+    for (int y = int(centre.y); y < height && !redRightBelow; ++y)
+        for (int x = int(centre.x) + 1; x < width && !redRightBelow; ++x)
+            redRightBelow = at(x, y).r > 200 && at(x, y).b < 50;
+    EXPECT_TRUE(redRightBelow);
+    ShaderGlobals::setGlobalVector("_Offset", Vec4(0.f));
+    drawOneFrame();
+    EXPECT_GT(at(int(centre.x), int(centre.y)).r, 200);
+}
+
+TEST_F(WindowFrameTest, RepeatedPropsShareDrawCalls) {
+    MaterialPtr shared = Material::make({0.8f, 0.6f, 0.2f, 1.f});
+    for (int i = 0; i < 300; ++i)
+        box({float(i % 3) * 2.f - 2.f, 0.f, float(i / 3) * 1.5f - 30.f}, {}, shared);
+    ParticleEffect& sparks =
+        SceneObject::create("Sparks").addComponent<ParticleEffect>(ParticlePresets::coinSparkle());
+    sparks.transform().setPosition({0.f, 1.f, 3.f});
+    drawOneFrame();
+    RenderStats s = app->device().lastFrameStats();
+    EXPECT_GT(s.renderersDrawn, 0);
+    EXPECT_GT(s.renderersCulled, 0);  // those behind the camera
+    EXPECT_LE(s.drawCalls, 3);        // one instanced draw of the boxes, one of the sparks
+    EXPECT_GT(s.particles, 0);
+}
+
+TEST_F(WindowFrameTest, RendererRebuildsAfterALostContext) {
+    box({0.f, 1.f, 5.f}, {1.f, 0.f, 0.f, 1.f});
+    drawOneFrame();
+    app->device().contextLost();
+    EXPECT_FALSE(app->device().ready());
+    drawOneFrame();
+    EXPECT_TRUE(app->device().ready());
+    Vec2 red = whereCameraPuts({0.f, 1.f, 5.f});
+    EXPECT_GT(at(int(red.x), int(red.y)).r, 200);
+}
+
+TEST_F(WindowFrameTest, ScreenshotIsThePictureOnScreen) {
+    box({0.f, 1.f, 5.f}, {1.f, 0.f, 0.f, 1.f});
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "ScreenShot-180X320-0.png").string();
+    std::filesystem::remove(path);
+    app->render().requestScreenshot(path);
+    drawOneFrame();
+    int w = 0, h = 0, channels = 0;
+    unsigned char* png = stbi_load(path.c_str(), &w, &h, &channels, 4);
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(w, kWidth);
+    EXPECT_EQ(h, kHeight);
+    Vec2 red = whereCameraPuts({0.f, 1.f, 5.f});
+    const unsigned char* p =
+        png + (std::size_t(int(red.y)) * std::size_t(w) + std::size_t(int(red.x))) * 4;
+    EXPECT_GT(p[0], 200);
+    EXPECT_EQ(p[3], 255);
+    stbi_image_free(png);
+    std::filesystem::remove(path);
+}
+
+TEST_F(WindowFrameTest, DriverCapturesAtTheSimulatedTimeAndEnds) {
+    box({0.f, 1.f, 5.f}, {1.f, 0.f, 0.f, 1.f});
+    engine->removeSubsystem(app->render());  // run() adds it itself
+    const std::string path = (std::filesystem::temp_directory_path() / "dl-render-at.png").string();
+    std::filesystem::remove(path);
+    SdlAppOptions o;
+    std::string error;
+    ASSERT_TRUE(
+        SdlAppOptions::parse({"--size", "180x320", "--screenshot", path, "--at", "0.5"}, o, error));
+    o.hidden = true;
+    app.reset();  // one window at a time
+    SdlApp driver(o);
+    ASSERT_TRUE(driver.open());
+    EXPECT_EQ(driver.run(*engine), 0);
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_NEAR(engine->clock().unscaledTime, 0.5, 1.0 / 60.0);
+    std::filesystem::remove(path);
+    engine.reset();
+}
+
+TEST(SdlAppOptionsTest, ReadsSizeAndCaptureAndRefusesNonsense) {
+    struct Case {
+        std::vector<std::string> args;
+        bool ok;
+    };
+    const Case cases[] = {
+        {{"--size", "720x1280"}, true},
+        {{"--size", "720X1280", "--other"}, true},
+        {{"--screenshot", "a.png", "--at", "2.5"}, true},
+        {{"--size", "720"}, false},
+        {{"--size", "0x100"}, false},
+        {{"--size"}, false},
+        {{"--at", "2"}, false},  // no file to capture into
+        {{"--screenshot", "a.png", "--at", "soon"}, false},
+        {{"--screenshot", "a.png", "--at", "-1"}, false},
+    };
+    for (const Case& c : cases) {
+        SdlAppOptions o;
+        std::string error;
+        EXPECT_EQ(SdlAppOptions::parse(c.args, o, error), c.ok) << c.args.front();
+        EXPECT_EQ(error.empty(), c.ok);
+    }
+    SdlAppOptions o;
+    std::string error;
+    SdlAppOptions::parse({"--size", "720x1280", "--screenshot", "s.png", "--at", "3"}, o, error);
+    EXPECT_EQ(o.width, 720);
+    EXPECT_EQ(o.height, 1280);
+    EXPECT_EQ(o.screenshotPath, "s.png");
+    EXPECT_DOUBLE_EQ(o.screenshotAt, 3.0);
+}
+
+}  // namespace
