@@ -51,7 +51,6 @@ struct ColliderEntry {
     Rigidbody* rigidbody = nullptr;             // attached, kinematic or not
     CharacterController* controller = nullptr;  // attached (the controller itself included)
     Transform* parent = nullptr;                // parent seen when attachments were worked out
-    std::uint64_t attachEpoch = 0;
     std::uint64_t transformVersion = 0;
     std::uint64_t shapeVersion = 0;
     Vec3 scale{1.f};

@@ -63,19 +63,21 @@ std::unique_ptr<btConvexShape> makeShape(const Collider& c, const Vec3& scale, S
     return box(Vec3{1.f}, scale, m);
 }
 
-bool containsPoint(const ColliderEntry& e, const btTransform& pose, const btVector3& point) {
+bool containsPoint(const ColliderEntry& e, const btTransform& pose, const btVector3& point,
+                   float kOnSurface) {
     btVector3 p = pose.invXform(point);
     const ShapeMeasures& m = e.measures;
     switch (e.kind) {
         case Collider::Kind::Box:
-            return std::abs(p.x()) <= m.halfExtents.x && std::abs(p.y()) <= m.halfExtents.y &&
-                   std::abs(p.z()) <= m.halfExtents.z;
+            return std::abs(p.x()) <= m.halfExtents.x + kOnSurface &&
+                   std::abs(p.y()) <= m.halfExtents.y + kOnSurface &&
+                   std::abs(p.z()) <= m.halfExtents.z + kOnSurface;
         case Collider::Kind::Sphere:
-            return p.length2() <= m.radius * m.radius;
+            return p.length() <= m.radius + kOnSurface;
         case Collider::Kind::Capsule:
         case Collider::Kind::Controller: {
             float y = std::clamp(p.y(), -m.halfSegment, m.halfSegment);
-            return (p - btVector3(0.f, y, 0.f)).length2() <= m.radius * m.radius;
+            return (p - btVector3(0.f, y, 0.f)).length() <= m.radius + kOnSurface;
         }
     }
     return false;

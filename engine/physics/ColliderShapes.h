@@ -13,8 +13,10 @@ namespace dl {
 // The collider's volume at the given object scale (absolute values), always convex.
 std::unique_ptr<btConvexShape> makeShape(const Collider& collider, const Vec3& scale,
                                          ShapeMeasures& measures);
-// Whether a point (simulation coordinates) lies inside the volume placed at pose.
-bool containsPoint(const ColliderEntry& entry, const btTransform& pose, const btVector3& point);
+// Whether a point (simulation coordinates) lies inside the volume placed at pose, or
+// within the tolerance outside it (a negative tolerance asks for that depth inside).
+bool containsPoint(const ColliderEntry& entry, const btTransform& pose, const btVector3& point,
+                   float tolerance = 0.f);
 // Where the volume stands in world coordinates: its centre and rotation. A controller's
 // capsule stays upright whatever the object's rotation.
 Vec3 volumeCentre(const Collider& collider);

@@ -14,6 +14,10 @@ namespace dl {
 class Physics {
   public:
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    static constexpr int kDefaultLayer = dl::kDefaultLayer;
+    static constexpr int kIgnoreRaycastLayer = dl::kIgnoreRaycastLayer;
+    static constexpr LayerMask kDefaultRaycastLayers = dl::kDefaultRaycastLayers;
+    static constexpr LayerMask kAllLayers = dl::kAllLayers;
 
     // The nearest collider (triggers included) along the ray within maxDistance whose
     // object's layer is in the mask. A collider that contains the origin is not hit.

@@ -1,6 +1,5 @@
 #include "engine/physics/QueryCallbacks.h"
 
-#include "engine/physics/ColliderShapes.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace dl {
@@ -69,28 +68,6 @@ btScalar SweepCollector::addSingleResult(btCollisionWorld::LocalConvexResult& r,
     if (!hits.empty() && hits.front().fraction <= r.m_hitFraction) return m_closestHitFraction;
     hits.assign(1, hit);
     m_closestHitFraction = r.m_hitFraction;
-    return r.m_hitFraction;
-}
-
-RayCollector::RayCollector(const btVector3& from, const btVector3& to, EntryFilter filter,
-                           std::function<btTransform(const ColliderEntry&)> poseOf)
-    : from(from), to(to), filter(std::move(filter)), poseOf(std::move(poseOf)) {}
-
-bool RayCollector::needsCollision(btBroadphaseProxy*) const {
-    return true;
-}
-
-btScalar RayCollector::addSingleResult(btCollisionWorld::LocalRayResult& r, bool inWorld) {
-    ColliderEntry* e = PhysicsWorld::entryOf(r.m_collisionObject, childIndex(r.m_localShapeInfo));
-    if (!e || !filter(*e)) return m_closestHitFraction;
-    if (r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
-    // A ray that starts inside a volume does not hit that volume.
-    if (containsPoint(*e, poseOf(*e), from)) return m_closestHitFraction;
-    entry = e;
-    m_collisionObject = r.m_collisionObject;
-    m_closestHitFraction = r.m_hitFraction;
-    normal = inWorld ? r.m_hitNormalLocal
-                     : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
     return r.m_hitFraction;
 }
 

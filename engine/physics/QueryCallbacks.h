@@ -54,18 +54,4 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
     std::vector<Hit> hits;  // when not all: at most the nearest one
 };
 
-// The nearest entry along a ray, skipping volumes that contain the ray's origin.
-struct RayCollector : btCollisionWorld::RayResultCallback {
-    RayCollector(const btVector3& from, const btVector3& to, EntryFilter filter,
-                 std::function<btTransform(const ColliderEntry&)> poseOf);
-    bool needsCollision(btBroadphaseProxy* proxy) const override;
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override;
-
-    btVector3 from, to;
-    EntryFilter filter;
-    std::function<btTransform(const ColliderEntry&)> poseOf;
-    ColliderEntry* entry = nullptr;
-    btVector3 normal{0.f, 0.f, 0.f};
-};
-
 }  // namespace dl

@@ -134,3 +134,20 @@ TEST(RaycastWithoutPhysics, FindsNothing) {
     EXPECT_EQ(c.transform().position().z, 10.f);
     EXPECT_FALSE(c.isGrounded());
 }
+
+TEST_F(RaycastTest, ProbesFromTheRunnerSkipItsOwnVolumes) {
+    box("ground", {0.f, -0.5f, 0.f}, {20.f, 1.f, 20.f});
+    box("Obstacle", {-3.f, 1.f, 0.f}, {1.f, 2.f, 1.f});
+    dl::CharacterController& c = runner({0.f, 0.01f, 0.f});  // standing, a skin above
+    dl::SceneObject& sensor = dl::SceneObject::create("sensor");
+    sensor.transform().setParent(&c.transform(), false);
+    sensor.addComponent<dl::BoxCollider>(Vec3{1.f, 2.f, 1.f}, Vec3{0.f, 1.f, 0.f}).setTrigger(true);
+    dl::RaycastHit hit;
+    // The ground probe from the feet (the capsule's bottom) and a side probe from the middle.
+    ASSERT_TRUE(dl::Physics::raycast(c.transform().position(), {0, -1, 0}, hit, 5.f));
+    EXPECT_EQ(hit.object().name(), "ground");
+    EXPECT_NEAR(hit.distance, 0.01f, 1e-3f);
+    ASSERT_TRUE(dl::Physics::raycast({0.f, 1.f, 0.f}, {-1, 0, 0}, hit, 8.f));
+    EXPECT_EQ(hit.object().name(), "Obstacle");
+    EXPECT_NEAR(hit.distance, 2.5f, 1e-3f);
+}
