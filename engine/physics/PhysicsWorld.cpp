@@ -176,38 +176,44 @@ void PhysicsWorld::refresh(ColliderEntry& e, bool structure) {
         return;
     }
     const Transform& t = *e.transform;
-    bool fresh = e.transformVersion == 0;
     bool moved = t.version() != e.transformVersion;
     bool shapeDirty = e.collider->shapeVersion() != e.shapeVersion;
-    if (moved) {
-        Vec3 scale = glm::abs(t.lossyScale());
-        if (scale != e.scale) shapeDirty = true;
-        e.scale = scale;
-        if (!fresh && !e.bodyBacked()) e.moving = true;
-        e.transformVersion = t.version();
-    }
+    if (moved) shapeDirty |= noteMotion(e);
     bool outside = !e.object && !e.body;
-    if (structure || shapeDirty || outside || t.parent() != e.parent) {
-        e.parent = t.parent();
-        e.rigidbody = e.collider->attachedRigidbody();
-        e.controller = e.collider->attachedController();
-        bool trigger = e.collider->isTrigger();
-        BodyEntry* body = (!trigger && !e.isController() && e.rigidbody)
-                              ? bodies_->dynamicBodyFor(*e.rigidbody)
-                              : nullptr;
-        if (shapeDirty || outside || body != e.body) {
-            if (e.body) bodies_->detach(e);
-            removeStandalone(e);
-            e.trigger = trigger;
-            if (shapeDirty || !e.shape) rebuildShape(e);
-            if (body)
-                bodies_->attach(e, *body);
-            else
-                addStandalone(e);
-            moved = true;
-        }
-    }
+    if (structure || shapeDirty || outside || t.parent() != e.parent)
+        moved |= reattach(e, shapeDirty || outside);
     if (moved || originMoved_) place(e);
+}
+
+bool PhysicsWorld::noteMotion(ColliderEntry& e) {
+    const Transform& t = *e.transform;
+    // Made in place and never moved since, a plain collider rests; one moved once is moving.
+    if (e.transformVersion != 0 && !e.bodyBacked()) e.moving = true;
+    e.transformVersion = t.version();
+    Vec3 scale = glm::abs(t.lossyScale());
+    bool rescaled = scale != e.scale;
+    e.scale = scale;
+    return rescaled;
+}
+
+bool PhysicsWorld::reattach(ColliderEntry& e, bool rebuild) {
+    e.parent = e.transform->parent();
+    e.rigidbody = e.collider->attachedRigidbody();
+    e.controller = e.collider->attachedController();
+    bool trigger = e.collider->isTrigger();
+    BodyEntry* body = (!trigger && !e.isController() && e.rigidbody)
+                          ? bodies_->dynamicBodyFor(*e.rigidbody)
+                          : nullptr;
+    if (!rebuild && body == e.body) return false;
+    if (e.body) bodies_->detach(e);
+    removeStandalone(e);
+    e.trigger = trigger;
+    if (rebuild || !e.shape) rebuildShape(e);
+    if (body)
+        bodies_->attach(e, *body);
+    else
+        addStandalone(e);
+    return true;
 }
 
 void PhysicsWorld::rebuildShape(ColliderEntry& e) {

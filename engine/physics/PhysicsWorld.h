@@ -62,14 +62,17 @@ class PhysicsWorld {
   private:
     void reconcile();
     void refresh(ColliderEntry& entry, bool structureChanged);
-    void attachments(ColliderEntry& entry);
+    // The transform moved: remembers it; true when the scale changed too.
+    bool noteMotion(ColliderEntry& entry);
+    // Works out what the collider moves with and puts it back into the simulation where it
+    // belongs (rebuilding its shape if asked); true when it was put back.
+    bool reattach(ColliderEntry& entry, bool rebuild);
     void rebuildShape(ColliderEntry& entry);
     void place(ColliderEntry& entry);
     void addStandalone(ColliderEntry& entry);
     void removeStandalone(ColliderEntry& entry);
     void retire(ColliderEntry& entry);
     void rebase();
-    void applySettings();
 
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
