@@ -333,3 +333,41 @@ TEST_F(ContinueOffer, TheRunnerPaysExactlyThePriceOnYes) {
 
 }  // namespace
 }  // namespace run_ui_test
+
+namespace run_ui_test {
+namespace {
+
+struct ClickCase {
+    const char* button;
+    bool clicks;
+};
+
+class ButtonSounds : public HudTest, public ::testing::WithParamInterface<ClickCase> {
+  protected:
+    ButtonSounds() {
+        dl::SceneObject& holder = object("Sound");
+        auto& sound = holder.addComponent<SoundController>();
+        first = &holder.addComponent<dl::AudioSource>();
+        sound.audioSources = {first, &holder.addComponent<dl::AudioSource>()};
+        sound.Clips = {dl::AudioClip::silence("Click", 1.f)};
+        sound.ClipsName = {"Click"};
+    }
+    dl::AudioSource* first = nullptr;
+};
+
+TEST_P(ButtonSounds, OnlyTheMarkedButtonsClick) {
+    startRunning();
+    hud->OnButtonClick(GetParam().button);
+    EXPECT_EQ(first->isPlaying(), GetParam().clicks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ButtonSounds,
+                         ::testing::Values(ClickCase{"Pause", true}, ClickCase{"Resume", true},
+                                           ClickCase{"Home", true}, ClickCase{"Restart", true},
+                                           ClickCase{"FbLike", true}, ClickCase{"YesBtn", false},
+                                           ClickCase{"Okay", false},
+                                           ClickCase{"LeaderBoard", false},
+                                           ClickCase{"FbShare", false}));
+
+}  // namespace
+}  // namespace run_ui_test
