@@ -264,14 +264,16 @@ TEST_F(RunnerMovement, DownPlaysAtMostOncePerSecond) {
 
 TEST_F(RunnerMovement, TrampolineUnderfootLaunchesAtTheNextGroundedStep) {
     Vec3 at = runner->transform().position();
-    dl::SceneObject& pad = addBox("DoubleJump", {at.x, -0.2f, at.z + 0.4f}, {2.f, 0.2f, 2.f}, true);
+    runner->transform().setPosition({at.x, 0.5f, at.z});
+    dl::SceneObject& pad = addBox("DoubleJump", {at.x, 0.1f, at.z}, {2.f, 0.2f, 2.f}, true);
     setState("Air");
     runner->isPlayerOnGround();
     EXPECT_FALSE(pad.getComponent<dl::Collider>()->enabled());
     EXPECT_TRUE(PlayerController_QLMTone::doubleJump);
     EXPECT_TRUE(controls->isJump);
     EXPECT_EQ(played("jumpTrigger"), 1);
-    steps();
+    EXPECT_FLOAT_EQ(runner->jumpSpeed, 8.f);  // nothing launched yet
+    for (int i = 0; i < 30 && PlayerController_QLMTone::doubleJump; ++i) steps();
     EXPECT_FLOAT_EQ(runner->jumpSpeed, 16.f);
     EXPECT_FALSE(PlayerController_QLMTone::doubleJump);
 }
