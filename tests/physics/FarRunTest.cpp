@@ -13,6 +13,7 @@ class FarRunTest : public PhysicsTest {
         Vec3 end;  // relative to the start
         bool grounded;
         int coins, crashes;
+        bool slid = false;
     };
 
     // A short run: ground, a wall to slide along, coins to pick, a crash at the end.
@@ -22,7 +23,7 @@ class FarRunTest : public PhysicsTest {
         for (int i = 0; i < 10; ++i)
             box("coin", {0.f, 1.f, z0 + 5.f + 4.f * static_cast<float>(i)}, {0.3f, 0.3f, 0.3f},
                 true);
-        box("obstacle", {0.f, 1.f, z0 + 60.f}, {4.f, 2.f, 1.f}).setTag("Obstacle");
+        box("obstacle", {0.f, 1.f, z0 + 60.f}, {8.f, 2.f, 1.f}).setTag("Obstacle");
         dl::CharacterController& c = runner({0.f, 0.01f, z0});
         struct Count final : dl::Behaviour {
             int coins = 0, crashes = 0;
@@ -33,14 +34,18 @@ class FarRunTest : public PhysicsTest {
         };
         auto& counts = c.object().addComponent<Count>();
         float vy = 0.f;
+        bool slid = false;
         for (int i = 0; i < 100; ++i) {
+            slid |= dl::hasFlag(c.collisionFlags(), dl::CollisionFlags::Sides) &&
+                    c.transform().position().z < z0 + 30.f;
             vy = c.isGrounded() ? 0.f : vy;
             vy -= 20.f * 0.02f;
-            c.move(Vec3{0.05f, vy, 45.f} * 0.02f);
+            c.move(Vec3{2.f, vy, 45.f} * 0.02f);  // drifting into the wall, sliding along it
             step();
         }
         Outcome o{c.transform().position() - Vec3{0.f, 0.f, z0}, c.isGrounded(), counts.coins,
                   counts.crashes};
+        o.slid = slid;
         return o;
     }
 };
@@ -64,7 +69,9 @@ TEST_F(FarRunTest, OneHourOutBehavesAsTheFirstMinute) {
     EXPECT_EQ(far.grounded, nearOrigin.grounded);
     EXPECT_EQ(far.coins, nearOrigin.coins);
     EXPECT_EQ(far.crashes, nearOrigin.crashes);
-    EXPECT_EQ(nearOrigin.coins, 10);
+    EXPECT_EQ(far.slid, nearOrigin.slid);
+    EXPECT_TRUE(nearOrigin.slid);
+    EXPECT_GE(nearOrigin.coins, 5);
     EXPECT_GE(nearOrigin.crashes, 1);
     EXPECT_NEAR(nearOrigin.end.z, 59.5f - 0.51f, 0.02f);
 }
