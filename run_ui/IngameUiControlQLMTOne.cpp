@@ -1,6 +1,7 @@
 #include "run_ui/IngameUiControlQLMTOne.h"
 
 #include <array>
+#include <charconv>
 #include <string_view>
 
 #include "engine/animation/StateNameHash.h"
@@ -60,6 +61,13 @@ void fire(const dl::Ref<dl::Animator>& animator, std::string_view trigger) {
     if (animator) animator->setTrigger(trigger);
 }
 
+// Shortest text that reads back as the same float.
+std::string floatText(float v) {
+    char buf[32];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    return ec == std::errc() ? std::string(buf, end) : "0";
+}
+
 void playClick() {
     if (SoundController::Static) SoundController::Static->playSoundFromName("Click");
 }
@@ -109,7 +117,9 @@ void IngameUiControlQLMTOne::onFrame() {
         Multiplier_IngameCount();
         if (dl::Time::timeScale() == 1.f) Distance_IngameCount();
     }
-    if (offerRanOut() && isGameEnd) GameEnd();
+    // An unanswered offer expires when the continue box animation runs into "finish".
+    const bool ranOut = offerRanOut();
+    if (ranOut && isGameEnd) GameEnd();
     // The device's back key arrives as Escape. Once the run is over it no longer pauses: the
     // pause menu's Resume would bring the running HUD back over the offer or the end screen.
     if (dl::Input::keyUp(dl::Key::Escape) && !isGameEnd) {
@@ -294,8 +304,7 @@ void IngameUiControlQLMTOne::restartRun() {
 
 void IngameUiControlQLMTOne::shareBestScore() {
     if (faceBookShare) faceBookShare.raise(nullptr, dl::EventArgs{});
-    dl::Log::line("Share best score " +
-                  std::to_string(dl::roundToInt(Prefs::getFloat(keys::kBestScore, 0.f))));
+    dl::Log::line("Share best score " + floatText(Prefs::getFloat(keys::kBestScore, 0.f)));
 }
 
 void IngameUiControlQLMTOne::Show_video() {
