@@ -24,42 +24,9 @@ const void* ownerOf(const ColliderEntry& e) {
     return &e.collider->object();
 }
 
-// The object that hears a collider's notices besides the collider's own: the body or
-// controller it moves with, so a runner hears what its trigger child meets.
-SceneObject* ownerObject(const Collider& c) {
-    if (Rigidbody* r = c.attachedRigidbody()) return &r->object();
-    if (CharacterController* k = c.attachedController()) return &k->object();
-    return nullptr;
-}
-
-bool alive(const Ref<Collider>& ref) {
-    Collider* c = ref.get();
-    return c && c->isActiveAndEnabled() && !c->isDestroying();
-}
-
-Vec3 velocityOf(const Collider& c) {
-    if (Rigidbody* r = c.attachedRigidbody()) return r->velocity();
-    if (CharacterController* k = c.attachedController()) return k->velocity();
-    return Vec3{0.f};
-}
-
-template <class Send>
-void tellBoth(const Ref<Collider>& a, const Ref<Collider>& b, Send&& send) {
-    for (int side = 0; side < 2; ++side) {
-        const Ref<Collider>& self = side == 0 ? a : b;
-        const Ref<Collider>& other = side == 0 ? b : a;
-        if (!alive(self) || !alive(other)) return;
-        SceneObject& own = self->object();
-        send(own, *self, *other, side == 0);
-        if (!alive(self) || !alive(other)) return;
-        SceneObject* owner = ownerObject(*self);
-        if (owner && owner != &own) send(*owner, *self, *other, side == 0);
-    }
-}
-
 }  // namespace
 
-ContactTracker::ContactTracker(PhysicsWorld& world) : world_(world) {}
+ContactTracker::ContactTracker(PhysicsWorld& world) : world_(world), notices_(world) {}
 
 bool ContactTracker::watched(const ColliderEntry& a, const ColliderEntry& b) {
     if (&a == &b || ownerOf(a) == ownerOf(b)) return false;
@@ -142,42 +109,14 @@ void ContactTracker::update() {
             gatherSwept(*e);
         }
     for (auto& [key, pair] : swept_)
-        if (alive(pair.a) && alive(pair.b) && !current_.count(key)) current_.emplace(key, pair);
+        if (!current_.count(key)) current_.emplace(key, pair);
     swept_.clear();
-
-    std::vector<Pair> entered, left;
-    for (const auto& [key, pair] : current_)
-        if (!previous_.count(key)) entered.push_back(pair);
-    for (const auto& [key, pair] : previous_)
-        if (pair.trigger && !current_.count(key) && alive(pair.a) && alive(pair.b))
-            left.push_back(pair);
+    std::vector<ContactPair> pairs;
+    pairs.reserve(current_.size());
+    for (const auto& [key, pair] : current_) pairs.push_back(pair);
     previous_ = std::move(current_);
     current_.clear();
-    deliver(entered, left);
-}
-
-void ContactTracker::deliver(const std::vector<Pair>& entered, const std::vector<Pair>& left) {
-    for (const Pair& p : left)
-        tellBoth(p.a, p.b, [](SceneObject& to, Collider&, Collider& other, bool) {
-            Dispatch::triggerLeave(to, other);
-        });
-    for (const Pair& p : entered) {
-        if (p.trigger) {
-            tellBoth(p.a, p.b, [](SceneObject& to, Collider&, Collider& other, bool) {
-                Dispatch::triggerEnter(to, other);
-            });
-            continue;
-        }
-        tellBoth(p.a, p.b, [&](SceneObject& to, Collider& self, Collider& other, bool isA) {
-            Collision c;
-            c.collider = &other;
-            c.rigidbody = other.attachedRigidbody();
-            c.point = world_.toWorld(p.point);
-            c.normal = isA ? toVec3(p.normal) : -toVec3(p.normal);
-            c.relativeVelocity = velocityOf(self) - velocityOf(other);
-            Dispatch::collisionEnter(to, c);
-        });
-    }
+    notices_.update(pairs);
 }
 
 }  // namespace dl

@@ -115,10 +115,10 @@ TEST_F(RigidbodyTest, TriggerChildRidesWithTheBody) {
     sensor.addComponent<dl::SphereCollider>(1.f).setTrigger(true);
     box("zone", {0.f, 3.f, 0.f}, {4.f, 1.f, 4.f}, true);
     step(100);
-    // Ball and sensor each enter and leave the zone; the ball's object hears both as well.
+    // Ball and sensor both pass through the zone; the ball's object hears it once.
     int enters = static_cast<int>(std::count(journal.begin(), journal.end(), "ball enter zone"));
     int leaves = static_cast<int>(std::count(journal.begin(), journal.end(), "ball leave zone"));
-    EXPECT_EQ(enters, 2);
-    EXPECT_EQ(leaves, 2);
+    EXPECT_EQ(enters, 1);
+    EXPECT_EQ(leaves, 1);
     EXPECT_LT(sensor.transform().position().y, 2.f);
 }

@@ -127,19 +127,23 @@ TEST_F(TriggerTest, PairingRules) {
     }
 }
 
-TEST_F(TriggerTest, RunnersTriggerChildMeetsCoinsAndTellsTheRunner) {
+TEST_F(TriggerTest, RunnersTriggerChildMeetsCoinsAndTellsTheRunnerOnce) {
     dl::CharacterController& c = runner({0.f, 0.f, 0.f});
     c.object().addComponent<ContactLog>(journal);
     dl::SceneObject& sensor = dl::SceneObject::create("sensor");
     sensor.transform().setParent(&c.transform(), false);
-    sensor.addComponent<dl::BoxCollider>(Vec3{1.f, 2.f, 1.f}, Vec3{0.f, 1.f, 0.f}).setTrigger(true);
-    box("coin", {0.f, 1.f, 4.f}, {0.5f, 0.5f, 0.5f}, true);
-    for (int i = 0; i < 5; ++i) {
+    sensor.addComponent<dl::BoxCollider>(Vec3{2.f, 2.f, 2.f}, Vec3{0.f, 1.f, 0.f}).setTrigger(true);
+    sensor.addComponent<ContactLog>(journal);
+    box("coin", {0.f, 1.f, 4.f}, {0.5f, 0.5f, 0.5f}, true).addComponent<ContactLog>(journal);
+    for (int i = 0; i < 8; ++i) {
         c.move({0.f, 0.f, 1.f});
         step();
     }
-    // The capsule is solid and enters the coin itself; the trigger child meets it as well.
-    EXPECT_EQ(count(journal, "runner enter coin"), 2);
+    // Capsule and trigger child both meet the coin: the runner hears it once, the child
+    // and the coin once per collider.
+    for (const char* line : {"runner enter coin", "sensor enter coin", "coin enter runner",
+                             "coin enter sensor", "runner leave coin", "sensor leave coin"})
+        EXPECT_EQ(count(journal, line), 1) << line;
 }
 
 TEST_F(TriggerTest, MagnetWidenedBoxReachesACoinToTheSide) {
