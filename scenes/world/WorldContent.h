@@ -11,6 +11,12 @@ namespace dl {
 // Across-track centres of the three lanes, left to right.
 inline constexpr std::array<float, 3> kLaneX{-2.5f, 0.f, 2.5f};
 
+// Heights the runner has to manage: a jump clears every obstacle whose top is at most
+// kJumpableTop above the track, and a roll passes under every obstacle whose bottom is at
+// least kRollUnderBottom up (so the rolling shape must be lower and the standing one higher).
+inline constexpr float kJumpableTop = 0.8f;
+inline constexpr float kRollUnderBottom = 1.5f;
+
 // Track tuning that the run scene hands to the run controller and the obstacle generator.
 struct RunTuning {
     float NewWayDistance = 55.f;  // length of one track segment
@@ -35,7 +41,9 @@ struct WorldLook {
 // Clone only while an engine exists (templates build live scene objects).
 struct WorldContent {
     // Segment lists for the run controller. The last entry of each list is a spare that the
-    // controller never draws; every segment is NewWayDistance long and starts at its origin.
+    // controller never draws. A segment is NewWayDistance long and reaches from 15 units
+    // behind its origin to NewWayDistance − 15 ahead of it, so it is gone (40 units after the
+    // runner passed its origin) just as the runner leaves it.
     std::vector<Template> World1;
     std::vector<Template> World2;
     // The opening stretch, cloned once at the origin: covers z < 2 × NewWayDistance.

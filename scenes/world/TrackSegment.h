@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Template.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshBuilder.h"
+
+namespace dl {
+
+// The look of a stretch of track, in four layers: the running surface, the ground beside it,
+// lit scenery (vertex coloured) and self-lit scenery (windows, lamps, signs).
+struct StretchLayers {
+    MeshBuilder path;
+    MeshBuilder sides;
+    MeshBuilder scenery;
+    MeshBuilder glowing;
+};
+
+struct StretchLook {
+    MeshPtr mesh;
+    std::vector<MaterialPtr> materials;
+};
+
+// A stretch of track from z = from to z = to (local to its root): one renderer for the
+// merged look and one solid box for the ground, top at y = 0, tagged "Undefined" so the
+// runner's contact rules skip it.
+class TrackSegment {
+  public:
+    static constexpr float kTrackWidth = 7.5f;   // three lanes
+    static constexpr float kGroundWidth = 12.f;  // the ground collider, wider than the lanes
+
+    static StretchLook finish(StretchLayers& layers, const std::vector<MaterialPtr>& materials);
+    // A flat plane from z0 to z1 between x0 and x1, its texture repeated every `tile` units
+    // (across: `tilesAcross` times over the width).
+    static Mesh ground(float x0, float x1, float z0, float z1, float tilesAcross, float tile);
+
+    // Streamed segments carry groundDestroyer; the opening stretch does not. The collider
+    // may reach further than the look (colliderTo > to) to join the first streamed segment.
+    static Template make(std::string name, StretchLook look, float from, float to, float colliderTo,
+                         bool streamed);
+};
+
+}  // namespace dl

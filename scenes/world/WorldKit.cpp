@@ -1,0 +1,87 @@
+#include "scenes/world/WorldKit.h"
+
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/ProceduralTextures.h"
+#include "scenes/world/Palette.h"
+
+namespace dl {
+
+namespace {
+
+MaterialPtr named(MaterialPtr material, const char* name) {
+    material->name = name;
+    return material;
+}
+
+MaterialPtr textured(TexturePtr texture, const char* name) {
+    return named(Material::make(Vec4(1.f), std::move(texture)), name);
+}
+
+MaterialPtr blended(BlendMode mode, const char* name, TexturePtr texture = nullptr) {
+    auto material = named(Material::make(Vec4(1.f), std::move(texture)), name);
+    material->blend = mode;
+    material->unlit = true;
+    material->doubleSided = true;
+    return material;
+}
+
+MeshPtr coinMesh() {
+    MeshBuilder b;
+    b.add(Primitives::torus(0.42f, 0.09f, 20, 6), Vec3(0.f), Vec3(90.f, 0.f, 0.f), Vec3(1.f),
+          palette::kGold);
+    b.add(Primitives::cylinder(0.36f, 0.08f, 16), Vec3(0.f), Vec3(90.f, 0.f, 0.f), Vec3(1.f),
+          palette::kGold * Vec4(1.f, 0.92f, 0.6f, 1.f));
+    return b.share();
+}
+
+MeshPtr shurikenMesh() {
+    MeshBuilder b;
+    for (float angle : {0.f, 90.f})
+        b.add(Primitives::box({0.9f, 0.16f, 0.05f}), Vec3(0.f), Vec3(0.f, 0.f, angle + 45.f),
+              Vec3(1.f), palette::kSteel);
+    b.add(Primitives::cylinder(0.12f, 0.08f, 10), Vec3(0.f), Vec3(90.f, 0.f, 0.f), Vec3(1.f),
+          palette::kIron);
+    return b.share();
+}
+
+MeshPtr flatSpot() {
+    MeshBuilder b;
+    b.add(Primitives::disc(0.5f, 16), Vec3(0.f), Vec3(0.f), Vec3(1.f), palette::kShadow);
+    return b.share();
+}
+
+}  // namespace
+
+WorldKitPtr makeWorldKit() {
+    auto kit = std::make_shared<WorldKit>();
+    kit->props = named(Material::make(Vec4(1.f)), "props");
+    kit->glowing = named(Material::make(Vec4(1.f)), "glowing");
+    kit->glowing->unlit = true;
+    kit->additive =
+        blended(BlendMode::Additive, "halo", ProceduralTextures::icon(Icon::SoftDot, 64));
+    kit->shadows = blended(BlendMode::Transparent, "shadows");
+    kit->shadows->doubleSided = false;
+    kit->templePath =
+        textured(ProceduralTextures::bricks(palette::kStone, palette::kDarkStone, 128), "path");
+    kit->templeGrass = textured(ProceduralTextures::grass(64), "grass");
+    kit->cityRoad = textured(ProceduralTextures::road(128), "road");
+    kit->citySidewalk =
+        textured(ProceduralTextures::checker(palette::kConcrete, {0.24f, 0.25f, 0.28f, 1.f}, 4, 32),
+                 "sidewalk");
+    kit->laneMarker = named(Material::make(Vec4(1.f)), "lane marker");
+    kit->multiplierBadge =
+        blended(BlendMode::Transparent, "x2 badge",
+                ProceduralTextures::label("x2", palette::kGold, {0.3f, 0.1f, 0.f, 1.f}, 64));
+    kit->coin = coinMesh();
+    kit->halo = MeshBuilder()
+                    .add(Primitives::quad(1.3f, 1.3f), Mat4(1.f), {1.f, 0.85f, 0.45f, 0.8f})
+                    .share();
+    kit->markerBox = std::make_shared<Mesh>(Primitives::box(Vec3(1.f)));
+    kit->debris = std::make_shared<Mesh>(Primitives::box({0.35f, 0.3f, 0.12f}));
+    kit->shuriken = shurikenMesh();
+    kit->shadowSpot = flatSpot();
+    return kit;
+}
+
+}  // namespace dl
