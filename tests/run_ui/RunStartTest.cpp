@@ -102,7 +102,9 @@ TEST_F(TutorialTest, FourMovesInOrderStartTheRun) {
         EXPECT_FALSE(runStarted());
         tap(s.key);
         EXPECT_EQ(prompt(), s.prompt);
-        if (s.arrow) EXPECT_TRUE(shown(s.arrow));
+        if (s.arrow) {
+            EXPECT_TRUE(shown(s.arrow));
+        }
     }
     EXPECT_TRUE(runStarted());
     EXPECT_TRUE(shown(hud));
