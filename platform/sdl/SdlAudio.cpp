@@ -40,12 +40,12 @@ std::unique_ptr<AudioDevice> SdlAudio::open() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return silentBecause(why);
     }
-    Spec spec;
-    Mix_QuerySpec(&spec.rate, &spec.format, &spec.channels);
-    return std::unique_ptr<AudioDevice>(new SdlAudio(spec));
+    DeviceFormat format;
+    Mix_QuerySpec(&format.rate, &format.format, &format.channels);
+    return std::unique_ptr<AudioDevice>(new SdlAudio(format));
 }
 
-SdlAudio::SdlAudio(const Spec& spec) : spec_(spec) {
+SdlAudio::SdlAudio(const DeviceFormat& format) : format_(format) {
     voiceOnChannel_.assign(static_cast<std::size_t>(Mix_AllocateChannels(kChannels)), 0);
 }
 
@@ -127,8 +127,8 @@ Mix_Chunk* SdlAudio::chunkFor(const AudioClipPtr& clip) {
     bool isFloat = clip->format() == AudioClip::Format::Float32;
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, isFloat ? AUDIO_F32SYS : AUDIO_S16SYS,
-                          static_cast<Uint8>(clip->channels()), clip->sampleRate(), spec_.format,
-                          static_cast<Uint8>(spec_.channels), spec_.rate) < 0) {
+                          static_cast<Uint8>(clip->channels()), clip->sampleRate(), format_.format,
+                          static_cast<Uint8>(format_.channels), format_.rate) < 0) {
         Log::line("audio: cannot convert clip " + clip->name() + " (" + SDL_GetError() + ")");
         return nullptr;
     }

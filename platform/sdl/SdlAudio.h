@@ -35,7 +35,7 @@ class SdlAudio final : public AudioDevice {
     int channelOf(VoiceId id) const;
 
   private:
-    struct Spec {
+    struct DeviceFormat {
         int rate = 0;
         unsigned short format = 0;
         int channels = 0;
@@ -46,13 +46,13 @@ class SdlAudio final : public AudioDevice {
         Mix_Chunk* chunk = nullptr;
     };
 
-    explicit SdlAudio(const Spec& spec);
+    explicit SdlAudio(const DeviceFormat& format);
     Mix_Chunk* chunkFor(const AudioClipPtr& clip);
     void forgetUnusedChunks();
     int freeChannel();
     void forget(VoiceId id);
 
-    Spec spec_;
+    DeviceFormat format_;
     std::unordered_map<const AudioClip*, Converted> chunks_;
     std::unordered_map<VoiceId, int> channelOfVoice_;
     std::vector<VoiceId> voiceOnChannel_;  // 0: the channel belongs to no live voice
