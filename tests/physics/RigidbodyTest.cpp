@@ -122,3 +122,25 @@ TEST_F(RigidbodyTest, TriggerChildRidesWithTheBody) {
     EXPECT_EQ(leaves, 1);
     EXPECT_LT(sensor.transform().position().y, 2.f);
 }
+
+TEST_F(RigidbodyTest, RaysAndControllersMeetABodysColliders) {
+    box("ground", {0.f, -0.5f, 0.f}, {20.f, 1.f, 40.f});
+    dl::SceneObject& crate = box("crate", {0.f, 0.5f, 5.f}, {2.f, 1.f, 1.f});
+    dl::SceneObject& lid = box("lid", {0.f, 1.25f, 5.f}, {2.f, 0.5f, 1.f});
+    lid.transform().setParent(&crate.transform());
+    crate.addComponent<dl::Rigidbody>().setMass(1000.f);
+    step(5);
+    dl::RaycastHit hit;
+    ASSERT_TRUE(dl::Physics::raycast({0.f, 1.25f, 0.f}, {0, 0, 1}, hit, 10.f));
+    EXPECT_EQ(hit.object().name(), "lid");
+    EXPECT_NEAR(hit.distance, 4.5f, 0.02f);
+    EXPECT_EQ(hit.rigidbody(), crate.getComponent<dl::Rigidbody>());
+    dl::CharacterController& c = runner({0.f, 0.01f, 0.f});
+    c.object().addComponent<ContactLog>(journal);
+    c.move({0.f, -0.004f, 5.f});
+    auto heard = [&](const char* line) {
+        return std::find(journal.begin(), journal.end(), line) != journal.end();
+    };
+    EXPECT_TRUE(heard("runner hit crate") || heard("runner hit lid"));
+    EXPECT_NEAR(c.transform().position().z, 4.5f - 0.51f, 0.03f);
+}
