@@ -289,6 +289,17 @@ TEST_F(RunnerContacts, RunningIntoAnObstacleCrashes) {
     EXPECT_LT(runner->transform().position().z, at.z + 3.f);
 }
 
+TEST_F(RunnerContacts, RunningThroughCoinsAndABarrelPicksAndBreaks) {
+    Vec3 at = runner->transform().position();
+    for (float z : {4.f, 6.f, 8.f}) addBox("Coin", at + Vec3{0.f, 1.f, z}, Vec3{1.f}, true);
+    dl::ObjectRef barrel = &addBox("Barrel", at + Vec3{0.f, 1.f, 12.f}, Vec3{1.f}, true);
+    seconds(1.f);
+    EXPECT_EQ(runner->Coin, 3);
+    EXPECT_EQ(runner->barrelPotTouche_Count, 1);
+    EXPECT_TRUE(gone(barrel));
+    EXPECT_EQ(runner->CurrentState, PlayerStates::PlayerAlive);
+}
+
 TEST_F(RunnerContacts, TrampolineIgnoresRetouchesWithinATenthOfASecond) {
     seconds(0.2f);  // the level's first tenth of a second counts as just after a launch
     dl::SceneObject& first = pickUp("DoubleJump");
