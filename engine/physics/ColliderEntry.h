@@ -38,8 +38,10 @@ struct ColliderEntry {
     std::uint64_t serial = 0;
     Collider::Kind kind = Collider::Kind::Box;
     bool trigger = false;
-    bool dead = false;    // being destroyed: out of the simulation, waiting to be unregistered
-    bool moving = false;  // its transform changed after it was added; stays so
+    bool dead = false;  // being destroyed: out of the simulation, waiting to be unregistered
+    // Its transform changed after it was added, within the last second of steps.
+    bool moving = false;
+    std::uint64_t movedAtStep = 0;
 
     std::unique_ptr<btCollisionShape> shape;
     ShapeMeasures measures;

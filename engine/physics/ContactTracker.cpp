@@ -101,6 +101,22 @@ void ContactTracker::gatherSwept(ColliderEntry& e) {
     for (const auto& h : sweep.hits) add(e, *h.entry, h.point, h.normal);
 }
 
+void ContactTracker::keepResting() {
+    // Nobody looked at a pair whose two sides both rest now; as neither has moved, it still
+    // touches as it did (a weapon come to rest against a wall does not leave it).
+    for (const auto& [key, pair] : previous_) {
+        if (current_.count(key)) continue;
+        Collider* a = pair.a.get();
+        Collider* b = pair.b.get();
+        if (!a || !b) continue;
+        ColliderEntry* ea = world_.entryFor(*a);
+        ColliderEntry* eb = world_.entryFor(*b);
+        if (ea && eb && !ea->active() && !eb->active() && PhysicsWorld::live(*ea) &&
+            PhysicsWorld::live(*eb) && PhysicsWorld::layersMeet(*ea, *eb))
+            current_.emplace(key, pair);
+    }
+}
+
 void ContactTracker::update() {
     current_.clear();
     for (ColliderEntry* e : world_.entries())
@@ -111,6 +127,7 @@ void ContactTracker::update() {
     for (auto& [key, pair] : swept_)
         if (!current_.count(key)) current_.emplace(key, pair);
     swept_.clear();
+    keepResting();
     std::vector<ContactPair> pairs;
     pairs.reserve(current_.size());
     for (const auto& [key, pair] : current_) pairs.push_back(pair);

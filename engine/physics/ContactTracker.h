@@ -33,6 +33,7 @@ class ContactTracker {
 
     void gather(ColliderEntry& entry);
     void gatherSwept(ColliderEntry& entry);
+    void keepResting();
     void add(ColliderEntry& x, ColliderEntry& y, const btVector3& point,
              const btVector3& normalToX);
 

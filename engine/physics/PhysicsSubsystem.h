@@ -18,9 +18,10 @@ class PhysicsWorld;
 //
 // Contacts are looked for around "moving" colliders only: a character controller and the
 // colliders on its object or below it, colliders with a rigid body, and any solid collider
-// whose transform has changed since it was added (a thrown weapon). Plain triggers and
+// whose transform changed within the last second (a thrown weapon). Plain triggers and
 // resting colliders never meet each other, so two triggers meet only when one of them
-// moves with a rigid body or a controller.
+// moves with a rigid body or a controller. A pair whose sides both came to rest keeps
+// touching as it was.
 //
 // The simulation works in coordinates relative to an origin kept within 1000 units of the
 // first character controller, so runs far from the world origin behave as near it; game

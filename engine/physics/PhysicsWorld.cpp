@@ -20,6 +20,9 @@ namespace {
 // The simulation's origin follows the first controller in steps of this many units, so
 // Bullet's single-precision numbers stay small however far a run goes.
 constexpr float kRebaseStep = 1000.f;
+// A plain collider moved by its transform looks for contacts until it has rested this many
+// steps (one second): a thrown weapon keeps looking, an obstacle placed once soon rests.
+constexpr std::uint64_t kRestSteps = 50;
 
 const ColliderEntry* colliderEntry(const btCollisionObject* o) {
     if (o->getUserIndex() != static_cast<int>(SimTag::Collider)) return nullptr;
@@ -187,8 +190,12 @@ void PhysicsWorld::refresh(ColliderEntry& e, bool structure) {
 
 bool PhysicsWorld::noteMotion(ColliderEntry& e) {
     const Transform& t = *e.transform;
-    // Made in place and never moved since, a plain collider rests; one moved once is moving.
-    if (e.transformVersion != 0 && !e.bodyBacked()) e.moving = true;
+    // Made in place and never moved since, a plain collider rests; one moved is moving
+    // until it has rested for a while.
+    if (e.transformVersion != 0 && !e.bodyBacked()) {
+        e.moving = true;
+        e.movedAtStep = steps_;
+    }
     e.transformVersion = t.version();
     Vec3 scale = glm::abs(t.lossyScale());
     bool rescaled = scale != e.scale;
@@ -274,7 +281,16 @@ void PhysicsWorld::rebase() {
     originMoved_ = true;
 }
 
+void PhysicsWorld::settleResting() {
+    for (ColliderEntry* e : order_) {
+        if (!e->moving || steps_ - e->movedAtStep < kRestSteps) continue;
+        e->moving = false;
+        if (e->object) place(*e);
+    }
+}
+
 void PhysicsWorld::step(float dt) {
+    ++steps_;
     rebase();
     sync();
     world_->setGravity(toBt(Physics::gravity()));
@@ -285,6 +301,7 @@ void PhysicsWorld::step(float dt) {
         sync();  // what moves with the bodies
     }
     contacts_->update();
+    settleResting();
 }
 
 }  // namespace dl

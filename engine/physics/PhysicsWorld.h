@@ -73,6 +73,8 @@ class PhysicsWorld {
     void removeStandalone(ColliderEntry& entry);
     void retire(ColliderEntry& entry);
     void rebase();
+    // Plain colliders that stopped moving a while ago rest again.
+    void settleResting();
 
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
@@ -88,6 +90,7 @@ class PhysicsWorld {
     std::uint64_t seenStructure_ = 0;
     Vec3 origin_{0.f};
     bool originMoved_ = false;
+    std::uint64_t steps_ = 1;
 };
 
 }  // namespace dl

@@ -144,3 +144,16 @@ TEST_F(RigidbodyTest, RaysAndControllersMeetABodysColliders) {
     EXPECT_TRUE(heard("runner hit crate") || heard("runner hit lid"));
     EXPECT_NEAR(c.transform().position().z, 4.5f - 0.51f, 0.03f);
 }
+
+TEST_F(RigidbodyTest, PlacedOnceRestsAgainAndKeepsItsContacts) {
+    dl::SceneObject& zone = box("zone", {0.f, 0.f, 0.f}, {4.f, 4.f, 4.f}, true);
+    zone.addComponent<ContactLog>(journal);
+    dl::SceneObject& prop = box("prop", {0.f, 0.f, 10.f}, {1.f, 1.f, 1.f});
+    step();
+    prop.transform().setPosition({0.f, 0.f, 0.f});  // placed once, into the zone
+    step(120);
+    EXPECT_EQ(journal, (Journal{"zone enter prop"}));  // entered once, never left at rest
+    prop.transform().setPosition({0.f, 0.f, 10.f});
+    step(2);  // the step's path starts in the zone: left at the next
+    EXPECT_EQ(journal, (Journal{"zone enter prop", "zone leave prop"}));
+}
