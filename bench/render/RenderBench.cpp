@@ -3,8 +3,11 @@
 //   xvfb-run -a -s "-screen 0 800x1400x24" taskset -c 0,1 build/.../bench_render
 #include <benchmark/benchmark.h>
 
+#include <sched.h>
+
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -22,6 +25,16 @@
 using namespace dl;
 
 namespace {
+
+// Mesa's software rasteriser starts one thread per processor of the machine, not of the
+// process: pinned to two cores, a dozen threads would fight over them. Unless told
+// otherwise, give it as many as the process may use.
+const bool kRasteriserThreadsMatchAffinity = [] {
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof(set), &set) == 0)
+        setenv("LP_NUM_THREADS", std::to_string(CPU_COUNT(&set)).c_str(), /*overwrite=*/0);
+    return true;
+}();
 
 struct Stage {
     std::unique_ptr<SdlApp> app;

@@ -140,7 +140,12 @@ void GlRenderDevice::setCameraUniforms(const RenderScene& scene, const Camera& c
 void GlRenderDevice::setMaterial(const Material& m, const Camera& camera) {
     uniform(program_.uniform("uColour"), m.colour());
     glUniform1f(program_.uniform("uUnlit"), m.unlit ? 1.f : 0.f);
-    const Vec2 offset = m.mainTextureOffset(), scale = m.textureScale(Material::kMainTexture);
+    // A scrolling offset grows for the whole run; on a repeating texture only its fraction
+    // matters, and keeping it small keeps the sampling precise.
+    Vec2 offset = m.mainTextureOffset();
+    const TexturePtr texture = m.mainTexture();
+    if (!texture || texture->wrap == TextureWrap::Repeat) offset -= glm::floor(offset);
+    const Vec2 scale = m.textureScale(Material::kMainTexture);
     glUniform4f(program_.uniform("uUvTransform"), offset.x, offset.y, scale.x, scale.y);
     const bool fog = m.fog && camera.fog.enabled;
     glUniform2f(program_.uniform("uFogRange"), fog ? camera.fog.start : 0.f,
@@ -150,7 +155,7 @@ void GlRenderDevice::setMaterial(const Material& m, const Camera& camera) {
             m.blend == BlendMode::Additive ? Vec3(0.f) : Vec3(camera.fog.colour));
     const Vec2 bend = m.bend ? bend_ : Vec2(0.f);
     glUniform2f(program_.uniform("uBend"), bend.x, bend.y);
-    glBindTexture(GL_TEXTURE_2D, textures_.get(m.mainTexture()));
+    glBindTexture(GL_TEXTURE_2D, textures_.get(texture));
     if (m.doubleSided)
         glDisable(GL_CULL_FACE);
     else

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/render/RenderSubsystem.h"
+#include "platform/sdl/GlOverlay.h"
 #include "platform/sdl/GlRenderDevice.h"
 #include "platform/sdl/SdlAppOptions.h"
 #include "platform/sdl/SdlEventSink.h"
@@ -11,6 +13,7 @@
 namespace dl {
 
 class Engine;
+class PlatformServices;
 
 // The desktop loop driver: opens the window and its GL context, drives engine frames at
 // the display's refresh (60 fps with vsync, a frame cap without), hands every window event
@@ -38,7 +41,8 @@ class SdlApp {
     void addEventSink(SdlEventSink& sink);
     void removeEventSink(SdlEventSink& sink);
 
-    // Adds the render subsystem to the engine, loops until the end and takes it out again.
+    // Adds the render subsystem to the engine and installs the window's platform services
+    // (links, resolution, screenshots), loops until the end, then takes both out again.
     // Exit code: 0, or 1 when the window could not be opened or the screenshot not saved.
     int run(Engine& engine);
     // One frame: events, the engine frame with dt, the swap. False once quitting.
@@ -59,6 +63,8 @@ class SdlApp {
     SdlAppOptions options_;
     SdlWindow window_;
     GlRenderDevice device_;
+    std::unique_ptr<GlOverlay> ui_;               // the UI painter, when the UI module is built
+    std::unique_ptr<PlatformServices> platform_;  // installed while run() loops
     RenderSubsystem render_;
     std::vector<SdlEventSink*> sinks_;
     bool quit_ = false;

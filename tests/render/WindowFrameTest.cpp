@@ -22,6 +22,14 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/ShaderGlobals.h"
 #include "platform/sdl/SdlApp.h"
+#if defined(DL_HAS_DL_UI)
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiElement.h"
+#endif
 
 // The GL driver and the X libraries keep allocations for the life of the process.
 extern "C" const char* __lsan_default_suppressions() {
@@ -230,6 +238,58 @@ TEST_F(WindowFrameTest, DriverCapturesAtTheSimulatedTimeAndEnds) {
     std::filesystem::remove(path);
     engine.reset();
 }
+
+#if defined(DL_HAS_DL_UI)
+TEST_F(WindowFrameTest, OverlayDrawsPanelsFillsLabelsAndPressedButtons) {
+    SceneObject& canvas = createCanvasObject("Canvas");
+    auto element = [&](const char* name, Vec2 min, Vec2 max) -> SceneObject& {
+        SceneObject& o = createUiObject(name, &canvas);
+        auto* layout = o.getComponent<RectLayout>();
+        layout->setAnchors(min, max);
+        layout->setSize({0.f, 0.f});
+        return o;
+    };
+    Image& panel = element("Panel", {0.f, 0.f}, {0.5f, 0.25f}).addComponent<Image>();
+    panel.setColor({0.f, 1.f, 0.f, 1.f});
+    Image& bar = element("Bar", {0.5f, 0.75f}, {1.f, 1.f}).addComponent<Image>();
+    bar.setColor({1.f, 0.f, 0.f, 1.f});
+    bar.setType(ImageType::Filled);
+    bar.setFillAmount(0.5f);
+    SceneObject& label = element("Label", {0.f, 0.4f}, {1.f, 0.6f});
+    Text& text = label.addComponent<Text>();
+    text.setText("8888");
+    text.setFontSize(120.f);
+    text.setBold(true);
+    text.setColor({1.f, 1.f, 1.f, 1.f});
+    SceneObject& home = element("Home", {0.5f, 0.f}, {1.f, 0.25f});
+    home.addComponent<Image>();
+    Button& button = home.addComponent<Button>();
+    button.press();
+    drawOneFrame();
+
+    // Picture coordinates (row 0 at the top) of a point given in fractions of the screen.
+    auto sample = [&](float fx, float fy) {
+        return at(int(fx * float(width)), int((1.f - fy) * float(height)));
+    };
+    Rgb p = sample(0.25f, 0.12f);
+    EXPECT_GT(p.g, 200);
+    EXPECT_LT(p.r + p.b, 40);
+    Rgb filled = sample(0.6f, 0.9f), empty = sample(0.9f, 0.9f);
+    EXPECT_GT(filled.r, 200);
+    EXPECT_LT(filled.g + filled.b, 40);
+    EXPECT_LT(empty.r, 40);  // the clear colour shows through the empty half
+    Rgb pressed = sample(0.75f, 0.12f);
+    EXPECT_NEAR(pressed.r, 199, 6);
+    EXPECT_NEAR(pressed.b, 199, 6);
+    int white = 0;
+    for (int y = int(0.4f * float(height)); y < int(0.6f * float(height)); ++y)
+        for (int x = 0; x < width; ++x) white += at(x, y).r > 200 && at(x, y).g > 200;
+    EXPECT_GT(white, 100);  // the label's strokes (or its boxes without a font)
+    button.release(false);
+    drawOneFrame();
+    EXPECT_GT(sample(0.75f, 0.12f).r, 245);
+}
+#endif
 
 TEST(SdlAppOptionsTest, ReadsSizeAndCaptureAndRefusesNonsense) {
     struct Case {

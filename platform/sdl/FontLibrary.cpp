@@ -1,0 +1,176 @@
+#include "platform/sdl/FontLibrary.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/Text.h"
+#include "platform/sdl/FontFinder.h"
+#include "platform/sdl/UiGeometry.h"
+
+namespace dl {
+namespace {
+
+// Sizes in pixels are bounded, so a label scaled by an animation to a huge size cannot ask
+// for a glyph bigger than the atlas.
+constexpr int kMinPixels = 4;
+constexpr int kMaxPixels = 200;
+
+std::u32string decode(std::string_view s) {
+    std::u32string out;
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        const int extra = c < 0x80         ? 0
+                          : (c >> 5) == 6  ? 1
+                          : (c >> 4) == 14 ? 2
+                          : (c >> 3) == 30 ? 3
+                                           : -1;
+        bool valid = extra >= 0 && i + std::size_t(extra) < s.size();
+        char32_t cp = extra > 0 ? c & (0x3f >> extra) : c;
+        for (int k = 1; valid && k <= extra; ++k) {
+            const auto next = static_cast<unsigned char>(s[i + std::size_t(k)]);
+            valid = (next & 0xc0) == 0x80;
+            cp = (cp << 6) | (next & 0x3f);
+        }
+        // A broken sequence shows as one mark instead of garbage.
+        out.push_back(valid ? cp : U'?');
+        i += valid ? std::size_t(extra) + 1 : 1;
+    }
+    return out;
+}
+
+struct Line {
+    std::u32string text;
+    float width = 0.f;
+};
+
+// Horizontal and vertical placement of an alignment: 0 start, 0.5 middle, 1 end.
+Vec2 alignmentFactors(TextAlignment a) {
+    const int i = static_cast<int>(a);
+    return {float(i % 3) * 0.5f, 1.f - float(i / 3) * 0.5f};
+}
+
+}  // namespace
+
+FontLibrary::~FontLibrary() {
+    atlases_.clear();
+    if (ttfStarted_) TTF_Quit();
+}
+
+bool FontLibrary::ensureStarted() {
+    if (state_ != State::Untried) return state_ == State::Ready;
+    state_ = State::Missing;
+    regular_ = FontFinder::find(false);
+    bold_ = FontFinder::find(true);
+    if (regular_.empty()) {
+        Log::line(std::string("No UI font: DejaVuSans.ttf is not in ") +
+                  FontFinder::searchedFolder() +
+                  " (install fonts-dejavu-core); labels are drawn as boxes");
+        return false;
+    }
+    if (TTF_Init() != 0) {
+        Log::line(std::string("Cannot start the font renderer: ") + TTF_GetError() +
+                  "; labels are drawn as boxes");
+        return false;
+    }
+    ttfStarted_ = true;
+    state_ = State::Ready;
+    return true;
+}
+
+GlyphAtlas* FontLibrary::atlas(int pixelSize, bool bold) {
+    auto key = std::pair{pixelSize, bold};
+    auto it = atlases_.find(key);
+    if (it != atlases_.end()) return it->second.get();
+    const std::string& file = bold ? bold_ : regular_;
+    TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
+    if (!font) {
+        Log::line("Cannot open the font " + file + ": " + TTF_GetError() +
+                  "; labels are drawn as boxes");
+        state_ = State::Missing;
+        atlases_.clear();
+        return nullptr;
+    }
+    return atlases_.emplace(key, std::make_unique<GlyphAtlas>(font, pixelSize)).first->second.get();
+}
+
+void FontLibrary::draw(UiGeometry& out, std::string_view utf8, const Rect& rect, float pixelSize,
+                       bool bold, TextAlignment alignment, const Vec4& colour) {
+    if (utf8.empty() || colour.a <= 0.f) return;
+    const int size = std::clamp(int(std::lround(pixelSize)), kMinPixels, kMaxPixels);
+    GlyphAtlas* a = ensureStarted() ? atlas(size, bold) : nullptr;
+    // Without a font, each character is a box of half the size's width.
+    auto advance = [&](char32_t c) {
+        return a ? a->glyph(c).advance : (c == U' ' ? float(size) * 0.3f : float(size) * 0.55f);
+    };
+    const float lineHeight = a ? a->lineHeight() : float(size) * 1.15f;
+
+    std::vector<Line> lines(1);
+    std::u32string word;
+    float wordWidth = 0.f;
+    auto flushWord = [&] {
+        Line& l = lines.back();
+        if (!l.text.empty() && l.width + wordWidth > rect.width()) {
+            while (!l.text.empty() && l.text.back() == U' ')
+                l.width -= advance(U' '), l.text.pop_back();
+            lines.push_back({});
+        }
+        lines.back().text += word;
+        lines.back().width += wordWidth;
+        word.clear();
+        wordWidth = 0.f;
+    };
+    for (char32_t c : decode(utf8)) {
+        if (c == U'\n') {
+            flushWord();
+            lines.push_back({});
+            continue;
+        }
+        word.push_back(c);
+        wordWidth += advance(c);
+        if (c == U' ') flushWord();
+    }
+    flushWord();
+
+    const Vec2 f = alignmentFactors(alignment);
+    const float blockHeight = lineHeight * float(lines.size());
+    float top = rect.max.y - (rect.height() - blockHeight) * (1.f - f.y);
+    for (const Line& line : lines) {
+        float x = rect.min.x + (rect.width() - line.width) * f.x;
+        const float baseline = top - (a ? a->ascent() : float(size));
+        char32_t previous = 0;
+        for (char32_t c : line.text) {
+            if (!a) {
+                if (c != U' ')
+                    out.quad(Rect{{x + 1.f, baseline},
+                                  {x + float(size) * 0.45f, baseline + float(size) * 0.7f}},
+                             {0.f, 0.f, 1.f, 1.f}, colour, nullptr);
+                x += advance(c);
+                continue;
+            }
+            if (previous) x += a->kerning(previous, c);
+            const GlyphAtlas::Glyph g = a->glyph(c);
+            if (g.drawn) {
+                Vec2 at(std::round(x + g.offset.x), std::round(baseline + g.offset.y));
+                out.quad(Rect{at, at + g.size}, g.uv, colour, a->texture());
+            }
+            x += g.advance;
+            previous = c;
+        }
+        top -= lineHeight;
+    }
+}
+
+void FontLibrary::commit() {
+    for (auto& [key, atlas] : atlases_) atlas->commit();
+}
+
+void FontLibrary::contextLost() {
+    for (auto& [key, atlas] : atlases_) atlas->texture()->changed();
+}
+
+}  // namespace dl

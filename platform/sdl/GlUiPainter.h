@@ -1,0 +1,53 @@
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <map>
+
+#include "engine/render/Texture.h"
+#include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/GlOverlay.h"
+#include "platform/sdl/GlProgram.h"
+#include "platform/sdl/GlTextureCache.h"
+#include "platform/sdl/UiGeometry.h"
+
+namespace dl {
+
+class Image;
+class RectLayout;
+class Text;
+
+// Draws the overlay over the world: every visible element of the active canvases, back to
+// front, as the UI lays them out: images (sprites or generated shapes, tinted, filled
+// horizontally, vertically or around the centre), labels, and controls in their pressed
+// and non-interactable looks. Layout pixels are the input's screen pixels; they are
+// scaled to the drawable, which is larger on a high-DPI screen.
+class GlUiPainter final : public GlOverlay {
+  public:
+    GlUiPainter() = default;
+    ~GlUiPainter() override;
+    GlUiPainter(const GlUiPainter&) = delete;
+    GlUiPainter& operator=(const GlUiPainter&) = delete;
+
+    int draw(int width, int height) override;
+    void contextLost() override;
+
+    bool hasFont() const { return fonts_.hasFont(); }
+
+  private:
+    void paintImage(const Image& image, Vec2 scale);
+    void paintText(const Text& text, Vec2 scale);
+    TexturePtr shapeTexture(int shape);
+    bool ensureReady();
+    int submit(int width, int height);
+
+    GlProgram program_;
+    GlTextureCache textures_;
+    FontLibrary fonts_;
+    UiGeometry geometry_;
+    std::map<int, TexturePtr> shapes_;
+    GLuint vao_ = 0, vertices_ = 0, indices_ = 0;
+    bool failed_ = false;
+};
+
+}  // namespace dl
