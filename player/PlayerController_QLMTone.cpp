@@ -3,6 +3,7 @@
 #include "player/PlayerController_QLMTone.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "engine/animation/StateNameHash.h"
