@@ -51,8 +51,8 @@ void CityWorld::addLampPost(StretchLayers& layers, float side, float z) {
     layers.glowing.add(Primitives::box({0.5f, 0.2f, 0.35f}), {x - side * 1.2f, 5.85f, z}, Vec3(0.f),
                        Vec3(1.f), kLampLight);
     // The pool of light on the pavement.
-    layers.glowing.add(Primitives::disc(1.4f, 16), {x - side * 1.2f, 0.02f, z}, Vec3(0.f),
-                       Vec3(1.f), kLampLight * Vec4(0.28f, 0.26f, 0.2f, 1.f));
+    layers.light.add(Primitives::disc(2.2f, 16), {x - side * 1.2f, 0.03f, z}, Vec3(0.f), Vec3(1.f),
+                     kLampLight * Vec4(0.5f, 0.45f, 0.3f, 1.f));
 }
 
 void CityWorld::addSign(StretchLayers& layers, float side, float z, float height, int index) {
@@ -90,7 +90,8 @@ StretchLook CityWorld::stretch(const WorldKit& kit, float from, float to, int va
         float z = from + 8.f + (to - from - 16.f) * scatter(i, variant + 40);
         addSign(layers, i % 2 ? 1.f : -1.f, z, 4.f + 3.f * scatter(i, variant + 41), i + variant);
     }
-    return TrackSegment::finish(layers, {kit.cityRoad, kit.citySidewalk, kit.props, kit.glowing});
+    return TrackSegment::finish(
+        layers, {kit.cityRoad, kit.citySidewalk, kit.props, kit.glowing, kit.additive});
 }
 
 std::vector<Template> CityWorld::segments(const WorldKitPtr& kit, float length) {
@@ -105,7 +106,14 @@ std::vector<Template> CityWorld::segments(const WorldKitPtr& kit, float length) 
 }
 
 WorldLook CityWorld::look() {
-    return {{0.04f, 0.05f, 0.12f, 1.f}, {0.07f, 0.08f, 0.16f, 1.f}, 35.f, 150.f};
+    // Moonlight: the lit windows, lamps and signs carry the street.
+    return {{0.04f, 0.05f, 0.12f, 1.f},
+            {0.07f, 0.08f, 0.16f, 1.f},
+            35.f,
+            150.f,
+            {0.55f, 0.6f, 0.85f},
+            0.55f,
+            {0.16f, 0.17f, 0.26f}};
 }
 
 }  // namespace dl

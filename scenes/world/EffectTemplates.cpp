@@ -64,19 +64,24 @@ Template EffectTemplates::impact() {
     });
 }
 
-// A solid sphere, so the obstacles it flies into report a collision; it spins about the
-// flight axis, which leaves its forward direction alone.
+// The runner throws from its feet; the weapon flies at chest height above that point. A solid
+// sphere, so the obstacles it flies into report a collision. The star spins about the
+// flight axis on a child, which leaves the weapon's own forward direction alone.
 Template EffectTemplates::shuriken(const WorldKitPtr& kit) {
     Template impactEffect = impact();
-    return Template("shuriken", [kit, impactEffect]() -> SceneObject& {
+    const Vec3 height{0.f, kFlightHeight, 0.f};
+    MeshPtr glow = MeshBuilder().add(*kit->halo, height, Vec3(0.f), Vec3(0.8f)).share();
+    return Template("shuriken", [kit, impactEffect, glow, height]() -> SceneObject& {
         SceneObject& weapon = SceneObject::create("shuriken");
-        content::draw(weapon, kit->shuriken, kit->props);
-        weapon.addComponent<SphereCollider>(0.35f);
-        weapon.addComponent<rotate>().rotation = {0.f, 0.f, -900.f};
+        content::draw(weapon, glow, kit->additive);
+        weapon.addComponent<SphereCollider>(0.35f, height);
         auto& flight = weapon.addComponent<ShurikenController>();
         flight.speed = kWeaponSpeed;
-        flight.rayOffset = {0.f, 0.3f, 0.f};
+        flight.rayOffset = height;
         flight.particalEffect = impactEffect;
+        SceneObject& star = content::child(weapon, "Star", height);
+        content::draw(star, kit->shuriken, kit->props);
+        star.addComponent<rotate>().rotation = {0.f, 0.f, -900.f};
         return weapon;
     });
 }

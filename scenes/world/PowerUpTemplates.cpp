@@ -110,7 +110,7 @@ SceneObject& PowerUpTemplates::buildPowerUp(SceneObject* parent, const WorldKit&
         parent ? content::child(*parent, tagOf(kind)) : SceneObject::create(tagOf(kind));
     power.setTag(tagOf(kind));
     content::triggerBox(power, Vec3(2.f));
-    content::draw(power, kit.halo, kit.additive);
+    content::draw(power, kit.bigHalo, kit.additive);
     power.addComponent<Destroyer>();
     SceneObject& model = content::child(power, "Model");
     PowerUpLook look = lookOf(kit, kind);

@@ -83,7 +83,8 @@ StretchLook TempleWorld::stretch(const WorldKit& kit, float from, float to, int 
     if (variant == 2)
         for (float side : {-1.f, 1.f})
             addStatue(layers.scenery, {side * (kHalfTrack + 3.5f), 0.f, from + 20.f});
-    return TrackSegment::finish(layers, {kit.templePath, kit.templeGrass, kit.props, kit.glowing});
+    return TrackSegment::finish(
+        layers, {kit.templePath, kit.templeGrass, kit.props, kit.glowing, kit.additive});
 }
 
 std::vector<Template> TempleWorld::segments(const WorldKitPtr& kit, float length) {

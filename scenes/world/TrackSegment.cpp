@@ -10,8 +10,9 @@ namespace dl {
 StretchLook TrackSegment::finish(StretchLayers& layers, const std::vector<MaterialPtr>& materials) {
     MeshBuilder merged;
     StretchLook look;
-    MeshBuilder* parts[] = {&layers.path, &layers.sides, &layers.scenery, &layers.glowing};
-    for (std::size_t i = 0; i < 4; ++i) {
+    MeshBuilder* parts[StretchLayers::kCount] = {&layers.path, &layers.sides, &layers.scenery,
+                                                 &layers.glowing, &layers.light};
+    for (std::size_t i = 0; i < StretchLayers::kCount; ++i) {
         if (parts[i]->empty()) continue;
         if (!look.materials.empty()) merged.nextSubmesh();
         merged.add(parts[i]->build());

@@ -10,13 +10,16 @@
 
 namespace dl {
 
-// The look of a stretch of track, in four layers: the running surface, the ground beside it,
-// lit scenery (vertex coloured) and self-lit scenery (windows, lamps, signs).
+// The look of a stretch of track, in layers drawn with one material each: the running
+// surface, the ground beside it, lit scenery (vertex coloured), self-lit scenery (windows,
+// lamps, signs) and light added on top (pools under the lamps).
 struct StretchLayers {
+    static constexpr std::size_t kCount = 5;
     MeshBuilder path;
     MeshBuilder sides;
     MeshBuilder scenery;
     MeshBuilder glowing;
+    MeshBuilder light;
 };
 
 struct StretchLook {
@@ -32,6 +35,7 @@ class TrackSegment {
     static constexpr float kTrackWidth = 7.5f;   // three lanes
     static constexpr float kGroundWidth = 12.f;  // the ground collider, wider than the lanes
 
+    // Materials in the order of the layers; empty layers are left out.
     static StretchLook finish(StretchLayers& layers, const std::vector<MaterialPtr>& materials);
     // A flat plane from z0 to z1 between x0 and x1, its texture repeated every `tile` units
     // (across: `tilesAcross` times over the width).

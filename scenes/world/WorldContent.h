@@ -28,12 +28,15 @@ struct RunTuning {
     static RunTuning training();
 };
 
-// Sky and fog of one world, for the run camera.
+// Sky and fog of one world, for the run camera, and its light, for the sun.
 struct WorldLook {
     Vec4 skyColour;
     Vec4 fogColour;
     float fogStart = 0.f;
     float fogEnd = 0.f;
+    Vec3 sunColour{1.f, 0.96f, 0.9f};
+    float sunIntensity = 1.f;
+    Vec3 ambient{0.45f, 0.48f, 0.55f};
 };
 
 // Everything the run scene places on the track, as recipes. Meshes, textures and materials

@@ -75,8 +75,10 @@ WorldKitPtr makeWorldKit() {
                 ProceduralTextures::label("x2", palette::kGold, {0.3f, 0.1f, 0.f, 1.f}, 64));
     kit->coin = coinMesh();
     kit->halo = MeshBuilder()
-                    .add(Primitives::quad(1.3f, 1.3f), Mat4(1.f), {1.f, 0.85f, 0.45f, 0.8f})
+                    .add(Primitives::quad(1.9f, 1.9f), Mat4(1.f), {1.f, 0.85f, 0.45f, 0.9f})
                     .share();
+    kit->bigHalo =
+        MeshBuilder().add(Primitives::quad(3.f, 3.f), Mat4(1.f), {0.9f, 0.95f, 1.f, 0.9f}).share();
     kit->markerBox = std::make_shared<Mesh>(Primitives::box(Vec3(1.f)));
     kit->debris = std::make_shared<Mesh>(Primitives::box({0.35f, 0.3f, 0.12f}));
     kit->shuriken = shurikenMesh();

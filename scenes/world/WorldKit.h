@@ -23,7 +23,8 @@ struct WorldKit {
     MaterialPtr multiplierBadge;
 
     MeshPtr coin;        // upright gold ring with a face, spins about y
-    MeshPtr halo;        // soft glow quad facing the camera
+    MeshPtr halo;        // around a coin
+    MeshPtr bigHalo;     // around a power-up        // soft glow quad facing the camera
     MeshPtr markerBox;   // unit box of the lane markers
     MeshPtr debris;      // one shard of a broken barrel or pot
     MeshPtr shuriken;    // flat four-point star in the xy plane

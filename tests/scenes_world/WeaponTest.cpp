@@ -14,10 +14,11 @@ class WeaponTest : public WorldTest {
     }
 };
 
-// The weapon is thrown from just ahead of the runner's feet.
+// The run controller throws from just above the runner's feet.
+constexpr float kThrowHeight = 0.09f;
 TEST_F(WeaponTest, ShattersOnABarrierAhead) {
     group("Hurdles").clone({0.f, 0.f, 20.f});
-    dl::SceneObject* weapon = content.shuriken.clone({0.f, 0.4f, 2.f});
+    dl::SceneObject* weapon = content.shuriken.clone({0.f, kThrowHeight, 2.f});
     dl::ObjectRef thrown(weapon);
     engine.runSeconds(1.f);
     EXPECT_TRUE(dl::Log::contains("Shriken touches"));
@@ -28,13 +29,33 @@ TEST_F(WeaponTest, KnocksASwordOutOfItsGroup) {
     dl::SceneObject* swords = group("Blades").clone({0.f, 0.f, 20.f});
     dl::ObjectRef sword(&swords->childObject(0));
     ASSERT_NE(sword->name().find("Sword"), std::string::npos);
-    content.shuriken.clone({dl::kLaneX[0], 0.4f, 2.f});
+    content.shuriken.clone({dl::kLaneX[0], kThrowHeight, 2.f});
     engine.runSeconds(0.6f);
     ASSERT_TRUE(sword);
     EXPECT_EQ(sword->transform().parent(), nullptr);
     EXPECT_NE(sword->getComponent<dl::Rigidbody>(), nullptr);
     engine.runSeconds(3.f);
     EXPECT_FALSE(sword);
+}
+
+// The look-ahead ray finds the barrel in the middle lane; the run controller puts the broken
+// barrel where it stood.
+TEST_F(WeaponTest, BreaksABarrelAheadAndLeavesItsShardsThere) {
+    dl::SceneObject& holder = dl::SceneObject::create("GameController");
+    holder.setTag("GameController");
+    auto& run = holder.addComponent<GameControllerQLMTONE>();
+    run.brokenBarrel = content.brokenBarrel;
+    dl::SceneObject* group = this->group("Breakables").clone({0.f, 0.f, 20.f});
+    dl::ObjectRef barrel;
+    for (dl::SceneObject* o : treeOf(*group))
+        if (o->tag() == "Barrel") barrel = o;
+    ASSERT_TRUE(barrel);
+    dl::Vec3 stood = barrel->transform().position();
+    content.shuriken.clone({dl::kLaneX[1], kThrowHeight, 2.f});
+    engine.runSeconds(0.5f);
+    EXPECT_FALSE(barrel);
+    ASSERT_TRUE(run.barrel);
+    EXPECT_NEAR(glm::distance(run.barrel->transform().position(), stood), 0.f, 1e-3f);
 }
 
 }  // namespace
