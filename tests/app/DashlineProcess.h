@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace dl::test {
+
+// How a run of the `dashline` program ended and what it printed.
+struct ProcessOutcome {
+    bool exited = false;  // ended normally with `code`
+    int code = -1;
+    int signal = 0;  // or was ended by this signal
+    std::string out, err;
+};
+
+// Runs the `dashline` built alongside the tests with the given arguments and waits for it.
+// XDG_DATA_HOME points into a scratch folder, so a run that names no --prefs file never reaches
+// the saved progress of whoever runs the tests; stdin reads nothing.
+ProcessOutcome runDashline(const std::vector<std::string>& args);
+
+}  // namespace dl::test

@@ -1,0 +1,54 @@
+// The same seed and the same input script replay the same run, frame for frame.
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "tests/app/ReplayRun.h"
+
+namespace dl::test {
+namespace {
+
+// Tap to start, the tutorial's four moves, then lane changes, jumps and a roll among the
+// obstacles. Each key goes up a frame after it went down, as a quick tap.
+std::string tapsAndDodges(const std::string& startButton) {
+    std::string script = startButton.empty() ? "0.5 pointer down 270 480\n0.55 pointer up 270 480\n"
+                                             : "0.5 click " + startButton + "\n";
+    const std::pair<double, const char*> keys[] = {
+        {1.5, "Left"},  {2.5, "Right"}, {3.5, "Up"},    {4.5, "Down"},   {6.0, "Left"},
+        {7.0, "Space"}, {8.0, "Right"}, {9.5, "Right"}, {11.0, "Space"}, {12.5, "Down"},
+        {14.0, "Left"}, {15.5, "Up"},   {17.0, "Left"}, {18.5, "Space"},
+    };
+    for (const auto& [at, key] : keys) {
+        script += std::to_string(at) + " key " + key + " down\n";
+        script += std::to_string(at + 0.05) + " key " + key + " up\n";
+    }
+    return script;
+}
+
+class GoldenReplayTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        Log::setEcho(false);
+        if (!gameSceneRegistered("gamePlay")) GTEST_SKIP() << "the run scene is not registered";
+    }
+
+    static ReplayOutcome run(unsigned seed) {
+        ReplayOutcome outcome = play({"gamePlay", seed, kSeconds, tapsAndDodges});
+        EXPECT_TRUE(outcome.started);
+        EXPECT_EQ(outcome.error, "");
+        EXPECT_EQ(outcome.frames, static_cast<long long>(kSeconds * 60));
+        return outcome;
+    }
+
+    static constexpr double kSeconds = 20.0;
+};
+
+TEST_F(GoldenReplayTest, SameSeedAndScriptReplayTheSameRun) {
+    EXPECT_EQ(run(20261223).hash, run(20261223).hash);
+}
+
+TEST_F(GoldenReplayTest, AnotherSeedPlaysAnotherRun) {
+    EXPECT_NE(run(20261223).hash, run(7).hash);
+}
+
+}  // namespace
+}  // namespace dl::test

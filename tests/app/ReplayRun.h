@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace dl::test {
+
+// True when the game's scene list has a scene of this name (looked up in a scratch engine).
+bool gameSceneRegistered(const std::string& name);
+
+// One headless run of a game scene as `dashline --headless` plays it, from a fresh saved store,
+// with the frames hashed by FrameHasher.
+struct Replay {
+    std::string scene = "gamePlay";
+    unsigned seed = 1;
+    double seconds = 20.0;
+    // Builds the input script once the scene has started; given the name of the start dialog's
+    // button ("" when the scene has none).
+    std::function<std::string(const std::string& startButton)> script;
+};
+
+struct ReplayOutcome {
+    bool started = false;
+    std::string error;  // why the script did not load, if it did not
+    long long frames = 0;
+    std::uint64_t hash = 0;
+};
+
+ReplayOutcome play(const Replay& replay);
+
+}  // namespace dl::test

@@ -1,0 +1,126 @@
+// `dashline --headless --report`: one JSON object on stdout with the run's state at the end.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "engine/core/Log.h"
+#include "tests/app/DashlineProcess.h"
+#include "tests/app/JsonValue.h"
+#include "tests/app/ReplayRun.h"
+#include "tests/store/TempFolder.h"
+
+namespace dl::test {
+namespace {
+
+using Kind = JsonValue::Kind;
+
+// The members every report has, with their kinds; "a.b" names a member of member a.
+const std::vector<std::pair<std::string, Kind>> kReportMembers = {
+    {"scene", Kind::String},
+    {"frames", Kind::Number},
+    {"sim_seconds", Kind::Number},
+    {"time_scale", Kind::Number},
+    {"player", Kind::Object},
+    {"player.state", Kind::String},
+    {"player.lane", Kind::String},
+    {"player.x", Kind::Number},
+    {"player.y", Kind::Number},
+    {"player.z", Kind::Number},
+    {"player.speed", Kind::Number},
+    {"player.coins", Kind::Number},
+    {"run", Kind::Object},
+    {"run.distance", Kind::Number},
+    {"run.multiplier", Kind::Number},
+    {"run.coins", Kind::Number},
+    {"screen", Kind::String},
+    {"continue_price", Kind::Number},
+    {"objects", Kind::Object},
+    {"objects.total", Kind::Number},
+    {"objects.by_tag", Kind::Object},
+};
+
+const JsonValue* at(const JsonValue& root, const std::string& path) {
+    const JsonValue* v = &root;
+    for (std::size_t start = 0; v && start <= path.size();) {
+        std::size_t dot = std::min(path.find('.', start), path.size());
+        v = v->find(path.substr(start, dot - start));
+        start = dot + 1;
+    }
+    return v;
+}
+
+double numberAt(const JsonValue& root, const std::string& path) {
+    const JsonValue* v = at(root, path);
+    return v && v->isNumber() ? v->number() : NAN;
+}
+
+std::string textAt(const JsonValue& root, const std::string& path) {
+    const JsonValue* v = at(root, path);
+    return v && v->isString() ? v->string() : "";
+}
+
+class ReportCliTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        Log::setEcho(false);
+        if (!gameSceneRegistered("gamePlay")) GTEST_SKIP() << "the run scene is not registered";
+    }
+
+    // Runs the scene and reads the report, failing the test when it is not one JSON object.
+    std::optional<JsonValue> report(std::vector<std::string> args) {
+        args.insert(args.begin(), {"--headless", "--scene", "gamePlay", "--prefs",
+                                   folder.file("prefs.db"), "--report"});
+        ProcessOutcome run = runDashline(args);
+        EXPECT_EQ(run.code, 0) << run.err;
+        EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << run.out;
+        std::string error;
+        std::optional<JsonValue> json = JsonValue::parse(run.out, error);
+        EXPECT_TRUE(json && json->isObject()) << error << "\n" << run.out;
+        if (!json || !json->isObject()) return std::nullopt;
+        for (const auto& [path, kind] : kReportMembers) {
+            const JsonValue* member = at(*json, path);
+            EXPECT_TRUE(member && member->kind() == kind) << path << " in " << run.out;
+        }
+        return json;
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(ReportCliTest, AnUntouchedRunWaitsBehindTheStartDialog) {
+    auto json = report({"--seconds", "2", "--seed", "5"});
+    ASSERT_TRUE(json);
+    EXPECT_EQ(textAt(*json, "scene"), "gamePlay");
+    EXPECT_EQ(numberAt(*json, "frames"), 120);
+    EXPECT_EQ(numberAt(*json, "sim_seconds"), 2);
+    EXPECT_EQ(numberAt(*json, "time_scale"), 0) << "the start dialog holds the run";
+    EXPECT_EQ(textAt(*json, "screen"), "start");
+    EXPECT_EQ(textAt(*json, "player.lane"), "two");
+    EXPECT_EQ(numberAt(*json, "run.distance"), 0);
+    EXPECT_EQ(numberAt(*json, "continue_price"), 0);
+
+    double tagged = 0;
+    for (const auto& [tag, count] : at(*json, "objects.by_tag")->members()) {
+        ASSERT_TRUE(count.isNumber()) << tag;
+        tagged += count.number();
+    }
+    EXPECT_EQ(tagged, numberAt(*json, "objects.total"));
+    EXPECT_GE(numberAt(*json, "objects.by_tag.Player"), 1);
+}
+
+TEST_F(ReportCliTest, TheBotsRunReportsWhatItPlayed) {
+    auto json = report({"--seconds", "6", "--seed", "5", "--autoplay"});
+    ASSERT_TRUE(json);
+    EXPECT_EQ(numberAt(*json, "time_scale"), 1);
+    const std::set<std::string> lanes = {"one", "two", "three"};
+    EXPECT_TRUE(lanes.count(textAt(*json, "player.lane"))) << textAt(*json, "player.lane");
+    EXPECT_GT(numberAt(*json, "run.distance"), 0);
+    EXPECT_GT(numberAt(*json, "player.speed"), 0);
+    EXPECT_GE(numberAt(*json, "autoplay.runs"), 1);
+    EXPECT_GT(numberAt(*json, "autoplay.running_seconds"), 0);
+    EXPECT_TRUE(at(*json, "autoplay.crashes") && at(*json, "autoplay.first_crash_seconds"));
+}
+
+}  // namespace
+}  // namespace dl::test
