@@ -28,11 +28,15 @@ MeshPtr potMesh() {
     return b.share();
 }
 
-// A broad blade planted point down across the lane, crossguard and grip above it.
+// A giant sword planted point down in the lane, crossguard and grip above it.
 MeshPtr swordMesh() {
+    const Vec4 blade{0.72f, 0.74f, 0.8f, 1.f};
     MeshBuilder b;
-    b.add(Primitives::box({1.6f, 2.4f, 0.14f}), {0.f, 1.2f, 0.f}, Vec3(0.f), Vec3(1.f), kSteel);
-    b.add(Primitives::box({2.1f, 0.22f, 0.3f}), {0.f, 2.5f, 0.f}, Vec3(0.f), Vec3(1.f), kGold);
+    b.add(Primitives::box({0.6f, 2.2f, 0.12f}), {0.f, 1.3f, 0.f}, Vec3(0.f), Vec3(1.f), blade);
+    b.add(Primitives::box({0.12f, 2.2f, 0.14f}), {0.f, 1.3f, 0.f}, Vec3(0.f), Vec3(1.f), kIron);
+    b.add(Primitives::cone(0.3f, 0.5f, 4), {0.f, 0.2f, 0.f}, {180.f, 45.f, 0.f}, {1.f, 1.f, 0.25f},
+          blade);
+    b.add(Primitives::box({1.7f, 0.22f, 0.3f}), {0.f, 2.5f, 0.f}, Vec3(0.f), Vec3(1.f), kGold);
     b.add(Primitives::cylinder(0.12f, 0.7f, 8), {0.f, 2.95f, 0.f}, Vec3(0.f), Vec3(1.f), kBark);
     b.add(Primitives::sphere(0.18f, 6, 10), {0.f, 3.35f, 0.f}, Vec3(0.f), Vec3(1.f), kGold);
     return b.share();

@@ -152,7 +152,7 @@ void ObstaclePieces::buildSword(SceneObject& group, const ObstacleKit& kit, cons
     SceneObject& sword = content::child(group, "Sword", at);
     sword.setTag(kObstacleTag);
     content::draw(sword, kit.sword, kit.world->props);
-    content::solidBox(sword, {1.8f, 3.4f, 0.4f}, {0.f, 1.7f, 0.f});
+    content::solidBox(sword, {0.8f, 3.4f, 0.4f}, {0.f, 1.7f, 0.f});
 }
 
 void ObstaclePieces::buildMover(SceneObject& group, const ObstacleKit& kit, const Vec3& at) {

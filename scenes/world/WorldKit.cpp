@@ -77,8 +77,9 @@ WorldKitPtr makeWorldKit() {
     kit->halo = MeshBuilder()
                     .add(Primitives::quad(1.9f, 1.9f), Mat4(1.f), {1.f, 0.85f, 0.45f, 0.9f})
                     .share();
-    kit->bigHalo =
-        MeshBuilder().add(Primitives::quad(3.f, 3.f), Mat4(1.f), {0.9f, 0.95f, 1.f, 0.9f}).share();
+    kit->bigHalo = MeshBuilder()
+                       .add(Primitives::quad(2.4f, 2.4f), Mat4(1.f), {0.55f, 0.6f, 0.75f, 0.6f})
+                       .share();
     kit->markerBox = std::make_shared<Mesh>(Primitives::box(Vec3(1.f)));
     kit->debris = std::make_shared<Mesh>(Primitives::box({0.35f, 0.3f, 0.12f}));
     kit->shuriken = shurikenMesh();
