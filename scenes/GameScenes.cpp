@@ -1,7 +1,11 @@
 #include "scenes/GameScenes.h"
 
+#include "scenes/run/RunScene.h"
+
 namespace dl {
 
-void registerGameScenes() {}
+void registerGameScenes() {
+    registerRunScenes();
+}
 
 }  // namespace dl

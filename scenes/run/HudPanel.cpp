@@ -1,0 +1,152 @@
+// The running counters, power-up indicators with their timer bars, the three banners and the
+// in-run controls (pause, jump, throw).
+#include <string>
+
+#include "engine/animation/Animator.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
+#include "engine/ui/UiElement.h"
+#include "player/InputController.h"
+#include "run_ui/IngameUiControlQLMTOne.h"
+#include "run_ui/ProgressBarQLMTone.h"
+#include "scenes/run/OverlayAnimations.h"
+#include "scenes/run/OverlayKit.h"
+#include "scenes/run/RunOverlayParts.h"
+
+namespace dl {
+namespace {
+
+using namespace overlay;
+
+constexpr Vec2 kTopLeft{0.f, 1.f};
+constexpr Vec2 kTopRight{1.f, 1.f};
+constexpr Vec2 kTop{0.5f, 1.f};
+constexpr Vec2 kBottomLeft{0.f, 0.f};
+constexpr Vec2 kBottomRight{1.f, 0.f};
+
+void buildCounters(SceneObject& hudPanel, IngameUiControlQLMTOne& hud) {
+    SceneObject& coins =
+        group("CoinCounter", hudPanel, {kTopLeft, {24.f, -24.f}, {250.f, 76.f}, kTopLeft});
+    image("Back", coins, {{0.f, 0.5f}, {0.f, 0.f}, {250.f, 76.f}, {0.f, 0.5f}}, rounded(0.5f),
+          colour::kDim);
+    image("CoinIcon", coins, {{0.f, 0.5f}, {38.f, 0.f}, {64.f, 64.f}}, iconSprite(Icon::Coin),
+          colour::kGold);
+    hud.coinsCountText =
+        &label("CoinCount", coins, {{0.f, 0.5f}, {84.f, 0.f}, {160.f, 64.f}, {0.f, 0.5f}}, "000",
+               46.f, colour::kWhite, TextAlignment::MiddleLeft);
+    SceneObject& distance =
+        group("DistanceCounter", hudPanel, {kTopRight, {-24.f, -24.f}, {300.f, 76.f}, kTopRight});
+    image("Back", distance, {{0.5f, 0.5f}, {0.f, 0.f}, {300.f, 76.f}}, rounded(0.5f), colour::kDim);
+    hud.distanceCountText =
+        &label("Distance", distance, {{0.5f, 0.5f}, {0.f, 0.f}, {280.f, 64.f}}, "000000", 50.f);
+    hud.multiplierCountText =
+        &label("Multiplier", hudPanel, {kTopRight, {-30.f, -110.f}, {160.f, 56.f}, kTopRight},
+               "x 1", 42.f, colour::kGold, TextAlignment::MiddleRight);
+}
+
+SceneObject& indicator(SceneObject& column, const std::string& name, Icon icon, float y,
+                       const Vec4& tint, Ref<Image>& bar) {
+    SceneObject& row = group(name, column, {{0.f, 1.f}, {0.f, y}, {230.f, 64.f}, {0.f, 1.f}});
+    image("Back", row, {{0.f, 0.5f}, {0.f, 0.f}, {230.f, 64.f}, {0.f, 0.5f}}, rounded(0.5f),
+          colour::kDim);
+    image("Icon", row, {{0.f, 0.5f}, {34.f, 0.f}, {52.f, 52.f}}, iconSprite(icon), tint);
+    bar = &fillBar("Bar", row, {{0.f, 0.5f}, {70.f, 0.f}, {146.f, 18.f}, {0.f, 0.5f}}, tint);
+    row.setActive(false);  // the runner shows it when the power-up starts
+    return row;
+}
+
+void buildIndicators(SceneObject& hudPanel, IngameUiControlQLMTOne& hud, ProgressBarQLMTone& bars) {
+    SceneObject& column =
+        group("PowerUps", hudPanel, {kTopLeft, {24.f, -120.f}, {230.f, 300.f}, kTopLeft});
+    hud.magnetIndicator = &indicator(column, "MagnetIndicator", Icon::Magnet, 0.f,
+                                     {0.95f, 0.3f, 0.3f, 1.f}, bars.magnetProgressBar);
+    hud.multiplierIndicator = &indicator(column, "MultiplierIndicator", Icon::Multiplier, -72.f,
+                                         colour::kGold, bars.multiplierProgressBar);
+    hud.playerInFlyIndicator = &indicator(column, "FlyIndicator", Icon::Jetpack, -144.f,
+                                          {0.4f, 0.8f, 1.f, 1.f}, bars.flyModeProgressBar);
+    hud.playerInJumpIndicator = &indicator(column, "JumpIndicator", Icon::Shoe, -216.f,
+                                           {0.4f, 1.f, 0.5f, 1.f}, bars.jumpModeProgressbar);
+}
+
+Animator& banner(SceneObject& banner, std::shared_ptr<const AnimatorController> controller) {
+    auto& animator = banner.addComponent<Animator>(std::move(controller));
+    return animator;
+}
+
+void buildBanners(SceneObject& hudPanel, IngameUiControlQLMTOne& hud) {
+    SceneObject& power = group("PowerUpBanner", hudPanel, {kTop, {0.f, -230.f}, {460.f, 90.f}});
+    image("Back", power, {{0.5f, 0.5f}, {0.f, 0.f}, {460.f, 90.f}}, rounded(0.5f),
+          {0.1f, 0.45f, 0.85f, 0.9f});
+    hud.powerUpIndicatorText =
+        &label("Name", power, {{0.5f, 0.5f}, {0.f, 0.f}, {440.f, 70.f}}, "", 44.f);
+    hud.powerIndicatorAnim = &banner(power, makePopBanner("ShowPowerUp", "HidePowerUps"));
+
+    SceneObject& best = group("BestBanner", hudPanel, {kTop, {0.f, -340.f}, {400.f, 100.f}});
+    image("Back", best, {{0.5f, 0.5f}, {0.f, 0.f}, {400.f, 100.f}}, rounded(0.5f),
+          {0.55f, 0.2f, 0.75f, 0.9f});
+    label("Title", best, {{0.5f, 0.5f}, {-80.f, 0.f}, {200.f, 60.f}}, "BEST", 40.f, colour::kGold);
+    hud.highestScoreText =
+        &label("Value", best, {{0.5f, 0.5f}, {80.f, 0.f}, {200.f, 60.f}}, "0", 44.f);
+    hud.highestScoreAnim = &banner(best, makePopBanner("ShowHighestScore", "HideHighestScore"));
+
+    // Slides in from beyond the right edge of the screen.
+    constexpr float kShownX = 0.f, kHiddenX = 720.f, kY = -450.f;
+    SceneObject& mission = group("MissionBanner", hudPanel, {kTop, {kHiddenX, kY}, {620.f, 90.f}});
+    image("Back", mission, {{0.5f, 0.5f}, {0.f, 0.f}, {620.f, 90.f}}, rounded(0.5f),
+          {0.15f, 0.6f, 0.3f, 0.92f});
+    hud.missionCompletedText =
+        &label("Text", mission, {{0.5f, 0.5f}, {0.f, 0.f}, {600.f, 70.f}}, "", 34.f);
+    hud.moveIndicatorAnim =
+        &banner(mission, makeSlideBanner("NewPosition", "Previous", kHiddenX, kShownX, kY));
+}
+
+void buildControls(SceneObject& hudPanel, IngameUiControlQLMTOne& hud) {
+    Button& pause =
+        iconButton("Pause", hudPanel, {kTopRight, {-24.f, -180.f}, {88.f, 88.f}, kTopRight},
+                   Icon::Pause, colour::kGrey);
+    reportClicks(pause, hud);
+    // The jump button acts like the space bar: held through a landing it jumps on landing,
+    // released early it cancels the request.
+    Button& jump =
+        iconButton("Jump", hudPanel, {kBottomRight, {-36.f, 36.f}, {150.f, 150.f}, kBottomRight},
+                   Icon::ArrowUp, {0.2f, 0.5f, 0.9f, 0.75f});
+    jump.addPressHandler([](const std::string& name) {
+        if (InputController* input = InputController::Static.get())
+            input->Down_Button_Action_Perfrom(name);
+    });
+    jump.addReleaseHandler([](const std::string& name) {
+        if (InputController* input = InputController::Static.get())
+            input->UP_Button_Action_Perfrom(name);
+    });
+    Button& shuriken =
+        iconButton("Throw", hudPanel, {kBottomLeft, {36.f, 36.f}, {150.f, 150.f}, kBottomLeft},
+                   Icon::Star, {0.85f, 0.35f, 0.2f, 0.75f});
+    shuriken.addPressHandler([](const std::string&) {
+        if (InputController* input = InputController::Static.get()) input->ThrowShuriken();
+    });
+}
+
+}  // namespace
+
+void buildHudPanel(SceneObject& ui, IngameUiControlQLMTOne& hud, ProgressBarQLMTone& bars) {
+    SceneObject& panel = createUiObject("HUD", &ui);
+    panel.getComponent<RectLayout>()->fillParent();
+    hud.HUD = &panel;
+    buildCounters(panel, hud);
+    buildIndicators(panel, hud, bars);
+    buildBanners(panel, hud);
+    buildControls(panel, hud);
+    // Shown when the run starts (by the tutorial or the countdown).
+    panel.setActive(false);
+}
+
+void reportClicks(Button& button, IngameUiControlQLMTOne& hud) {
+    Ref<IngameUiControlQLMTOne> overlay(&hud);
+    button.addClickHandler([overlay](const std::string& name) {
+        if (IngameUiControlQLMTOne* h = overlay.get()) h->OnButtonClick(name);
+    });
+}
+
+}  // namespace dl

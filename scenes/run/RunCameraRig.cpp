@@ -1,0 +1,62 @@
+#include "scenes/run/RunCameraRig.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "player/PlayerCamera.h"
+#include "player/rotateCameraOnAcceleration_QLMTone.h"
+#include "scenes/run/WorldLookBlender.h"
+
+namespace dl {
+namespace {
+
+void placeFollower(PlayerCamera& follow, Transform& camera, Transform& runner) {
+    follow.targetTrans = &runner;
+    follow.thisTransform = &camera;
+    follow.offset = {0.f, RunCameraPlacement::kHeight, -RunCameraPlacement::kBehind};
+    // In flight the camera rides 3 units above the runner's smoothed height, 11 behind.
+    follow.flyModeOffset = {0.f, 3.f, 11.f};
+    // Per physics step: across and up gently; along the track nearly locked, since a slow
+    // factor there would leave the camera trailing further behind the faster the runner gets.
+    follow.camChangeSpeedX = 0.15f;
+    follow.camChangeSpeedY = 0.1f;
+    follow.flyCamChangeY = 0.05f;
+    follow.camChangeSpeedZ = 0.5f;
+    follow.currentCam = PlayerCamera::Cam::NormalCam;
+    // Start where the smoothing would settle, so the camera does not swoop in from the origin.
+    const Vec3 start = camera.position();
+    follow.camPositionX = start.x;
+    follow.camPositionY = start.y;
+    follow.camPositionZ = start.z;
+}
+
+}  // namespace
+
+SceneObject& buildSun() {
+    SceneObject& sun = SceneObject::create("Directional Light");
+    sun.transform().setEulerAngles({50.f, -30.f, 0.f});
+    sun.addComponent<Light>();
+    return sun;
+}
+
+SceneObject& buildRunCamera(SceneObject& player, const WorldLook& world1, const WorldLook& world2) {
+    SceneObject& tilt = SceneObject::create("CameraTilt");
+    tilt.addComponent<rotateCameraOnAcceleration_QLMTone>();
+    SceneObject& cam = SceneObject::create("Main Camera");
+    cam.setTag(Camera::kMainCameraTag);
+    cam.transform().setParent(&tilt.transform(), false);
+    const Vec3 runner = player.transform().position();
+    cam.transform().setPosition(
+        runner + Vec3{0.f, RunCameraPlacement::kHeight, -RunCameraPlacement::kBehind});
+    cam.transform().setLocalEulerAngles({RunCameraPlacement::kPitch, 0.f, 0.f});
+    auto& camera = cam.addComponent<Camera>();
+    camera.fieldOfView = 60.f;
+    camera.farClip = 400.f;
+    auto& blender = cam.addComponent<WorldLookBlender>();
+    blender.looks = {world1, world2};
+    placeFollower(cam.addComponent<PlayerCamera>(), cam.transform(), player.transform());
+    return cam;
+}
+
+}  // namespace dl

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "scenes/world/WorldContent.h"
+
+namespace dl {
+
+class SceneObject;
+
+// The sun, and the run camera (tag "MainCamera") on a parent that tilts with the device.
+// The camera follows the runner from behind and above and takes the sky and fog of the world
+// being run through. Returns the camera's object.
+SceneObject& buildRunCamera(SceneObject& player, const WorldLook& world1, const WorldLook& world2);
+SceneObject& buildSun();
+
+// Where the camera rests behind the runner standing at the start.
+struct RunCameraPlacement {
+    static constexpr float kHeight = 4.2f;  // above the runner's feet
+    static constexpr float kBehind = 8.f;   // the pursuer's normal camera distance
+    static constexpr float kPitch = 13.f;   // degrees looking down
+};
+
+}  // namespace dl

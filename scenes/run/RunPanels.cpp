@@ -1,0 +1,125 @@
+// The modal panels of the run: the start dialog, the pause menu, the continue offer with its
+// timer, the not-enough-coins panel and the loading panel of a restart.
+#include <string>
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+#include "engine/store/Prefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
+#include "menus/LoadingRotation_QLMTONE.h"
+#include "menus/loadingText.h"
+#include "persistence/PrefsKeys.h"
+#include "run_ui/IngameUiControlQLMTOne.h"
+#include "scenes/run/OverlayKit.h"
+#include "scenes/run/RunOverlayParts.h"
+
+namespace dl {
+namespace {
+
+using namespace overlay;
+
+constexpr Vec2 kCentre{0.5f, 0.5f};
+
+SceneObject& card(SceneObject& parent, const std::string& name, Vec2 size, float y = 0.f) {
+    SceneObject& box = group(name, parent, {kCentre, {0.f, y}, size});
+    image("Back", box, {kCentre, {0.f, 0.f}, size}, rounded(0.12f), colour::kCard);
+    return box;
+}
+
+Button& menuButton(SceneObject& parent, const std::string& name, const std::string& caption,
+                   float y, const Vec4& tint, IngameUiControlQLMTOne& hud) {
+    Button& b = button(name, parent, {kCentre, {0.f, y}, {380.f, 96.f}}, caption, tint);
+    reportClicks(b, hud);
+    return b;
+}
+
+}  // namespace
+
+void buildStartDialog(SceneObject& ui, IngameUiControlQLMTOne& hud) {
+    // The whole dialog is the start control: the run waits at time scale 0 until a tap.
+    SceneObject& dialog = cover("MissionDialog", ui, colour::kDim);
+    hud.missionDia = &dialog;
+    SceneObject& box = card(dialog, "Box", {600.f, 520.f}, 60.f);
+    label("Title", box, {kCentre, {0.f, 190.f}, {560.f, 80.f}}, "READY?", 64.f, colour::kGold);
+    const int best = static_cast<int>(Prefs::getFloat(PrefsKeys::kBestDistance, 0.f) + 0.5f);
+    label("Best", box, {kCentre, {0.f, 90.f}, {560.f, 60.f}}, "BEST " + std::to_string(best), 40.f);
+    label("Hint1", box, {kCentre, {0.f, 10.f}, {560.f, 50.f}}, "SWIPE LEFT OR RIGHT TO DODGE",
+          28.f);
+    label("Hint2", box, {kCentre, {0.f, -40.f}, {560.f, 50.f}}, "UP TO JUMP, DOWN TO ROLL", 28.f);
+    label("Tap", box, {kCentre, {0.f, -170.f}, {560.f, 80.f}}, "TAP TO RUN", 56.f, colour::kGreen);
+    auto& start = dialog.addComponent<Button>();
+    start.setArgument("StartRun");
+    Ref<IngameUiControlQLMTOne> overlay(&hud);
+    ObjectRef self(&dialog);
+    start.addClickHandler([overlay, self](const std::string&) {
+        if (self) self->setActive(false);
+        if (IngameUiControlQLMTOne* h = overlay.get()) h->set_timeS1();
+    });
+}
+
+void buildPauseMenu(SceneObject& ui, IngameUiControlQLMTOne& hud) {
+    SceneObject& menu = cover("ResumeMenu", ui, colour::kDim);
+    hud.ResumeMenuParent = &menu;
+    SceneObject& box = card(menu, "Box", {520.f, 560.f});
+    label("Title", box, {kCentre, {0.f, 200.f}, {480.f, 80.f}}, "PAUSED", 64.f, colour::kGold);
+    menuButton(box, "Resume", "RESUME", 70.f, colour::kGreen, hud);
+    menuButton(box, "Restart", "RESTART", -50.f, colour::kBlue, hud);
+    menuButton(box, "Home", "HOME", -170.f, colour::kGrey, hud);
+    menu.setActive(false);
+}
+
+void buildContinueOffer(SceneObject& ui, IngameUiControlQLMTOne& hud) {
+    SceneObject& screen = cover("ContinueScreen", ui, colour::kDim);
+    hud.continueScreen = &screen;
+    SceneObject& box = card(screen, "Box", {560.f, 600.f});
+    label("Title", box, {kCentre, {0.f, 220.f}, {520.f, 80.f}}, "CONTINUE?", 60.f, colour::kGold);
+    image("CoinIcon", box, {kCentre, {-90.f, 110.f}, {72.f, 72.f}}, iconSprite(Icon::Coin),
+          colour::kGold);
+    hud.cointinueCost = &label("Cost", box, {kCentre, {40.f, 110.f}, {220.f, 80.f}}, "500", 60.f,
+                               colour::kWhite, TextAlignment::MiddleLeft);
+    Button& yes =
+        button("YesBtn", box, {kCentre, {0.f, -10.f}, {380.f, 100.f}}, "CONTINUE", colour::kGreen);
+    reportClicks(yes, hud);
+    // The timer's fill is scaled from 1 to 0 across by the overlay's animator; its pivot on
+    // the left keeps it draining towards the left edge.
+    SceneObject& timer = group("Timer", box, {kCentre, {0.f, -120.f}, {440.f, 28.f}});
+    image("Back", timer, {kCentre, {0.f, 0.f}, {440.f, 28.f}}, rounded(0.5f),
+          {0.f, 0.f, 0.f, 0.5f});
+    image("Fill", timer, {{0.f, 0.5f}, {0.f, 0.f}, {440.f, 28.f}, {0.f, 0.5f}}, rounded(0.5f),
+          colour::kGold);
+    label("HaveTitle", box, {kCentre, {-70.f, -210.f}, {260.f, 50.f}}, "YOU HAVE", 32.f,
+          colour::kWhite, TextAlignment::MiddleRight);
+    hud.totalCoinsAtContinueScreen = &label("Have", box, {kCentre, {130.f, -210.f}, {200.f, 50.f}},
+                                            "0", 36.f, colour::kGold, TextAlignment::MiddleLeft);
+    screen.setActive(false);
+
+    SceneObject& poor = cover("UnsufficientCoins", ui, colour::kDim);
+    hud.unSufficentCoins = &poor;
+    SceneObject& note = card(poor, "Box", {560.f, 400.f});
+    label("Title", note, {kCentre, {0.f, 110.f}, {520.f, 80.f}}, "NOT ENOUGH COINS", 46.f,
+          colour::kRed);
+    label("Text", note, {kCentre, {0.f, 20.f}, {520.f, 60.f}}, "COLLECT MORE ON YOUR NEXT RUN",
+          28.f);
+    Button& okay =
+        button("Okay", note, {kCentre, {0.f, -110.f}, {300.f, 96.f}}, "OKAY", colour::kBlue);
+    reportClicks(okay, hud);
+    poor.setActive(false);
+}
+
+void buildLoadingPanel(SceneObject& ui, IngameUiControlQLMTOne& hud) {
+    SceneObject& panel = cover("Loading", ui, {0.04f, 0.05f, 0.1f, 1.f});
+    hud.loadingParent = &panel;
+    Image& spinner = image("Spinner", panel, {kCentre, {0.f, 60.f}, {160.f, 160.f}},
+                           iconSprite(Icon::Restart), colour::kGold);
+    auto& loader = panel.addComponent<LoadingRotation_QLMTONE>();
+    loader.LoadinBg = &spinner.object();
+    auto& caption = panel.addComponent<loadingText>();
+    caption.loading =
+        &label("Caption", panel, {kCentre, {0.f, -80.f}, {400.f, 70.f}}, "LOADING", 48.f);
+    caption.TextArray = {"LOADING", "LOADING.", "LOADING..", "LOADING..."};
+    panel.setActive(false);  // shown by Restart; showing it starts the reload
+}
+
+}  // namespace dl

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "scenes/world/WorldContent.h"
+
+class GameControllerQLMTONE;
+
+namespace dl {
+
+class SceneObject;
+
+// The object tagged "GameController": the run controller with the two worlds' segments and
+// every template it spawns, the obstacle generator and the world bend; and the opening
+// stretch of track it removes once the runner is under way.
+GameControllerQLMTONE& buildTrack(const WorldContent& content, const RunTuning& tuning,
+                                  SceneObject& player);
+
+}  // namespace dl

@@ -1,0 +1,41 @@
+// The tutorial of the first two runs: a prompt and an arrow for each of the four moves.
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "run_ui/IngameUiControlQLMTOne.h"
+#include "run_ui/Tutorials.h"
+#include "scenes/run/OverlayKit.h"
+#include "scenes/run/RunOverlayParts.h"
+
+namespace dl {
+namespace {
+
+using namespace overlay;
+
+SceneObject& arrow(SceneObject& parent, const char* name, Icon icon, Vec2 at) {
+    SceneObject& o = image(name, parent, {{0.5f, 0.5f}, at, {200.f, 200.f}}, iconSprite(icon),
+                           {1.f, 1.f, 1.f, 0.9f})
+                         .object();
+    o.setActive(false);
+    return o;
+}
+
+}  // namespace
+
+void buildTutorial(SceneObject& ui, IngameUiControlQLMTOne& hud) {
+    SceneObject& parent = group("Tutorial", ui, {{0.5f, 0.5f}, {0.f, 0.f}, {720.f, 1280.f}});
+    // Not on the tutorial's own panel: hiding the panel at the end must not take the
+    // behaviour's last steps with it.
+    SceneObject& host = SceneObject::create("Tutorials");
+    host.transform().setParent(&ui.transform(), false);
+    auto& tutorial = host.addComponent<Tutorials>();
+    tutorial.tutorialParent = &parent;
+    tutorial.hud = hud.HUD;
+    tutorial.swipeInfo = &label("Prompt", parent, {{0.5f, 0.5f}, {0.f, 280.f}, {680.f, 90.f}}, "",
+                                56.f, colour::kGold);
+    tutorial.swipeLeft_Obj = &arrow(parent, "SwipeLeft", Icon::ArrowLeft, {-180.f, 80.f});
+    tutorial.swiperight_Obj = &arrow(parent, "SwipeRight", Icon::ArrowRight, {180.f, 80.f});
+    tutorial.swipeUp_Obj = &arrow(parent, "SwipeUp", Icon::ArrowUp, {0.f, 160.f});
+    tutorial.swipeDown_Obj = &arrow(parent, "SwipeDown", Icon::ArrowDown, {0.f, -20.f});
+}
+
+}  // namespace dl

@@ -1,0 +1,90 @@
+#include "RunSceneFixture.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/store/Prefs.h"
+#include "engine/ui/UiSubsystem.h"
+#include "persistence/PrefsKeys.h"
+#include "player/PlayerController_QLMTone.h"
+#include "run_ui/IngameUiControlQLMTOne.h"
+#include "scenes/run/OverlayAnimations.h"
+
+namespace {
+
+class OverlayFlow : public RunSceneFixture {
+  protected:
+    bool shown(const dl::ObjectRef& panel) const { return panel && panel->activeInHierarchy(); }
+};
+
+constexpr double kOffer = dl::RunOverlayAnimator::kContinueSeconds;
+
+}  // namespace
+
+TEST_F(OverlayFlow, AnUnansweredContinueOfferEndsTheRunAfterItsTime) {
+    open("gamePlay");
+    tapStart();
+    runSeconds(0.5);
+    hud().ContinueScreen();
+    runSeconds(kOffer - 0.5);
+    EXPECT_TRUE(shown(hud().continueScreen));
+    EXPECT_FALSE(shown(hud().GameEndMenuParent));
+    runSeconds(1.0);
+    EXPECT_TRUE(shown(hud().GameEndMenuParent));
+}
+
+TEST_F(OverlayFlow, ASecondOfferGetsItsFullTime) {
+    open("gamePlay");
+    dl::Prefs::setInt(PrefsKeys::kTotalCoins, 5000);
+    tapStart();
+    runSeconds(0.5);
+    hud().ContinueScreen();
+    runSeconds(2.0);
+    ASSERT_TRUE(dl::UiSubsystem::clickButtonNamed("YesBtn"));
+    runSeconds(2.0);
+    EXPECT_FALSE(IngameUiControlQLMTOne::isGameEnd);
+    hud().ContinueScreen();  // the next crash
+    EXPECT_EQ(hud().continueCoins, 1000.f);
+    runSeconds(kOffer - 0.5);
+    EXPECT_FALSE(shown(hud().GameEndMenuParent));
+    runSeconds(1.0);
+    EXPECT_TRUE(shown(hud().GameEndMenuParent));
+}
+
+TEST_F(OverlayFlow, PauseFreezesTheRunAndRestartReloadsIt) {
+    open("gamePlay");
+    tapStart();
+    runSeconds(1.0);
+    ASSERT_TRUE(dl::UiSubsystem::clickButtonNamed("Pause"));
+    runFrames(2);
+    EXPECT_EQ(dl::Time::timeScale(), 0.f);
+    EXPECT_TRUE(shown(hud().ResumeMenuParent));
+    ASSERT_TRUE(dl::UiSubsystem::clickButtonNamed("Restart"));
+    runSeconds(3.5);  // the loading panel waits 3 s, then the run scene loads again
+    EXPECT_EQ(dl::SceneManager::activeSceneName(), "gamePlay");
+    EXPECT_LT(dl::Time::timeSinceLevelLoad(), 1.f);
+    EXPECT_EQ(dl::Time::timeScale(), 0.f);  // behind a fresh start dialog
+}
+
+TEST_F(OverlayFlow, TheTrainingRunStartsAfterItsCountdown) {
+    open("gameplay T");
+    EXPECT_NE(dl::SceneObject::find("CountDown"), nullptr);
+    EXPECT_FALSE(shown(hud().HUD));
+    tapStart();
+    runSeconds(3.5);
+    EXPECT_NE(dl::SceneObject::find("CountDown"), nullptr);
+    runSeconds(1.5);  // the fifth step removes it, which starts the run
+    EXPECT_EQ(dl::SceneObject::find("CountDown"), nullptr);
+    EXPECT_TRUE(shown(hud().HUD));
+}
+
+TEST_F(OverlayFlow, TheFirstRunTeachesTheMovesBeforeSpawningStarts) {
+    open("gamePlay", 0);
+    tapStart();
+    EXPECT_FALSE(shown(hud().HUD));
+    EXPECT_EQ(dl::Prefs::getInt(PrefsKeys::kTutorials, 0), 1);
+    dl::SceneObject* prompt = dl::SceneObject::find("SwipeLeft");
+    ASSERT_NE(prompt, nullptr);
+    runSeconds(3.0);
+    EXPECT_TRUE(dl::SceneObject::findAllWithTag("Destroy").empty())
+        << "spawned during the tutorial";
+}
