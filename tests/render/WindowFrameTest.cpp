@@ -29,6 +29,7 @@
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiElement.h"
+#include "platform/sdl/UiGeometry.h"
 #endif
 
 // The GL driver and the X libraries keep allocations for the life of the process.
@@ -288,6 +289,53 @@ TEST_F(WindowFrameTest, OverlayDrawsPanelsFillsLabelsAndPressedButtons) {
     button.release(false);
     drawOneFrame();
     EXPECT_GT(sample(0.75f, 0.12f).r, 245);
+}
+#endif
+
+#if defined(DL_HAS_DL_UI)
+TEST(UiGeometryTest, RadialFillCoversItsShareOfTheRect) {
+    const Rect rect{{10.f, 20.f}, {110.f, 220.f}};  // not square: the sweep meets the corners
+    for (bool clockwise : {true, false})
+        for (float turns : {0.f, 0.125f, 0.25f, 0.5f, 0.8f, 1.f}) {
+            UiGeometry g;
+            g.radial(rect, {0.f, 0.f, 1.f, 1.f}, Vec4(1.f), nullptr, turns, clockwise);
+            float area = 0.f;
+            Vec2 centroid(0.f);
+            const auto& v = g.vertices();
+            const auto& i = g.indices();
+            for (std::size_t k = 0; k + 2 < i.size(); k += 3) {
+                Vec2 a = v[i[k]].position, b = v[i[k + 1]].position, c = v[i[k + 2]].position;
+                float t = std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f;
+                area += t;
+                centroid += (a + b + c) / 3.f * t;
+                const Rect slack{rect.min - Vec2(1e-3f), rect.max + Vec2(1e-3f)};
+                for (Vec2 p : {a, b, c}) EXPECT_TRUE(slack.contains(p)) << turns;
+            }
+            // Equal angles do not cover equal areas of a rectangle, but a quarter turn from
+            // the top does cover a quarter of it, by symmetry.
+            if (turns == 0.25f || turns == 0.5f || turns == 1.f || turns == 0.f) {
+                EXPECT_NEAR(area, rect.width() * rect.height() * turns, 1.f) << turns;
+            }
+            if (turns > 0.f && turns <= 0.5f) {
+                // The first half sweeps the right side when clockwise, the left otherwise.
+                float side = centroid.x / area - rect.center().x;
+                EXPECT_EQ(side > 0.f, clockwise) << turns;
+            }
+        }
+}
+
+TEST(UiGeometryTest, RunsBreakOnlyWhereTheTextureChanges) {
+    auto a = std::make_shared<Texture>(2, 2), b = std::make_shared<Texture>(2, 2);
+    UiGeometry g;
+    const Rect r{{0.f, 0.f}, {10.f, 10.f}};
+    g.quad(r, {0, 0, 1, 1}, Vec4(1.f), a);
+    g.quad(r, {0, 0, 1, 1}, Vec4(1.f), a);
+    g.quad(r, {0, 0, 1, 1}, Vec4(1.f), b);
+    g.quad(r, {0, 0, 1, 1}, Vec4(0.f), a);  // invisible: left out
+    g.roundedRect(Rect{{0.f, 0.f}, {100.f, 40.f}}, 10.f, Vec4(1.f), b);
+    ASSERT_EQ(g.runs().size(), 2u);
+    EXPECT_EQ(g.runs()[0].indexCount, 12u);
+    EXPECT_EQ(g.runs()[1].indexCount, 6u + 9u * 6u);
 }
 #endif
 
