@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -28,6 +30,9 @@ constexpr float kChangeLaneWithin = 1.0f;  // a blocked lane is left this long b
 constexpr float kRollWithin = 0.32f;
 constexpr float kJumpClearance = 0.25f;  // margin above a hazard's top during a jump
 constexpr float kRollHeadroom = 1.15f;   // a bar this high above the feet is rolled under
+constexpr float kJumpLead = 0.08f;       // the press reaches the runner at its next step
+constexpr float kReactionTime = 0.22f;   // the least time a jump or roll needs to be started
+constexpr double kMoveCooldown = 0.35;   // after a jump or roll, before the next one
 constexpr double kActionGap = 0.1;       // between two presses, as a quick thumb would
 
 bool alive(const PlayerController_QLMTone& p) {
@@ -57,9 +62,12 @@ bool airWindow(float s, float g, float h, float& rise, float& fall) {
 }  // namespace
 
 // `until` holds the next action back (a player reading a prompt is slower than one dodging).
-void AutoplayBot::press(InputSubsystem& input, Key key, double now, double until) {
+// A key is held for `hold` seconds (at least a frame): a jump press must last until a
+// physics step has seen it, or its release clears the request again.
+void AutoplayBot::press(InputSubsystem& input, Key key, double now, double until, double hold) {
+    if (debug_) Log::line("autoplay: " + std::string(keyName(key)) + " after " + lastLook_);
     input.push(InputEvent::keyDown(key, now));
-    held_.push_back(key);
+    held_.push_back({key, now + hold});
     nextAction_ = std::max(now + kActionGap, until);
 }
 
@@ -71,9 +79,11 @@ void AutoplayBot::click(InputSubsystem& input, const std::string& name, double n
 void AutoplayBot::poll(double now, InputSubsystem& input) {
     double dt = lastPoll_ < 0 ? 0.0 : now - lastPoll_;
     lastPoll_ = now;
-    // Keys go up a frame after they went down, as a quick tap.
-    for (Key k : held_) input.push(InputEvent::keyUp(k, now));
-    held_.clear();
+    std::erase_if(held_, [&](const HeldKey& k) {
+        if (now < k.releaseAt) return false;
+        input.push(InputEvent::keyUp(k.key, now));
+        return true;
+    });
 
     SceneObject* o = SceneObject::findWithTag("Player");
     auto* player = o ? o->getComponent<PlayerController_QLMTone>() : nullptr;
@@ -82,6 +92,7 @@ void AutoplayBot::poll(double now, InputSubsystem& input) {
         if (isAlive && Time::timeScale() > 0.f) runningSeconds_ += dt;
         if (wasAlive_ && !isAlive) {
             ++crashes_;
+            if (debug_) Log::line("autoplay: crash; last look: " + lastLook_);
             if (firstCrashAt_ < 0) {
                 firstCrashAt_ = runningSeconds_;
                 Log::line("autoplay: first crash after " + std::to_string(runningSeconds_) + " s");
@@ -141,21 +152,38 @@ Tutorials* AutoplayBot::findTutorial(double now) {
     return nullptr;
 }
 
-int AutoplayBot::chooseLane(const LaneView& view, int current) const {
-    auto clearFor = [&](int lane) { return view.lanes[static_cast<size_t>(lane)].distance; };
+// How good a lane is for the next moments: free beats passable (a jump or a roll gets over
+// it), passable beats a barrel or pot, and a wall is only as good as the time until it.
+float AutoplayBot::laneScore(const LaneHazard& h, float v) const {
+    if (!h.present()) return 1000.f;
+    if (h.breakable) return 200.f + h.distance;
+    if (passable(h, v)) return 500.f + h.distance;
+    return h.distance;
+}
+
+bool AutoplayBot::passable(const LaneHazard& h, float v) const {
+    // Too close to start a jump or a roll in time (a lane change lands here late).
+    if (h.distance / (v + h.closing) < kReactionTime) return false;
+    if (h.bottom > kRollHeadroom) return true;
+    float rise = 0.f, fall = 0.f;
+    return airWindow(launchSpeed_, gravity_, h.top + kJumpClearance, rise, fall) &&
+           (fall - rise) * (v + h.closing) > h.depth + 2.f * radius_ + 1.f && h.closing < 1.f;
+}
+
+int AutoplayBot::chooseLane(const LaneView& view, int current, float v) const {
     int best = current;
-    float bestDistance = clearFor(current);
+    float bestScore = laneScore(view.lanes[static_cast<size_t>(current)], v);
     for (int step : {-1, 1}) {
         int lane = current + step;
         if (lane < 0 || lane > 2 || view.sideBlocked[step < 0 ? 0 : 1]) continue;
-        float d = clearFor(lane);
-        // Two lanes over is reached through this one: count it when this one is open now.
+        float score = laneScore(view.lanes[static_cast<size_t>(lane)], v);
+        // Two lanes over is reached through this one: count it while this one stays open.
         int beyond = lane + step;
-        if (beyond >= 0 && beyond <= 2 && d > 8.f)
-            d = std::max(d, std::min(clearFor(beyond), d + 20.f));
-        if (d > bestDistance + 1.f) {
+        if (beyond >= 0 && beyond <= 2 && view.lanes[static_cast<size_t>(lane)].distance > 12.f)
+            score = std::max(score, laneScore(view.lanes[static_cast<size_t>(beyond)], v) - 50.f);
+        if (score > bestScore + 1.f) {
             best = lane;
-            bestDistance = d;
+            bestScore = score;
         }
     }
     return best;
@@ -164,31 +192,54 @@ int AutoplayBot::chooseLane(const LaneView& view, int current) const {
 void AutoplayBot::drive(InputSubsystem& input, double now) {
     SceneObject* o = SceneObject::findWithTag("Player");
     auto* p = o->getComponent<PlayerController_QLMTone>();
-    float radius = p->controller ? p->controller->radius() : 0.5f;
+    radius_ = p->controller ? p->controller->radius() : 0.5f;
+    launchSpeed_ = p->speed;  // an ordinary jump leaves the ground at the ramp speed
+    gravity_ = p->gravity;
     // Horizontal speed at the fixed step: 10 · Δt · speed², applied over the step.
     float v = std::max(1.f, 10.f * Time::fixedDeltaTime() * p->speed * p->speed);
     LaneView view =
-        scanner_.scan(o->transform().position(), radius, p->LanesPositions, kLookahead, now);
+        scanner_.scan(o->transform().position(), radius_, p->LanesPositions, kLookahead, now);
     int lane = static_cast<int>(p->currentLane);
     const LaneHazard& h = view.lanes[static_cast<size_t>(lane)];
+    if (debug_) describe(view, lane, v, *p);
     if (!h.present()) return;
     float t = h.distance / (v + h.closing);
     bool grounded = p->controller && p->controller->isGrounded();
-    float rise = 0.f, fall = 0.f;
-    float launch = p->speed;  // an ordinary jump leaves the ground at the ramp speed
-    bool canClear = airWindow(launch, p->gravity, h.top + kJumpClearance, rise, fall) &&
-                    (fall - rise) * v > h.depth + 2.f * radius;
-    bool canRollUnder = h.bottom > kRollHeadroom;
-    bool hard = !h.breakable;
-
-    if (t < kChangeLaneWithin + (canClear || canRollUnder ? -0.4f : 0.f) || h.breakable) {
-        int target = chooseLane(view, lane);
-        if (target != lane && (hard || t < 1.5f)) {
-            return press(input, target < lane ? Key::Left : Key::Right, now);
-        }
+    // The current lane's hazard was passable when it came within reach; don't give up on it
+    // because it is now too close to start, unless leaving the lane is still possible.
+    bool canPass = passable(h, v) || (t < kReactionTime && h.bottom > kRollHeadroom);
+    if ((!canPass || h.breakable) && t < kChangeLaneWithin) {
+        int target = chooseLane(view, lane, v);
+        if (target != lane) return press(input, target < lane ? Key::Left : Key::Right, now);
     }
-    if (canRollUnder && t < kRollWithin && grounded) return press(input, Key::Down, now);
-    if (canClear && grounded && t <= rise + 0.04f) return press(input, Key::Space, now);
+    // A jump or roll starts only from the Run state (a press elsewhere is lost, or waits as a
+    // trigger and fires a second move later), so act once the runner is running again.
+    bool running = p->playerAnimator && p->playerAnimator->currentStateHash(0) == p->runState &&
+                   !p->playerAnimator->isInTransition(0);
+    if (!grounded || !running || now < nextMove_) return;
+    bool roll = h.bottom > kRollHeadroom;
+    float rise = 0.f, fall = 0.f;
+    if (!roll) airWindow(launchSpeed_, gravity_, h.top + kJumpClearance, rise, fall);
+    if (roll ? t < kRollWithin : t <= rise + kJumpLead) {
+        nextMove_ = now + kMoveCooldown;
+        press(input, roll ? Key::Down : Key::Space, now, 0.0, roll ? 0.0 : 0.1);
+    }
+}
+
+void AutoplayBot::describe(const LaneView& view, int lane, float v,
+                           const PlayerController_QLMTone& p) {
+    char buf[256];
+    bool running = p.playerAnimator && p.playerAnimator->currentStateHash(0) == p.runState;
+    std::snprintf(buf, sizeof buf, "t %.2f lane %d v %.1f y %.2f grounded %d run %d side %d%d | ",
+                  Time::time(), lane, v, p.transform().position().y,
+                  p.controller && p.controller->isGrounded(), running, view.sideBlocked[0],
+                  view.sideBlocked[1]);
+    lastLook_ = buf;
+    for (const auto& l : view.lanes) {
+        std::snprintf(buf, sizeof buf, "[d %.1f dep %.1f b %.2f t %.2f c %.1f br %d] ", l.distance,
+                      l.depth, l.bottom, l.top, l.closing, l.breakable);
+        lastLook_ += buf;
+    }
 }
 
 }  // namespace dl

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/input/InputSource.h"
 #include "engine/input/Key.h"
 
+class PlayerController_QLMTone;
 class Tutorials;
 
 namespace dl {
@@ -27,18 +29,26 @@ class AutoplayBot final : public InputSource {
     double runningSeconds() const { return runningSeconds_; }
 
   private:
-    void press(InputSubsystem& input, Key key, double now, double until = 0.0);
+    void press(InputSubsystem& input, Key key, double now, double until = 0.0, double hold = 0.0);
     void click(InputSubsystem& input, const std::string& name, double now);
     void handleScreens(InputSubsystem& input, double now);
     void drive(InputSubsystem& input, double now);
-    int chooseLane(const LaneView& view, int current) const;
+    int chooseLane(const LaneView& view, int current, float v) const;
+    float laneScore(const LaneHazard& h, float v) const;
+    bool passable(const LaneHazard& h, float v) const;
+    void describe(const LaneView& view, int lane, float v, const PlayerController_QLMTone& p);
     Tutorials* findTutorial(double now);
 
     TrackScanner scanner_;
     Ref<Tutorials> tutorial_;
     double nextTutorialSearch_ = 0.0;
-    std::vector<Key> held_;
+    struct HeldKey {
+        Key key;
+        double releaseAt;
+    };
+    std::vector<HeldKey> held_;
     double nextAction_ = 0.0;  // the earliest time for the next key or click
+    double nextMove_ = 0.0;    // the earliest time for the next jump or roll
     double lastPoll_ = -1.0;
     double firstCrashAt_ = -1.0;
     double runningSeconds_ = 0.0;
@@ -46,6 +56,10 @@ class AutoplayBot final : public InputSource {
     int runs_ = 0;
     bool wasAlive_ = false;
     bool sawEndScreen_ = false;
+    float radius_ = 0.5f, launchSpeed_ = 10.f, gravity_ = 20.f;  // the runner, as last read
+    // With DL_BOT_DEBUG set, every press and crash is logged with what the bot last saw.
+    bool debug_ = std::getenv("DL_BOT_DEBUG") != nullptr;
+    std::string lastLook_;
 };
 
 }  // namespace dl
