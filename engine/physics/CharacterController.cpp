@@ -1,6 +1,9 @@
 #include "engine/physics/CharacterController.h"
 
+#include <cmath>
+
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/ControllerMover.h"
@@ -39,6 +42,10 @@ CollisionFlags CharacterController::move(const Vec3& displacement) {
 }
 
 CollisionFlags PhysicsWorld::moveController(CharacterController& controller, const Vec3& d) {
+    if (!std::isfinite(d.x) || !std::isfinite(d.y) || !std::isfinite(d.z)) {
+        Log::line("Physics: ignored a controller move by a non-finite displacement");
+        return controller.collisionFlags();
+    }
     sync();
     ColliderEntry* entry = entryFor(controller);
     if (!entry || !entry->object) {

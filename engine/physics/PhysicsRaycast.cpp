@@ -50,7 +50,10 @@ bool startsInside(const ColliderEntry& e, const btTransform& pose, const btVecto
 bool PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit,
                            float maxDistance, LayerMask mask) {
     float length = glm::length(direction);
-    if (!(length > 0.f) || !(maxDistance > 0.f) || !std::isfinite(length)) return false;
+    bool finiteOrigin =
+        std::isfinite(origin.x) && std::isfinite(origin.y) && std::isfinite(origin.z);
+    if (!(length > 0.f) || !(maxDistance > 0.f) || !std::isfinite(length) || !finiteOrigin)
+        return false;
     sync();
     float reach = std::min(maxDistance, kLongestRay);
     Vec3 unit = direction / length;

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 
 #include "tests/physics/PhysicsTestKit.h"
 
@@ -178,4 +179,20 @@ TEST_F(ControllerTest, StepsOntoLowLedgesOnly) {
         for (auto* o : {&floor, &ledge, &c.object()}) dl::SceneObject::destroy(o);
         step();
     }
+}
+
+TEST_F(ControllerTest, NonFiniteInputsChangeNothing) {
+    ground();
+    dl::CharacterController& c = runner({0.f, 0.01f, 0.f});
+    c.move({0.f, -0.004f, 0.f});
+    const Vec3 standing = c.transform().position();
+    const float inf = std::numeric_limits<float>::infinity();
+    for (Vec3 bad : {Vec3{inf, 0.f, 0.f}, Vec3{0.f, std::nanf(""), 1.f}}) {
+        c.move(bad);
+        EXPECT_EQ(c.transform().position(), standing);
+        EXPECT_TRUE(c.isGrounded());
+    }
+    dl::RaycastHit hit;
+    EXPECT_FALSE(dl::Physics::raycast({0.f, inf, 0.f}, {0, -1, 0}, hit));
+    EXPECT_FALSE(dl::Physics::raycast({0.f, 1.f, 0.f}, {0, 0, 0}, hit));
 }
