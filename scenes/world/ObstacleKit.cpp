@@ -42,28 +42,36 @@ MeshPtr swordMesh() {
     return b.share();
 }
 
-MeshPtr crateStackMesh() {
+// Both pieces that drive at the runner stay low enough to be jumped: they travel on through
+// the groups placed before them, where the other lanes may well be shut.
+MeshPtr logSledMesh() {
     MeshBuilder b;
-    b.add(Primitives::box({2.f, 1.2f, 2.2f}), {0.f, 0.6f, 0.f}, Vec3(0.f), Vec3(1.f), kWood);
-    b.add(Primitives::box({1.8f, 1.1f, 2.f}), {0.f, 1.75f, 0.f}, {0.f, 8.f, 0.f}, Vec3(1.f),
-          kWood * Vec4(0.85f, 0.85f, 0.85f, 1.f));
-    b.add(Primitives::box({2.04f, 0.25f, 0.1f}), {0.f, 1.2f, -1.12f}, Vec3(0.f), Vec3(1.f),
+    b.add(Primitives::box({2.f, 0.12f, 1.f}), {0.f, 0.06f, 0.f}, Vec3(0.f), Vec3(1.f), kIron);
+    b.add(Primitives::cylinder(0.33f, 2.f, 12), {0.f, 0.45f, 0.f}, {0.f, 0.f, 90.f}, Vec3(1.f),
+          kBark);
+    for (float x : {-1.f, 1.f})
+        b.add(Primitives::cylinder(0.3f, 0.04f, 12), {x * 1.01f, 0.45f, 0.f}, {0.f, 0.f, 90.f},
+              Vec3(1.f), kWood);
+    b.add(Primitives::box({2.04f, 0.1f, 0.1f}), {0.f, 0.2f, -0.5f}, Vec3(0.f), Vec3(1.f),
           kWarningRed);
     return b.share();
 }
 
 MeshPtr cartBodyMesh() {
     MeshBuilder b;
-    b.add(Primitives::box({2.f, 0.9f, 3.f}), {0.f, 0.9f, 0.f}, Vec3(0.f), Vec3(1.f), kWood);
-    b.add(Primitives::box({1.8f, 0.9f, 2.6f}), {0.f, 1.8f, 0.f}, Vec3(0.f), Vec3(1.f), kClay);
-    b.add(Primitives::box({2.1f, 0.1f, 3.1f}), {0.f, 0.45f, 0.f}, Vec3(0.f), Vec3(1.f), kIron);
+    b.add(Primitives::box({2.f, 0.2f, 2.6f}), {0.f, 0.4f, 0.f}, Vec3(0.f), Vec3(1.f), kWood);
+    b.add(Primitives::box({0.9f, 0.3f, 1.1f}), {-0.45f, 0.65f, -0.6f}, {0.f, 6.f, 0.f}, Vec3(1.f),
+          kClay);
+    b.add(Primitives::box({0.8f, 0.3f, 0.9f}), {0.5f, 0.65f, 0.7f}, {0.f, -9.f, 0.f}, Vec3(1.f),
+          kWood * Vec4(0.8f, 0.8f, 0.8f, 1.f));
+    b.add(Primitives::box({2.06f, 0.08f, 2.66f}), {0.f, 0.29f, 0.f}, Vec3(0.f), Vec3(1.f), kIron);
     return b.share();
 }
 
 MeshPtr wheelMesh() {
     MeshBuilder b;
-    b.add(Primitives::cylinder(0.45f, 0.2f, 12), Vec3(0.f), {90.f, 0.f, 0.f}, Vec3(1.f), kIron);
-    b.add(Primitives::box({0.7f, 0.1f, 0.22f}), Vec3(0.f), Vec3(0.f), Vec3(1.f), kWood);
+    b.add(Primitives::cylinder(0.25f, 0.16f, 12), Vec3(0.f), {90.f, 0.f, 0.f}, Vec3(1.f), kIron);
+    b.add(Primitives::box({0.4f, 0.07f, 0.18f}), Vec3(0.f), Vec3(0.f), Vec3(1.f), kWood);
     return b.share();
 }
 
@@ -106,7 +114,7 @@ ObstacleKitPtr makeObstacleKit(WorldKitPtr world) {
     kit->barrel = barrelMesh();
     kit->pot = potMesh();
     kit->sword = swordMesh();
-    kit->crateStack = crateStackMesh();
+    kit->logSled = logSledMesh();
     kit->cartBody = cartBodyMesh();
     kit->wheel = wheelMesh();
     kit->padBase = padBaseMesh();

@@ -16,7 +16,7 @@ struct ObstacleKit {
     MeshPtr barrel;
     MeshPtr pot;
     MeshPtr sword;
-    MeshPtr crateStack;  // the obstacle that drives at the runner
+    MeshPtr logSled;  // the obstacle that drives at the runner
     MeshPtr cartBody;
     MeshPtr wheel;  // axle along its local z
     MeshPtr padBase;

@@ -11,8 +11,8 @@ enum class PieceKind {
     HighBar,     // roll under it
     Block,       // change lane
     Sword,       // change lane, or knock it away with the weapon
-    Mover,       // drives at the runner from the moment it exists
-    Cart,        // drives at the runner once it has been seen
+    Mover,       // drives at the runner from the moment it exists; jump over it
+    Cart,        // drives at the runner once it has been seen; jump over it
     Barrel,      // breaks on touch (a touch counts towards the pursuer)
     Pot,
     JumpPad,

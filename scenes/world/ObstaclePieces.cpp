@@ -156,10 +156,10 @@ void ObstaclePieces::buildSword(SceneObject& group, const ObstacleKit& kit, cons
 }
 
 void ObstaclePieces::buildMover(SceneObject& group, const ObstacleKit& kit, const Vec3& at) {
-    SceneObject& mover = content::child(group, "MovingCrates", at);
+    SceneObject& mover = content::child(group, "LogSled", at);
     mover.setTag(kObstacleTag);
-    content::draw(mover, kit.crateStack, kit.world->props);
-    content::solidBox(mover, {2.f, 2.4f, 2.2f}, {0.f, 1.2f, 0.f});
+    content::draw(mover, kit.logSled, kit.world->props);
+    content::solidBox(mover, {2.f, kJumpableTop, 1.f}, {0.f, kJumpableTop / 2.f, 0.f});
     mover.addComponent<ObstacleMoving>();
     buildLaneMarker(group, kit, at - Vec3(0.f, 0.f, 3.f));
 }
@@ -168,11 +168,11 @@ void ObstaclePieces::buildCart(SceneObject& group, const ObstacleKit& kit, const
     SceneObject& cart = content::child(group, "Cart", at);
     cart.setTag(kObstacleTag);
     content::draw(cart, kit.cartBody, kit.world->props);
-    content::solidBox(cart, {2.1f, 2.3f, 3.1f}, {0.f, 1.15f, 0.f});
+    content::solidBox(cart, {2.06f, kJumpableTop, 2.66f}, {0.f, kJumpableTop / 2.f, 0.f});
     cart.addComponent<ObstacleMoving_Cart>();
-    for (float x : {-1.1f, 1.1f}) {
-        for (float z : {-1.f, 1.f}) {
-            SceneObject& wheel = content::child(cart, "Wheel", {x, 0.45f, z});
+    for (float x : {-1.05f, 1.05f}) {
+        for (float z : {-0.9f, 0.9f}) {
+            SceneObject& wheel = content::child(cart, "Wheel", {x, 0.25f, z});
             // The wheels spin about their own z: turn that axis across the track.
             wheel.transform().setLocalEulerAngles({0.f, 90.f, 0.f});
             content::draw(wheel, kit.wheel, kit.world->props);
