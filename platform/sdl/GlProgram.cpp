@@ -48,11 +48,8 @@ std::string GlProgram::versionLine(bool gles) {
 bool GlProgram::build(std::string_view name, std::string_view vertexBody,
                       std::string_view fragmentBody) {
     release();
-#if defined(__ANDROID__)
-    const std::string head = versionLine(true);
-#else
-    const std::string head = versionLine(false);
-#endif
+    // The context says which dialect it speaks (the phone's is GL ES).
+    const std::string head = versionLine(!epoxy_is_desktop_gl());
     GLuint vs = compile(GL_VERTEX_SHADER, head + std::string(vertexBody), name);
     GLuint fs = compile(GL_FRAGMENT_SHADER, head + std::string(fragmentBody), name);
     if (!vs || !fs) {

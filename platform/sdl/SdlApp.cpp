@@ -43,6 +43,7 @@ bool SdlApp::open() {
     // A capture runs flat out; waiting for the display would only slow it down.
     s.vsync = options_.vsync && !options_.capturesScreenshot();
     s.hidden = options_.hidden;
+    s.gles = options_.gles;
     if (!window_.open(s)) return false;
     syncScreenSize();
     return true;

@@ -14,10 +14,17 @@ struct SdlAppOptions {
     bool vsync = true;
     int frameCap = 60;  // frames per second when vsync is not available
     bool hidden = false;
+#if defined(__ANDROID__)
+    bool gles = true;
+#else
+    bool gles = false;  // an ES 3.0 context on the desktop: checks the phone's shaders
+#endif
     std::string screenshotPath;
     double screenshotAt = 0.0;  // seconds of simulated (unscaled) time
 
-    bool capturesScreenshot() const { return !screenshotPath.empty(); }
+    bool capturesScreenshot() const {
+        return !screenshotPath.empty();
+    }
 
     // Reads "--size WxH", "--screenshot FILE" and "--at SECONDS" (other arguments are left
     // for the caller). False with a one-line reason on a malformed value.

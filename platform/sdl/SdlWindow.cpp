@@ -7,10 +7,11 @@
 namespace dl {
 namespace {
 
-void requestContext() {
+void requestContext(bool gles) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gles ? 0 : 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                        gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
@@ -31,7 +32,7 @@ bool SdlWindow::open(const Settings& s) {
         return false;
     }
     videoStarted_ = true;
-    requestContext();
+    requestContext(s.gles);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= s.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     window_ = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -41,16 +42,17 @@ bool SdlWindow::open(const Settings& s) {
         close();
         return false;
     }
+    const char* wanted = s.gles ? "OpenGL ES 3.0" : "OpenGL 3.3 core";
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
-        Log::line(std::string("Cannot create an OpenGL 3.3 core context: ") + SDL_GetError());
+        Log::line(std::string("Cannot create an ") + wanted + " context: " + SDL_GetError());
         close();
         return false;
     }
-    if (epoxy_gl_version() < 33) {
-        Log::line("OpenGL 3.3 is needed; this driver offers " +
-                  std::to_string(epoxy_gl_version() / 10) + "." +
-                  std::to_string(epoxy_gl_version() % 10));
+    const int version = epoxy_gl_version();
+    if (version < (s.gles ? 30 : 33)) {
+        Log::line(std::string(wanted) + " is needed; this driver offers " +
+                  std::to_string(version / 10) + "." + std::to_string(version % 10));
         close();
         return false;
     }

@@ -17,6 +17,7 @@ class SdlWindow {
         int height = 960;
         bool vsync = true;
         bool hidden = false;  // tests and benches draw without showing a window
+        bool gles = false;    // an OpenGL ES 3.0 context, as phones have (default there)
     };
 
     SdlWindow() = default;
@@ -24,8 +25,8 @@ class SdlWindow {
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    // False, with one log line saying what is missing, when the window or a GL 3.3 context
-    // cannot be had.
+    // False, with one log line saying what is missing, when the window or a GL 3.3 core
+    // (or GL ES 3.0) context cannot be had.
     bool open(const Settings& settings);
     bool isOpen() const { return context_ != nullptr; }
     void close();

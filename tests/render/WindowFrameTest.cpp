@@ -22,6 +22,8 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/ShaderGlobals.h"
 #include "platform/sdl/SdlApp.h"
+
+#include <epoxy/gl.h>
 #if defined(DL_HAS_DL_UI)
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -75,6 +77,7 @@ class WindowFrameTest : public ::testing::Test {
         o.height = kHeight;
         o.hidden = true;
         o.vsync = false;
+        o.gles = gles();
         app = std::make_unique<SdlApp>(o);
         ASSERT_TRUE(app->open()) << Log::lines().back();
         engine = std::make_unique<Engine>();
@@ -86,6 +89,8 @@ class WindowFrameTest : public ::testing::Test {
         camera->clearColour = {0.f, 0.f, 1.f, 1.f};
         SceneObject::create("Sun").addComponent<Light>();
     }
+    virtual bool gles() const { return false; }
+
     void TearDown() override {
         if (engine) engine->removeSubsystem(app->render());
         engine.reset();
@@ -118,6 +123,33 @@ class WindowFrameTest : public ::testing::Test {
         return {s.x, float(height) - s.y};
     }
 
+    void expectKnownObjectsInPlace() {
+        box({0.f, 1.f, 5.f}, {1.f, 0.f, 0.f, 1.f});
+        box({2.5f, 1.f, 8.f}, {0.f, 1.f, 0.f, 1.f});
+        drawOneFrame();
+        ASSERT_EQ(width, kWidth);
+        ASSERT_EQ(height, kHeight);
+
+        // Neither blank nor one colour all over.
+        bool varied = false;
+        for (std::size_t i = 4; i < pixels.size() && !varied; i += 4)
+            varied = std::memcmp(&pixels[i], &pixels[0], 3) != 0;
+        EXPECT_TRUE(varied);
+
+        Vec2 red = whereCameraPuts({0.f, 1.f, 5.f});
+        Vec2 green = whereCameraPuts({2.5f, 1.f, 8.f});
+        EXPECT_GT(green.x, red.x);  // right in the world is right in the picture
+        Rgb r = at(int(red.x), int(red.y));
+        Rgb g = at(int(green.x), int(green.y));
+        EXPECT_GT(r.r, 200);
+        EXPECT_LT(r.g + r.b, 40);
+        EXPECT_GT(g.g, 200);
+        EXPECT_LT(g.r + g.b, 40);
+        Rgb corner = at(2, 2);
+        EXPECT_GT(corner.b, 200);  // the clear colour
+        EXPECT_LT(corner.r + corner.g, 40);
+    }
+
     std::unique_ptr<SdlApp> app;
     std::unique_ptr<Engine> engine;
     Camera* camera = nullptr;
@@ -127,30 +159,17 @@ class WindowFrameTest : public ::testing::Test {
 };
 
 TEST_F(WindowFrameTest, KnownObjectsShowTheirColoursWhereTheCameraPutsThem) {
-    box({0.f, 1.f, 5.f}, {1.f, 0.f, 0.f, 1.f});
-    box({2.5f, 1.f, 8.f}, {0.f, 1.f, 0.f, 1.f});
-    drawOneFrame();
-    ASSERT_EQ(width, kWidth);
-    ASSERT_EQ(height, kHeight);
+    expectKnownObjectsInPlace();
+}
 
-    // Neither blank nor one colour all over.
-    bool varied = false;
-    for (std::size_t i = 4; i < pixels.size() && !varied; i += 4)
-        varied = std::memcmp(&pixels[i], &pixels[0], 3) != 0;
-    EXPECT_TRUE(varied);
+// The phone's dialect: the same shaders behind the ES version line, the same picture.
+class GlEsFrameTest : public WindowFrameTest {
+  protected:
+    bool gles() const override { return true; }
+};
 
-    Vec2 red = whereCameraPuts({0.f, 1.f, 5.f});
-    Vec2 green = whereCameraPuts({2.5f, 1.f, 8.f});
-    EXPECT_GT(green.x, red.x);  // right in the world is right in the picture
-    Rgb r = at(int(red.x), int(red.y));
-    Rgb g = at(int(green.x), int(green.y));
-    EXPECT_GT(r.r, 200);
-    EXPECT_LT(r.g + r.b, 40);
-    EXPECT_GT(g.g, 200);
-    EXPECT_LT(g.r + g.b, 40);
-    Rgb corner = at(2, 2);
-    EXPECT_GT(corner.b, 200);  // the clear colour
-    EXPECT_LT(corner.r + corner.g, 40);
+TEST_F(GlEsFrameTest, SamePictureFromAnEs3Context) {
+    expectKnownObjectsInPlace();
 }
 
 TEST_F(WindowFrameTest, BendMovesFarObjectsAndZeroStraightensThem) {
