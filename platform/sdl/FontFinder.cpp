@@ -4,30 +4,26 @@
 #include <system_error>
 
 namespace dl {
-namespace {
 
-constexpr const char* kFolders[] = {
-    "/usr/share/fonts/truetype/dejavu/",
-    "/usr/share/fonts/TTF/",
-    "/usr/share/fonts/dejavu/",
-    "/usr/local/share/fonts/",
-};
-
-}  // namespace
-
-const char* FontFinder::searchedFolder() {
-    return kFolders[0];
+const std::vector<std::string>& FontFinder::standardFolders() {
+    static const std::vector<std::string> folders{
+        "/usr/share/fonts/truetype/dejavu/",
+        "/usr/share/fonts/TTF/",
+        "/usr/share/fonts/dejavu/",
+        "/usr/local/share/fonts/",
+    };
+    return folders;
 }
 
-std::string FontFinder::find(bool bold) {
-    const char* file = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
+std::string FontFinder::find(bool bold, const std::vector<std::string>& folders) {
     std::error_code ec;
-    for (const char* folder : kFolders) {
-        std::filesystem::path p = std::filesystem::path(folder) / file;
-        if (std::filesystem::is_regular_file(p, ec)) return p.string();
+    for (bool wantBold : {bold, !bold}) {
+        const char* file = wantBold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
+        for (const std::string& folder : folders) {
+            std::filesystem::path p = std::filesystem::path(folder) / file;
+            if (std::filesystem::is_regular_file(p, ec)) return p.string();
+        }
     }
-    // A bold face can stand in for a missing regular one and the other way round.
-    if (bold) return find(false);
     return {};
 }
 

@@ -56,6 +56,10 @@ Vec2 alignmentFactors(TextAlignment a) {
 
 }  // namespace
 
+FontLibrary::FontLibrary(std::vector<std::string> folders) : folders_(std::move(folders)) {
+    if (folders_.empty()) folders_ = FontFinder::standardFolders();
+}
+
 FontLibrary::~FontLibrary() {
     atlases_.clear();
     if (ttfStarted_) TTF_Quit();
@@ -64,11 +68,10 @@ FontLibrary::~FontLibrary() {
 bool FontLibrary::ensureStarted() {
     if (state_ != State::Untried) return state_ == State::Ready;
     state_ = State::Missing;
-    regular_ = FontFinder::find(false);
-    bold_ = FontFinder::find(true);
+    regular_ = FontFinder::find(false, folders_);
+    bold_ = FontFinder::find(true, folders_);
     if (regular_.empty()) {
-        Log::line(std::string("No UI font: DejaVuSans.ttf is not in ") +
-                  FontFinder::searchedFolder() +
+        Log::line("No UI font: DejaVuSans.ttf is not in " + folders_.front() +
                   " (install fonts-dejavu-core); labels are drawn as boxes");
         return false;
     }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "platform/sdl/GlyphAtlas.h"
@@ -20,7 +21,8 @@ enum class TextAlignment;
 // character as a small box, so labels stay placed and the game goes on.
 class FontLibrary {
   public:
-    FontLibrary() = default;
+    // Looks for the font in the given folders (the standard ones when empty).
+    explicit FontLibrary(std::vector<std::string> folders = {});
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
@@ -42,6 +44,7 @@ class FontLibrary {
 
     State state_ = State::Untried;
     bool ttfStarted_ = false;
+    std::vector<std::string> folders_;
     std::string regular_, bold_;
     std::map<std::pair<int, bool>, std::unique_ptr<GlyphAtlas>> atlases_;
 };

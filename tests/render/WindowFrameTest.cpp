@@ -31,6 +31,7 @@
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiElement.h"
+#include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/UiGeometry.h"
 #endif
 
@@ -355,6 +356,44 @@ TEST(UiGeometryTest, RunsBreakOnlyWhereTheTextureChanges) {
     ASSERT_EQ(g.runs().size(), 2u);
     EXPECT_EQ(g.runs()[0].indexCount, 12u);
     EXPECT_EQ(g.runs()[1].indexCount, 6u + 9u * 6u);
+}
+#endif
+
+#if defined(DL_HAS_DL_UI)
+TEST(FontLibraryTest, MissingFontDrawsBoxesAndSaysSoOnce) {
+    Log::setEcho(false);
+    Log::clear();
+    FontLibrary fonts({"/nonexistent/fonts/"});
+    UiGeometry g;
+    const Rect rect{{0.f, 0.f}, {400.f, 100.f}};
+    fonts.draw(g, "AB C", rect, 30.f, false, TextAlignment::MiddleCenter, Vec4(1.f));
+    fonts.draw(g, "D", rect, 30.f, true, TextAlignment::MiddleCenter, Vec4(1.f));
+    EXPECT_FALSE(fonts.hasFont());
+    EXPECT_EQ(g.indices().size(), 4u * 6u);  // one box per character, none for the space
+    int said = 0;
+    for (const std::string& line : Log::lines())
+        said += line.find("No UI font") != std::string::npos;
+    EXPECT_EQ(said, 1);
+}
+
+TEST(FontLibraryTest, LabelsWrapAtSpacesAndBreakAtNewlines) {
+    FontLibrary fonts;
+    auto lineCount = [&](const char* text, float width) {
+        UiGeometry g;
+        fonts.draw(g, text, Rect{{0.f, 0.f}, {width, 400.f}}, 24.f, false, TextAlignment::UpperLeft,
+                   Vec4(1.f));
+        std::vector<float> tops;
+        for (const auto& v : g.vertices())
+            if (std::find(tops.begin(), tops.end(), std::round(v.position.y)) == tops.end())
+                tops.push_back(std::round(v.position.y));
+        return g.vertices().empty() ? 0 : int(tops.size());
+    };
+    const int one = lineCount("SCORE", 1000.f);
+    ASSERT_GT(one, 0);
+    EXPECT_EQ(lineCount("SCORE 12", 1000.f), one);
+    EXPECT_GT(lineCount("SCORE\n12", 1000.f), one);
+    EXPECT_GT(lineCount("SWIPE UP TO JUMP", 60.f), one);
+    if (!fonts.hasFont()) GTEST_SKIP() << "fonts-dejavu-core is not installed: boxes were drawn";
 }
 #endif
 
