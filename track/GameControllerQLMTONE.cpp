@@ -85,14 +85,15 @@ void GameControllerQLMTONE::onStart() {
     lastPlayerPosition = playerTransform->position().z;
 }
 
-// The reference is reset to the current z, not advanced by 55, so each step is 55 plus the
-// overshoot of the frame that crossed it.
+// The reference advances by the step instead of jumping to where the runner stands: a reset
+// would drop the overshoot of every crossing frame, and with segments 55 apart the track's lead
+// over the runner would shrink by it each time until a long run ran off the end of the track.
 void GameControllerQLMTONE::onFrame() {
     if (!playerTransform) return;
     float z = playerTransform->position().z;
     if (z - lastPlayerPosition > kSegmentStep) {
         CreateNewWay();
-        lastPlayerPosition = z;
+        lastPlayerPosition += kSegmentStep;
     }
 }
 

@@ -31,7 +31,7 @@ struct AdListener {
     void onShowAdd(const void*, const dl::EventArgs&) { ++heard; }
 };
 
-TEST_F(RunControllerTest, SegmentFollowsTheRunnerEvery55UnitsPlusTheOvershoot) {
+TEST_F(RunControllerTest, SegmentFollowsTheRunnerEvery55UnitsWithoutLosingTheOvershoot) {
     auto& controller = makeController();
     controller.World1 = {segment("a"), segment("b")};
     engine.runFrames(1);
@@ -40,10 +40,10 @@ TEST_F(RunControllerTest, SegmentFollowsTheRunnerEvery55UnitsPlusTheOvershoot) {
         int segments;   // clones so far
         float newestZ;  // origin of the newest clone
     };
-    // The reference resets to where the runner stood when the segment was made (55.5), so the
-    // next one waits for 110.5, not 110.
-    for (Step s : {Step{55.f, 0, 0.f}, Step{55.5f, 1, 110.f}, Step{110.4f, 1, 110.f},
-                   Step{110.6f, 2, 165.f}, Step{166.f, 3, 220.f}}) {
+    // The reference advances by 55 from the runner's start, whatever the frame overshot by
+    // (55.5), so the next segment comes as the runner passes 110, keeping the track's lead.
+    for (Step s : {Step{55.f, 0, 0.f}, Step{55.5f, 1, 110.f}, Step{109.9f, 1, 110.f},
+                   Step{110.2f, 2, 165.f}, Step{166.f, 3, 220.f}}) {
         placeRunner(s.runnerZ);
         engine.runFrames(1);
         ASSERT_EQ(static_cast<int>(made.size()), s.segments) << "runner at " << s.runnerZ;
