@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/animation/StateNameHash.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
@@ -89,6 +90,23 @@ TEST_F(ContactRulesTest, ObstacleGroupsFollowTheRunnersContactRules) {
         }
     }
     for (int count : {swords, barrels, pots, pads, movers, carts}) EXPECT_GT(count, 0);
+}
+
+TEST_F(ContactRulesTest, AJumpPadsAnimatorBouncesOnItsTriggerAndSettles) {
+    dl::SceneObject* pad = nullptr;
+    for (const dl::Template& group : content.obstaclesGroup)
+        for (dl::SceneObject* o : treeOf(*group.clone({0.f, 0.f, 0.f})))
+            if (o->getComponent<DoubleJumpMover>()) pad = o;
+    ASSERT_NE(pad, nullptr);
+    dl::Animator& animator = *pad->getComponent<DoubleJumpMover>()->DoubleJumpTriggerAnim;
+    animator.advance(0.1f);
+    const auto idle = dl::stateNameHash("Base Layer.Idle");
+    EXPECT_EQ(animator.currentStateHash(0), idle);
+    animator.setTrigger("DoubleJumpTrigger");
+    animator.advance(0.1f);
+    EXPECT_EQ(animator.currentStateHash(0), dl::stateNameHash("Base Layer.Bounce"));
+    for (int i = 0; i < 10; ++i) animator.advance(0.1f);
+    EXPECT_EQ(animator.currentStateHash(0), idle);
 }
 
 TEST_F(ContactRulesTest, PowerUpsAreTriggersTaggedWithTheirPower) {
