@@ -19,9 +19,9 @@ constexpr Vec2 kCentre{0.5f, 0.5f};
 
 Text& result(SceneObject& box, const std::string& name, const std::string& title, float y,
              const Vec4& tint) {
-    label(name + "Title", box, {kCentre, {-120.f, y}, {240.f, 64.f}}, title, 40.f, colour::kWhite,
-          TextAlignment::MiddleRight);
-    return label(name, box, {kCentre, {110.f, y}, {260.f, 72.f}}, "0", 56.f, tint,
+    label(name + "Title", box, {kCentre, {-16.f, y}, {240.f, 64.f}, {1.f, 0.5f}}, title, 40.f,
+          colour::kWhite, TextAlignment::MiddleRight);
+    return label(name, box, {kCentre, {16.f, y}, {260.f, 72.f}, {0.f, 0.5f}}, "0", 56.f, tint,
                  TextAlignment::MiddleLeft);
 }
 

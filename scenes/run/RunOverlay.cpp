@@ -18,13 +18,13 @@ RunOverlay buildRunOverlay(RunSceneKind kind, SoundController& sound) {
     ui.getComponent<RectLayout>()->fillParent();
     auto& hud = ui.addComponent<IngameUiControlQLMTOne>();
     auto& bars = ui.addComponent<ProgressBarQLMTone>();
-    // Later siblings draw over earlier ones: the HUD at the bottom, the modal panels above it,
-    // the loading panel over everything.
+    // Later siblings draw over earlier ones: the HUD and the tutorial at the bottom, the modal
+    // panels above them, the loading panel over everything.
     buildHudPanel(ui, hud, bars);
+    if (kind == RunSceneKind::Normal) buildTutorial(ui, hud);
     buildPauseMenu(ui, hud);
     buildContinueOffer(ui, hud);
     buildEndScreen(ui, hud, sound);
-    if (kind == RunSceneKind::Normal) buildTutorial(ui, hud);
     buildStartDialog(ui, hud);
     buildLoadingPanel(ui, hud);
     RunOverlayAnimator paths{overlaypaths::kContinueTimer, overlaypaths::kContinueBox,

@@ -77,8 +77,8 @@ void buildContinueOffer(SceneObject& ui, IngameUiControlQLMTOne& hud) {
     label("Title", box, {kCentre, {0.f, 220.f}, {520.f, 80.f}}, "CONTINUE?", 60.f, colour::kGold);
     image("CoinIcon", box, {kCentre, {-90.f, 110.f}, {72.f, 72.f}}, iconSprite(Icon::Coin),
           colour::kGold);
-    hud.cointinueCost = &label("Cost", box, {kCentre, {40.f, 110.f}, {220.f, 80.f}}, "500", 60.f,
-                               colour::kWhite, TextAlignment::MiddleLeft);
+    hud.cointinueCost = &label("Cost", box, {kCentre, {-40.f, 110.f}, {220.f, 80.f}, {0.f, 0.5f}},
+                               "500", 60.f, colour::kWhite, TextAlignment::MiddleLeft);
     Button& yes =
         button("YesBtn", box, {kCentre, {0.f, -10.f}, {380.f, 100.f}}, "CONTINUE", colour::kGreen);
     reportClicks(yes, hud);
@@ -89,10 +89,11 @@ void buildContinueOffer(SceneObject& ui, IngameUiControlQLMTOne& hud) {
           {0.f, 0.f, 0.f, 0.5f});
     image("Fill", timer, {{0.f, 0.5f}, {0.f, 0.f}, {440.f, 28.f}, {0.f, 0.5f}}, rounded(0.5f),
           colour::kGold);
-    label("HaveTitle", box, {kCentre, {-70.f, -210.f}, {260.f, 50.f}}, "YOU HAVE", 32.f,
+    label("HaveTitle", box, {kCentre, {60.f, -210.f}, {240.f, 50.f}, {1.f, 0.5f}}, "YOU HAVE", 32.f,
           colour::kWhite, TextAlignment::MiddleRight);
-    hud.totalCoinsAtContinueScreen = &label("Have", box, {kCentre, {130.f, -210.f}, {200.f, 50.f}},
-                                            "0", 36.f, colour::kGold, TextAlignment::MiddleLeft);
+    hud.totalCoinsAtContinueScreen =
+        &label("Have", box, {kCentre, {76.f, -210.f}, {200.f, 50.f}, {0.f, 0.5f}}, "0", 36.f,
+               colour::kGold, TextAlignment::MiddleLeft);
     screen.setActive(false);
 
     SceneObject& poor = cover("UnsufficientCoins", ui, colour::kDim);

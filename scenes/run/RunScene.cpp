@@ -29,7 +29,7 @@ RunTuning trackTuning(RunSceneKind kind) {
 void buildCountDown(SceneObject& camera, SceneObject* hud) {
     SceneObject& quad = SceneObject::create("CountDown");
     quad.transform().setParent(&camera.transform(), false);
-    quad.transform().setLocalPosition({0.f, 0.5f, 14.f});
+    quad.transform().setLocalPosition({0.f, 1.8f, 14.f});
     auto material = Material::make(Vec4(1.f));
     material->blend = BlendMode::Transparent;
     material->unlit = true;
