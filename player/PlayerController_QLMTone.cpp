@@ -75,6 +75,9 @@ void PlayerController_QLMTone::onStart() {
     thisTranfrom = &transform();
     chooseCharacter(Playerselection_QLmtone::PlayerIndex);
     CurrentState = PlayerStates::PlayerAlive;
+    // The flags are statics and outlive the run that set them: jump shoes running when a run
+    // was left would make every jump of the next run a power jump with no shoes to end it.
+    doubleJump = powerJump = isBarrelBroken = isPotBroken = false;
 }
 
 void PlayerController_QLMTone::chooseCharacter(int index) {

@@ -128,10 +128,6 @@ void IngameUiControlQLMTOne::onFrame() {
     }
 }
 
-void IngameUiControlQLMTOne::onDestroy() {
-    bankRunCoins();
-}
-
 bool IngameUiControlQLMTOne::offerRanOut() {
     const bool inFinish = InGameAnimator && InGameAnimator->currentStateHash(0) == finish;
     if (!inFinish) offerLeftFinish_ = true;

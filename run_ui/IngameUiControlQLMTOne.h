@@ -89,7 +89,6 @@ class IngameUiControlQLMTOne : public dl::Behaviour {
     void onStart() override;
     void onEnable() override;
     void onFrame() override;
-    void onDestroy() override;
 
   private:
     void pauseRun();

@@ -72,6 +72,16 @@ TEST_F(RunnerMovement, OrdinaryJumpLaunchesWithTheRunningSpeed) {
     EXPECT_GT(runner->transform().position().y, 1.f);
 }
 
+TEST_F(RunnerMovement, ANewRunnerDoesNotInheritTheLastRunsJumpFlags) {
+    // Jump shoes or a trampoline still pending when the last run was left.
+    PlayerController_QLMTone::powerJump = true;
+    PlayerController_QLMTone::doubleJump = true;
+    addRunner({10.f, 0.f, 0.f});
+    steps();
+    EXPECT_FALSE(PlayerController_QLMTone::powerJump);
+    EXPECT_FALSE(PlayerController_QLMTone::doubleJump);
+}
+
 TEST_F(RunnerMovement, JumpAskedOutsideTheRunStateWaitsForIt) {
     setState("Roll");
     controls->isJump = true;

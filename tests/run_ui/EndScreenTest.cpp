@@ -160,7 +160,8 @@ TEST_F(EndScreen, RemovesTheTrackObjectsASecondLater) {
 }
 
 // A run left without the end screen (Home or Restart) keeps its coins.
-TEST_F(HudTest, ARunLeftMidwayBanksItsCoinsWhenTheOverlayGoes) {
+// Only the end screen banks a run's coins: a run left from the pause menu forfeits them.
+TEST_F(HudTest, ARunLeftMidwayForfeitsItsCoins) {
     Prefs::setInt(PrefsKeys::kTotalCoins, 10);
     startRunning();
     hud->inGameCoinCount = 25;
@@ -168,7 +169,7 @@ TEST_F(HudTest, ARunLeftMidwayBanksItsCoinsWhenTheOverlayGoes) {
     hud->OnButtonClick("Restart");
     dl::SceneObject::destroy(&hud->object());
     engine.runFrames(1);
-    EXPECT_EQ(Prefs::getInt(PrefsKeys::kTotalCoins, 0), 35);
+    EXPECT_EQ(Prefs::getInt(PrefsKeys::kTotalCoins, 0), 10);
 }
 
 }  // namespace
