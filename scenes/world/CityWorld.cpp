@@ -10,7 +10,6 @@ namespace {
 
 using namespace palette;
 
-constexpr float kBehindOrigin = 15.f;  // a segment starts this far behind its origin
 constexpr float kHalfTrack = TrackSegment::kTrackWidth / 2.f;
 constexpr float kSidewalk = 4.f;
 constexpr float kFacade = kHalfTrack + kSidewalk + 0.5f;  // distance of the fronts from the middle
@@ -98,7 +97,7 @@ std::vector<Template> CityWorld::segments(const WorldKitPtr& kit, float length) 
     std::vector<Template> list;
     const char* names[] = {"CityBlocks", "CityNeon", "CityTowers", "CitySpare"};
     for (int variant = 0; variant < 4; ++variant) {
-        float from = -kBehindOrigin, to = length - kBehindOrigin;
+        float from = -TrackSegment::startBeforeOrigin(length), to = from + length;
         list.push_back(TrackSegment::make(names[variant], stretch(*kit, from, to, variant % 3),
                                           from, to, to, true));
     }

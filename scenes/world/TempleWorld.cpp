@@ -10,7 +10,6 @@ namespace {
 
 using namespace palette;
 
-constexpr float kBehindOrigin = 15.f;  // a segment starts this far behind its origin
 constexpr float kHalfTrack = TrackSegment::kTrackWidth / 2.f;
 constexpr float kSideReach = 40.f;
 
@@ -91,7 +90,7 @@ std::vector<Template> TempleWorld::segments(const WorldKitPtr& kit, float length
     std::vector<Template> list;
     const char* names[] = {"TempleArch", "TempleRuins", "TempleStatues", "TempleSpare"};
     for (int variant = 0; variant < 4; ++variant) {
-        float from = -kBehindOrigin, to = length - kBehindOrigin;
+        float from = -TrackSegment::startBeforeOrigin(length), to = from + length;
         list.push_back(TrackSegment::make(names[variant], stretch(*kit, from, to, variant % 3),
                                           from, to, to, true));
     }
@@ -101,7 +100,7 @@ std::vector<Template> TempleWorld::segments(const WorldKitPtr& kit, float length
 // The look ends where segment 2 begins; the ground reaches on to its origin so that the
 // track is solid everywhere before it.
 Template TempleWorld::startingStretch(const WorldKitPtr& kit, float length) {
-    float from = -40.f, to = 2.f * length - kBehindOrigin;
+    float from = -40.f, to = 2.f * length - TrackSegment::startBeforeOrigin(length);
     return TrackSegment::make("StartingWorld", stretch(*kit, from, to, 0), from, to,
                               2.f * length + 2.f, false);
 }

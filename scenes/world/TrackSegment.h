@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,10 @@ class TrackSegment {
   public:
     static constexpr float kTrackWidth = 7.5f;   // three lanes
     static constexpr float kGroundWidth = 12.f;  // the ground collider, wider than the lanes
+    // Segments are removed once the runner is this far past their origin, so that is where
+    // each one ends.
+    static constexpr float kEndPastOrigin = 40.f;
+    static float startBeforeOrigin(float length) { return std::max(0.f, length - kEndPastOrigin); }
 
     // Materials in the order of the layers; empty layers are left out.
     static StretchLook finish(StretchLayers& layers, const std::vector<MaterialPtr>& materials);

@@ -21,7 +21,7 @@ inline constexpr float kRollUnderBottom = 1.5f;
 struct RunTuning {
     float NewWayDistance = 55.f;  // length of one track segment
     float FirstDistance = 60.f;   // first obstacle group ahead of the runner
-    float DistanceBetweenObstacles = 40.f;
+    float DistanceBetweenObstacles = 45.f;
 
     static RunTuning normal();
     // The training run: the same track with obstacles further apart.
@@ -44,9 +44,9 @@ struct WorldLook {
 // Clone only while an engine exists (templates build live scene objects).
 struct WorldContent {
     // Segment lists for the run controller. The last entry of each list is a spare that the
-    // controller never draws. A segment is NewWayDistance long and reaches from 15 units
-    // behind its origin to NewWayDistance − 15 ahead of it, so it is gone (40 units after the
-    // runner passed its origin) just as the runner leaves it.
+    // controller never draws. A segment is NewWayDistance long and ends 40 units past its
+    // origin (15 behind it to 40 ahead for 55-unit segments): the segment is removed once the
+    // runner is 40 units past its origin, just as the runner leaves it.
     std::vector<Template> World1;
     std::vector<Template> World2;
     // The opening stretch, cloned once at the origin: covers z < 2 × NewWayDistance.
@@ -54,7 +54,7 @@ struct WorldContent {
 
     std::vector<Template> obstaclesGroup;  // obstacle groups spread over the three lanes
     std::vector<Template> coins;           // coin groups, placed at y = 1.5
-    std::vector<Template> coins_FlyMode;   // single high coins, placed at y = 21.5
+    std::vector<Template> coins_FlyMode;   // high lines for the flight, placed at y = 21.5
     std::vector<Template> powerUps;        // the four power-ups and the random power-up box
     Template randomPowerUpBox;             // also the last entry of powerUps
     Template brokenBarrel;
