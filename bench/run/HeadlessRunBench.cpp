@@ -1,6 +1,8 @@
 // Ten simulated minutes of "gamePlay" played by the autoplay bot, headless, on one core: how
 // much faster than real time it runs, and whether the live objects and the resident memory stay
-// flat once the run has settled (sampled at every simulated minute).
+// flat once the run has settled (sampled at every simulated minute). Played twice: with enough
+// saved coins to pay every continue, so that one run goes on for the whole ten minutes, and
+// with none, so that each crash ends the run and the bot restarts from the end screen.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -9,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <vector>
 
 #include "app/AutoplayBot.h"
@@ -25,8 +28,9 @@ namespace {
 
 constexpr int kMinutes = 10;
 constexpr unsigned kSeed = 20261223;
-// Enough saved coins for the bot to pay every continue it is offered, so one run chains on.
-constexpr int kSavedCoins = 100000;
+// Enough saved coins for the bot to pay every continue it is offered (the n-th continue of a run
+// costs 500 n), so one run chains on.
+constexpr int kCoinsForContinues = 100000;
 
 struct MinuteSample {
     int minute = 0;
@@ -37,7 +41,11 @@ struct MinuteSample {
     int runs = 0, crashes = 0;
 };
 
-std::vector<MinuteSample> samples;
+struct Played {
+    std::string name;
+    std::vector<MinuteSample> minutes;
+};
+std::vector<Played> played;
 
 double residentMiB() {
     std::ifstream statm("/proc/self/statm");
@@ -82,12 +90,14 @@ void BM_TenMinutesPlayedByTheBot(benchmark::State& state) {
         options.seed = kSeed;
         options.prefsFile = store.file();
         dl::GameRuntime runtime(options);
-        dl::Prefs::setInt(PrefsKeys::kTotalCoins, kSavedCoins);
+        dl::Prefs::setInt(PrefsKeys::kTotalCoins, static_cast<int>(state.range(0)));
         if (!runtime.startFirstScene()) {
             state.SkipWithError("the run scene is not registered");
             return;
         }
-        samples.clear();
+        played.push_back(
+            {state.range(0) > 0 ? "paying every continue" : "restarting after each crash", {}});
+        std::vector<MinuteSample>& samples = played.back().minutes;
         long long frames = 0;
         auto start = std::chrono::steady_clock::now();
         for (int minute = 1; minute <= kMinutes; ++minute) {
@@ -110,13 +120,18 @@ void BM_TenMinutesPlayedByTheBot(benchmark::State& state) {
         state.counters["crashes"] = last.crashes;
     }
 }
-BENCHMARK(BM_TenMinutesPlayedByTheBot)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_TenMinutesPlayedByTheBot)
+    ->ArgName("saved_coins")
+    ->Arg(kCoinsForContinues)
+    ->Arg(0)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
 
-void printMinuteTable() {
-    if (samples.empty()) return;
-    std::printf("\n%6s %9s %9s %8s %8s %9s %5s %8s\n", "minute", "wall s", "speed-up", "frames",
-                "objects", "RSS MiB", "runs", "crashes");
-    for (const MinuteSample& s : samples)
+void printMinuteTable(const Played& run) {
+    std::printf("\n%s\n%6s %9s %9s %8s %8s %9s %5s %8s\n", run.name.c_str(), "minute", "wall s",
+                "speed-up", "frames", "objects", "RSS MiB", "runs", "crashes");
+    for (const MinuteSample& s : run.minutes)
         std::printf("%6d %9.2f %8.0fx %8lld %8zu %9.1f %5d %8d\n", s.minute, s.wallSeconds,
                     s.minute * 60.0 / s.wallSeconds, s.frames, s.liveObjects, s.residentMiB, s.runs,
                     s.crashes);
@@ -129,6 +144,6 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    printMinuteTable();
+    for (const Played& run : played) printMinuteTable(run);
     return 0;
 }
