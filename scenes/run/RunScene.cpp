@@ -8,6 +8,7 @@
 #include "engine/render/ProceduralTextures.h"
 #include "menus/Playerselection_QLmtone.h"
 #include "player/InputController.h"
+#include "player/camTargetMovement.h"
 #include "run_ui/CountDown.h"
 #include "run_ui/IngameUiControlQLMTOne.h"
 #include "scenes/run/CountDownTicker.h"
@@ -25,11 +26,15 @@ RunTuning trackTuning(RunSceneKind kind) {
     return kind == RunSceneKind::Training ? RunTuning::training() : RunTuning::normal();
 }
 
-// "3", "2", "1", "GO!" on a quad floating ahead of the camera.
+// "3", "2", "1", "GO!" on a quad floating ahead of the camera, one a second.
 void buildCountDown(SceneObject& camera, SceneObject* hud) {
     SceneObject& quad = SceneObject::create("CountDown");
     quad.transform().setParent(&camera.transform(), false);
-    quad.transform().setLocalPosition({0.f, 1.8f, 14.f});
+    // It flies in from far ahead once time runs, and stops in front of the camera.
+    quad.transform().setLocalPosition({0.f, 1.8f, 60.f});
+    auto& flyIn = quad.addComponent<camTargetMovement>();
+    flyIn.targetPosition = {0.f, 1.8f, 14.f};
+    flyIn.speed = 90.f;
     auto material = Material::make(Vec4(1.f));
     material->blend = BlendMode::Transparent;
     material->unlit = true;

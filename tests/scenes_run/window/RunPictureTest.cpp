@@ -15,9 +15,12 @@
 #include "engine/render/ShaderGlobals.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/UiSubsystem.h"
+#include "menus/Playerselection_QLmtone.h"
 #include "persistence/PrefsKeys.h"
 #include "platform/sdl/PngWriter.h"
 #include "platform/sdl/SdlApp.h"
+#include "player/PlayerController_QLMTone.h"
+#include "track/GameControllerQLMTONE.h"
 
 // The GL driver and the X libraries keep allocations for the life of the process.
 extern "C" const char* __lsan_default_suppressions() {
@@ -136,6 +139,20 @@ TEST_F(RunPictureTest, ThePauseMenuAndTheTutorial) {
     runtime->input().push(InputEvent::keyUp(Key::Escape));
     frames(3);
     shoot("run-pause");
+}
+
+TEST_F(RunPictureTest, AJetPackFlight) {
+    Playerselection_QLmtone::PlayerIndex = 3;
+    open("gamePlay");
+    frames(3);
+    ASSERT_TRUE(UiSubsystem::clickButtonNamed("MissionDialog"));
+    frames(30);
+    for (const Template& t : GameControllerQLMTONE::Static->powerUps)
+        if (t.name() == "FlyMode")
+            t.clone(PlayerController_QLMTone::thisPosition + Vec3(0.f, 2.f, 15.f));
+    frames(150);
+    shoot("run-flight");
+    Playerselection_QLmtone::PlayerIndex = 0;
 }
 
 TEST_F(RunPictureTest, TheTrainingRunsCountdown) {
