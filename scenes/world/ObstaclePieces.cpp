@@ -22,7 +22,7 @@ using namespace palette;
 constexpr float kPieceWidth = 2.1f;
 constexpr float kBarrierDepth = 0.4f;
 constexpr float kBlockHeight = 4.f;
-constexpr float kBarTop = 5.f;
+constexpr float kBarTop = 2.9f;  // beyond an ordinary jump
 constexpr const char* kObstacleTag = "Obstacle";
 
 Vec3 laneOrigin(const Piece& piece) {
@@ -60,15 +60,17 @@ void addHurdle(MeshBuilder& b, const Vec3& o) {
           Vec3(1.f), kWarningWhite);
 }
 
+// Kept low enough for the run camera, which follows the runner at about twice its height,
+// to pass over it rather than through it.
 void addBar(MeshBuilder& b, const Vec3& o) {
     for (float x : {-1.1f, 1.1f})
-        b.add(Primitives::box({0.16f, kBarTop, 0.16f}), o + Vec3(x, kBarTop / 2.f, 0.f), Vec3(0.f),
-              Vec3(1.f), kIron);
+        b.add(Primitives::box({0.16f, kBarTop + 0.2f, 0.16f}),
+              o + Vec3(x, (kBarTop + 0.2f) / 2.f, 0.f), Vec3(0.f), Vec3(1.f), kIron);
     b.add(Primitives::box({kPieceWidth, 0.9f, 0.2f}), o + Vec3(0.f, kRollUnderBottom + 0.45f, 0.f),
           Vec3(0.f), Vec3(1.f), kWarningRed);
-    b.add(Primitives::box({kPieceWidth, 0.25f, 0.22f}), o + Vec3(0.f, kRollUnderBottom + 1.f, 0.f),
+    b.add(Primitives::box({kPieceWidth, 0.2f, 0.22f}), o + Vec3(0.f, kRollUnderBottom + 1.f, 0.f),
           Vec3(0.f), Vec3(1.f), kWarningWhite);
-    b.add(Primitives::box({kPieceWidth, 1.6f, 0.12f}), o + Vec3(0.f, kBarTop - 0.9f, 0.f),
+    b.add(Primitives::box({kPieceWidth + 0.3f, 0.2f, 0.24f}), o + Vec3(0.f, kBarTop - 0.1f, 0.f),
           Vec3(0.f), Vec3(1.f), kWood);
 }
 

@@ -62,8 +62,8 @@ TEST_F(ObstaclePassabilityTest, EveryGroupLeavesALaneOpenAtEveryPoint) {
     }
 }
 
-// A bar to roll under must not be jumped (and a low barrier must not need a roll): each
-// static obstacle asks for one move.
+// Each static obstacle asks for one move: a low barrier is jumped, a bar (a real one, not a
+// sliver to hop over) is rolled under.
 TEST_F(ObstaclePassabilityTest, BarriersAndBarsAskForOneMoveEach) {
     int low = 0, high = 0;
     for (const dl::Template& group : content.obstaclesGroup)
@@ -71,7 +71,7 @@ TEST_F(ObstaclePassabilityTest, BarriersAndBarsAskForOneMoveEach) {
             if (b.extent.max.y <= dl::kJumpableTop + 1e-3f) ++low;
             if (b.extent.min.y >= dl::kRollUnderBottom - 1e-3f) {
                 ++high;
-                EXPECT_GE(b.extent.max.y, 4.f);
+                EXPECT_GE(b.extent.max.y - b.extent.min.y, 1.f);
             }
         }
     EXPECT_GT(low, 0);
