@@ -36,6 +36,7 @@ class GoldenReplayTest : public testing::Test {
         EXPECT_TRUE(outcome.started);
         EXPECT_EQ(outcome.error, "");
         EXPECT_EQ(outcome.frames, static_cast<long long>(kSeconds * 60));
+        EXPECT_GT(outcome.runnerZ, 100.f) << "the tap and the tutorial's moves start the run";
         return outcome;
     }
 

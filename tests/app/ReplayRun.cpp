@@ -5,6 +5,7 @@
 #include "app/GameRuntime.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "run_ui/IngameUiControlQLMTOne.h"
 #include "scenes/GameScenes.h"
@@ -51,6 +52,8 @@ ReplayOutcome play(const Replay& replay) {
         hasher.addFrame();
     }
     outcome.hash = hasher.value();
+    if (SceneObject* runner = SceneObject::findWithTag("Player"))
+        outcome.runnerZ = runner->transform().position().z;
     return outcome;
 }
 

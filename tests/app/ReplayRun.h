@@ -24,6 +24,7 @@ struct ReplayOutcome {
     bool started = false;
     std::string error;  // why the script did not load, if it did not
     long long frames = 0;
+    float runnerZ = 0.f;  // how far down the track the runner got
     std::uint64_t hash = 0;
 };
 
