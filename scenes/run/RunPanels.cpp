@@ -14,6 +14,7 @@
 #include "run_ui/IngameUiControlQLMTOne.h"
 #include "scenes/run/OverlayKit.h"
 #include "scenes/run/RunOverlayParts.h"
+#include "scenes/run/StartDialogCloser.h"
 
 namespace dl {
 namespace {
@@ -50,13 +51,11 @@ void buildStartDialog(SceneObject& ui, IngameUiControlQLMTOne& hud) {
     label("Hint2", box, {kCentre, {0.f, -40.f}, {560.f, 50.f}}, "UP TO JUMP, DOWN TO ROLL", 28.f);
     label("Tap", box, {kCentre, {0.f, -170.f}, {560.f, 80.f}}, "TAP TO RUN", 56.f, colour::kGreen);
     auto& start = dialog.addComponent<Button>();
-    start.setArgument("StartRun");
     Ref<IngameUiControlQLMTOne> overlay(&hud);
-    ObjectRef self(&dialog);
-    start.addClickHandler([overlay, self](const std::string&) {
-        if (self) self->setActive(false);
+    start.addClickHandler([overlay](const std::string&) {
         if (IngameUiControlQLMTOne* h = overlay.get()) h->set_timeS1();
     });
+    dialog.addComponent<StartDialogCloser>();
 }
 
 void buildPauseMenu(SceneObject& ui, IngameUiControlQLMTOne& hud) {

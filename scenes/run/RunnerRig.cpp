@@ -100,13 +100,17 @@ SceneObject& magnet(SceneObject& player) {
     return m;
 }
 
-// The round shadow under the runner; hidden while it flies.
+// The round shadow under the runner; it stays on the ground through jumps, and is hidden
+// while the runner flies.
 SceneObject& blobShadow(SceneObject& player) {
+    SceneObject& shadow = SceneObject::create("RunnerShadow");
+    shadow.addComponent<RunnerFollower>().target = &player.transform();
     auto shade = Material::make({0.f, 0.f, 0.f, 0.35f});
     shade->blend = BlendMode::Transparent;
     shade->unlit = true;
-    return prop("Shadow", player, {0.f, 0.03f, 0.f},
-                std::make_shared<Mesh>(Primitives::disc(0.55f, 20)), shade);
+    prop("Spot", shadow, {0.f, 0.03f, 0.f}, std::make_shared<Mesh>(Primitives::disc(0.55f, 20)),
+         shade);
+    return shadow;
 }
 
 void addCharacters(PlayerController_QLMTone& runner, SceneObject& player) {

@@ -2,6 +2,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/Key.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/UiSubsystem.h"
 #include "persistence/PrefsKeys.h"
@@ -19,6 +20,16 @@ class OverlayFlow : public RunSceneFixture {
 constexpr double kOffer = dl::RunOverlayAnimator::kContinueSeconds;
 
 }  // namespace
+
+TEST_F(OverlayFlow, TheBackKeyAtTheStartDialogStartsTheRunAndClosesIt) {
+    open("gamePlay");
+    ASSERT_TRUE(shown(hud().missionDia));
+    pressKey(static_cast<int>(dl::Key::Escape));
+    runFrames(2);
+    EXPECT_EQ(dl::Time::timeScale(), 1.f);
+    EXPECT_FALSE(shown(hud().missionDia));
+    EXPECT_FALSE(shown(hud().ResumeMenuParent));
+}
 
 TEST_F(OverlayFlow, AnUnansweredContinueOfferEndsTheRunAfterItsTime) {
     open("gamePlay");
