@@ -48,6 +48,7 @@ autoplay_member() {
 
 printf '%6s %14s %9s %6s %11s\n' seed "first crash s" crashes runs "running s"
 failed=0
+censored=0
 : >"$work/times"
 for seed in $(seq "$first_seed" $((first_seed + seeds - 1))); do
     report=$work/$seed.json
@@ -64,6 +65,7 @@ for seed in $(seq "$first_seed" $((first_seed + seeds - 1))); do
     if awk -v t="$first" 'BEGIN { exit !(t < 0) }'; then
         printf '%6s %14s %9s %6s %11s\n' "$seed" "no crash" "$crashes" "$runs" "$running"
         echo "$running" >>"$work/times"
+        censored=$((censored + 1))
     else
         printf '%6s %14s %9s %6s %11s\n' "$seed" "$first" "$crashes" "$runs" "$running"
         echo "$first" >>"$work/times"
@@ -76,5 +78,8 @@ if ((counted > 0)); then
         if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }')
     echo "median running time before the first crash: $median s over $counted seeds" \
         "($seconds simulated s each, $elapsed s wall)"
+    if ((censored > 0)); then
+        echo "$censored seed(s) did not crash: the true median is at least this; try more SECONDS"
+    fi
 fi
 ((failed == 0)) || { echo "$failed seed(s) failed" >&2; exit 1; }
