@@ -59,6 +59,13 @@ for seed in $(seq "$first_seed" $((first_seed + seeds - 1))); do
         failed=$((failed + 1))
         continue
     fi
+    # A runner far below the track has fallen through it: the run would never end.
+    y=$(sed -n 's/.*"player": {[^}]*"y": \(-\{0,1\}[0-9.e+-]*\).*/\1/p' "$report")
+    if awk -v y="${y:-0}" 'BEGIN { exit !(y < -5) }'; then
+        printf '%6s  the runner ended %s units below the track\n' "$seed" "$y"
+        failed=$((failed + 1))
+        continue
+    fi
     running=$(autoplay_member "$report" running_seconds)
     crashes=$(autoplay_member "$report" crashes)
     runs=$(autoplay_member "$report" runs)
