@@ -11,9 +11,9 @@
 namespace dl {
 namespace {
 
-void placeFollower(PlayerCamera& follow, Transform& camera, Transform& runner) {
+void placeFollower(PlayerCamera& follow, Transform& rig, Transform& runner) {
     follow.targetTrans = &runner;
-    follow.thisTransform = &camera;
+    follow.thisTransform = &rig;
     follow.offset = {0.f, RunCameraPlacement::kHeight, -RunCameraPlacement::kBehind};
     // In flight the camera rides 3 units above the runner's smoothed height, 11 behind.
     follow.flyModeOffset = {0.f, 3.f, 11.f};
@@ -25,7 +25,7 @@ void placeFollower(PlayerCamera& follow, Transform& camera, Transform& runner) {
     follow.camChangeSpeedZ = 0.5f;
     follow.currentCam = PlayerCamera::Cam::NormalCam;
     // Start where the smoothing would settle, so the camera does not swoop in from the origin.
-    const Vec3 start = camera.position();
+    const Vec3 start = rig.position();
     follow.camPositionX = start.x;
     follow.camPositionY = start.y;
     follow.camPositionZ = start.z;
@@ -41,21 +41,26 @@ SceneObject& buildSun() {
 }
 
 SceneObject& buildRunCamera(SceneObject& player, const WorldLook& world1, const WorldLook& world2) {
+    // The follower moves the rig; the tilt turns the camera about the rig's own position.
+    // (Tilting a parent left at the origin would swing the camera round the origin, by
+    // metres once the run is far down the track.)
+    SceneObject& rig = SceneObject::create("CameraRig");
+    const Vec3 runner = player.transform().position();
+    rig.transform().setPosition(
+        runner + Vec3{0.f, RunCameraPlacement::kHeight, -RunCameraPlacement::kBehind});
     SceneObject& tilt = SceneObject::create("CameraTilt");
+    tilt.transform().setParent(&rig.transform(), false);
     tilt.addComponent<rotateCameraOnAcceleration_QLMTone>();
     SceneObject& cam = SceneObject::create("Main Camera");
     cam.setTag(Camera::kMainCameraTag);
     cam.transform().setParent(&tilt.transform(), false);
-    const Vec3 runner = player.transform().position();
-    cam.transform().setPosition(
-        runner + Vec3{0.f, RunCameraPlacement::kHeight, -RunCameraPlacement::kBehind});
     cam.transform().setLocalEulerAngles({RunCameraPlacement::kPitch, 0.f, 0.f});
     auto& camera = cam.addComponent<Camera>();
     camera.fieldOfView = 60.f;
     camera.farClip = 400.f;
     auto& blender = cam.addComponent<WorldLookBlender>();
     blender.looks = {world1, world2};
-    placeFollower(cam.addComponent<PlayerCamera>(), cam.transform(), player.transform());
+    placeFollower(rig.addComponent<PlayerCamera>(), rig.transform(), player.transform());
     return cam;
 }
 

@@ -6,9 +6,9 @@ namespace dl {
 
 class SceneObject;
 
-// The sun, and the run camera (tag "MainCamera") on a parent that tilts with the device.
-// The camera follows the runner from behind and above and takes the sky and fog of the world
-// being run through. Returns the camera's object.
+// The sun, and the run camera (tag "MainCamera"): a rig that follows the runner from behind
+// and above, a tilt under it that turns with the device, and the camera looking down from
+// it, taking the sky and fog of the world being run through. Returns the camera's object.
 SceneObject& buildRunCamera(SceneObject& player, const WorldLook& world1, const WorldLook& world2);
 SceneObject& buildSun();
 
