@@ -167,7 +167,7 @@ bool AutoplayBot::passable(const LaneHazard& h, float v) const {
     if (h.bottom > kRollHeadroom) return true;
     float rise = 0.f, fall = 0.f;
     return airWindow(launchSpeed_, gravity_, h.top + kJumpClearance, rise, fall) &&
-           (fall - rise) * (v + h.closing) > h.depth + 2.f * radius_ + 1.f && h.closing < 1.f;
+           (fall - rise) * (v + h.closing) > h.depth + 2.f * radius_ + 1.f;
 }
 
 int AutoplayBot::chooseLane(const LaneView& view, int current, float v) const {
