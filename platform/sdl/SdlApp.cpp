@@ -107,11 +107,11 @@ int SdlApp::runLoop(Engine& engine) {
     Uint64 last = SDL_GetPerformanceCounter();
     float dt = float(period);
     while (step(engine, dt)) {
-        if (!window_.vsyncActive()) {
-            // Without vsync, sleep off what is left of the frame's share of a second.
-            double spent = double(SDL_GetPerformanceCounter() - last) / frequency;
-            if (spent < period) SDL_Delay(Uint32((period - spent) * 1000.0));
-        }
+        // Sleep off what is left of the frame's share of a second. With working vsync the
+        // swap has already waited that long; this catches drivers that accept a swap
+        // interval and then do not wait (off-screen ones), and displays without vsync.
+        const double spent = double(SDL_GetPerformanceCounter() - last) / frequency;
+        if (spent < period * 0.95) SDL_Delay(Uint32((period - spent) * 1000.0));
         const Uint64 now = SDL_GetPerformanceCounter();
         dt = float(double(now - last) / frequency);
         last = now;
