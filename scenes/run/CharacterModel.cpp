@@ -243,7 +243,7 @@ CharacterLook pursuerLook() {
             {rgb(0.35f, 0.45f, 0.3f), rgb(0.15f, 0.1f, 0.08f), rgb(0.3f, 0.2f, 0.15f),
              rgb(0.5f, 0.1f, 0.08f), rgb(0.2f, 0.15f, 0.12f), rgb(0.12f, 0.1f, 0.08f),
              rgb(1.f, 0.2f, 0.1f), rgb(0.6f, 0.55f, 0.5f)},
-            {1.35f, 1.3f, HairStyle::Mohawk}};
+            {1.4f, 1.05f, HairStyle::Mohawk}};
 }
 
 TexturePtr makePaletteTexture(const CharacterPalette& palette) {

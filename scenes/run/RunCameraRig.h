@@ -14,9 +14,9 @@ SceneObject& buildSun();
 
 // Where the camera rests behind the runner standing at the start.
 struct RunCameraPlacement {
-    static constexpr float kHeight = 4.2f;  // above the runner's feet
-    static constexpr float kBehind = 8.f;   // the pursuer's normal camera distance
-    static constexpr float kPitch = 13.f;   // degrees looking down
+    static constexpr float kHeight = 5.f;  // above the runner's feet
+    static constexpr float kBehind = 8.f;  // the pursuer's normal camera distance
+    static constexpr float kPitch = 15.f;  // degrees looking down
 };
 
 }  // namespace dl

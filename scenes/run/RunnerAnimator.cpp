@@ -38,6 +38,24 @@ Clip runClip() {
                      {kRunCycle, stride(40.f)}});
 }
 
+// The pursuer's run: hunched forward, long arms swinging low.
+Clip lurchClip() {
+    auto hunched = [](float swing) {
+        LimbPose p = stride(swing);
+        p.bodyPitch = 30.f;
+        p.headPitch = -30.f;
+        p.armSpread = 18.f;
+        return p;
+    };
+    const float cycle = 0.6f, down = rig::kHipHeight - 0.08f;
+    return poseClip("Run", cycle, true,
+                    {{0.f, hunched(35.f)},
+                     {cycle * 0.25f, raised(hunched(0.f), down)},
+                     {cycle * 0.5f, hunched(-35.f)},
+                     {cycle * 0.75f, raised(hunched(0.f), down)},
+                     {cycle, hunched(35.f)}});
+}
+
 LimbPose jumpPose() {
     LimbPose p;
     p.hipHeight = 1.f;
@@ -274,7 +292,7 @@ std::shared_ptr<const AnimatorController> makeRunnerAnimator() {
 std::shared_ptr<const AnimatorController> makePursuerAnimator() {
     auto c = std::make_shared<AnimatorController>();
     addTriggers(*c, {"attack", "Run"});
-    int run = c->addState(0, "Run", runClip());
+    int run = c->addState(0, "Run", lurchClip());
     LimbPose raisedArms = stride(0.f);
     raisedArms.armL = raisedArms.armR = -170.f;
     raisedArms.bodyPitch = -10.f;

@@ -20,6 +20,7 @@
 #include "platform/sdl/PngWriter.h"
 #include "platform/sdl/SdlApp.h"
 #include "player/PlayerController_QLMTone.h"
+#include "player/PlayerEnemyController.h"
 #include "track/GameControllerQLMTONE.h"
 
 // The GL driver and the X libraries keep allocations for the life of the process.
@@ -153,6 +154,20 @@ TEST_F(RunPictureTest, AJetPackFlight) {
     frames(150);
     shoot("run-flight");
     Playerselection_QLmtone::PlayerIndex = 0;
+}
+
+TEST_F(RunPictureTest, AMagnetAndThePursuerClosingIn) {
+    open("gamePlay");
+    frames(3);
+    ASSERT_TRUE(UiSubsystem::clickButtonNamed("MissionDialog"));
+    frames(20);
+    for (const Template& t : GameControllerQLMTONE::Static->powerUps)
+        if (t.name() == "Magnet")
+            t.clone(PlayerController_QLMTone::thisPosition + Vec3(0.f, 2.f, 12.f));
+    PlayerEnemyController::Static->currentEnemyState =
+        PlayerEnemyController::PlayerEnemyStates::chasing;
+    frames(60);
+    shoot("run-magnet-chase");
 }
 
 TEST_F(RunPictureTest, TheTrainingRunsCountdown) {
