@@ -15,8 +15,8 @@ void placeFollower(PlayerCamera& follow, Transform& rig, Transform& runner) {
     follow.targetTrans = &runner;
     follow.thisTransform = &rig;
     follow.offset = {0.f, RunCameraPlacement::kHeight, -RunCameraPlacement::kBehind};
-    // In flight the camera rides 3 units above the runner's smoothed height, 11 behind.
-    follow.flyModeOffset = {0.f, 3.f, 11.f};
+    // In flight the camera rides 2 units above its normal height over the runner, 11 behind.
+    follow.flyModeOffset = {0.f, 2.f, 11.f};
     // Per physics step: across and up gently; along the track nearly locked, since a slow
     // factor there would leave the camera trailing further behind the faster the runner gets.
     follow.camChangeSpeedX = 0.15f;
