@@ -17,7 +17,8 @@ struct RunnerTuning {
     // Share of the remaining lane gap closed per step: a lane change is 90 % done in 0.16 s.
     float laneShiftSpeed = 0.25f;
     float tilt = 4.f;  // flight yaw in degrees per unit of lane x: ±10° in the outer lanes
-    // Flight height factor per step: above 10 units after about 0.35 s, at 19 after 1.5 s.
+    // Flight height factor per step: above 10 units after about 0.35 s, within a unit of the
+    // flight height (19) after 1.5 s.
     float flySpeed = 0.04f;
 
     static RunnerTuning forScene(RunSceneKind kind);
