@@ -3,8 +3,12 @@
 // flat once the run has settled (sampled at every simulated minute). Played twice: with enough
 // saved coins to pay every continue, so that one run goes on for the whole ten minutes, and
 // with none, so that each crash ends the run and the bot restarts from the end screen.
+//
+// The speed-up is given against both the wall clock and the process's CPU time: on a busy
+// machine the wall clock also counts the time spent waiting for a core.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -23,6 +27,7 @@
 #include "engine/store/Prefs.h"
 #include "persistence/PrefsKeys.h"
 #include "platform/headless/HeadlessLoop.h"
+#include "player/PlayerController_QLMTone.h"
 
 namespace {
 
@@ -34,11 +39,12 @@ constexpr int kCoinsForContinues = 100000;
 
 struct MinuteSample {
     int minute = 0;
-    double wallSeconds = 0.0;
+    double wallSeconds = 0.0, cpuSeconds = 0.0;  // since the first frame
     long long frames = 0;
     std::size_t liveObjects = 0;
     double residentMiB = 0.0;
     int runs = 0, crashes = 0;
+    dl::Vec3 runner{0.f};  // far below the track means it fell through
 };
 
 struct Played {
@@ -46,6 +52,12 @@ struct Played {
     std::vector<MinuteSample> minutes;
 };
 std::vector<Played> played;
+
+double cpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 double residentMiB() {
     std::ifstream statm("/proc/self/statm");
@@ -79,8 +91,25 @@ class ScratchStore {
     std::filesystem::path folder_;
 };
 
+std::vector<MinuteSample> playTenMinutes(dl::GameRuntime& runtime) {
+    std::vector<MinuteSample> samples;
+    long long frames = 0;
+    const auto wallStart = std::chrono::steady_clock::now();
+    const double cpuStart = cpuSeconds();
+    for (int minute = 1; minute <= kMinutes; ++minute) {
+        frames += dl::runHeadless(runtime.engine(), 60.0);
+        std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
+        const dl::AutoplayBot& bot = *runtime.autoplay();
+        samples.push_back({minute, wall.count(), cpuSeconds() - cpuStart, frames, liveObjects(),
+                           residentMiB(), bot.runs(), bot.crashes(),
+                           PlayerController_QLMTone::thisPosition});
+    }
+    return samples;
+}
+
 void BM_TenMinutesPlayedByTheBot(benchmark::State& state) {
     dl::Log::setEcho(false);
+    const int savedCoins = static_cast<int>(state.range(0));
     for (auto _ : state) {
         ScratchStore store;
         dl::RunOptions options;
@@ -90,33 +119,23 @@ void BM_TenMinutesPlayedByTheBot(benchmark::State& state) {
         options.seed = kSeed;
         options.prefsFile = store.file();
         dl::GameRuntime runtime(options);
-        dl::Prefs::setInt(PrefsKeys::kTotalCoins, static_cast<int>(state.range(0)));
+        dl::Prefs::setInt(PrefsKeys::kTotalCoins, savedCoins);
         if (!runtime.startFirstScene()) {
             state.SkipWithError("the run scene is not registered");
             return;
         }
-        played.push_back(
-            {state.range(0) > 0 ? "paying every continue" : "restarting after each crash", {}});
-        std::vector<MinuteSample>& samples = played.back().minutes;
-        long long frames = 0;
-        auto start = std::chrono::steady_clock::now();
-        for (int minute = 1; minute <= kMinutes; ++minute) {
-            frames += dl::runHeadless(runtime.engine(), 60.0);
-            std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
-            const dl::AutoplayBot& bot = *runtime.autoplay();
-            samples.push_back({minute, wall.count(), frames, liveObjects(), residentMiB(),
-                               bot.runs(), bot.crashes()});
-        }
-        const MinuteSample& first = samples.front();
-        const MinuteSample& last = samples.back();
+        played.push_back({savedCoins > 0 ? "paying every continue" : "restarting after each crash",
+                          playTenMinutes(runtime)});
+        const MinuteSample& first = played.back().minutes.front();
+        const MinuteSample& last = played.back().minutes.back();
         state.SetIterationTime(last.wallSeconds);
-        state.counters["speedup"] = kMinutes * 60.0 / last.wallSeconds;
-        state.counters["frames"] = static_cast<double>(frames);
+        state.counters["speedup_wall"] = kMinutes * 60.0 / last.wallSeconds;
+        state.counters["speedup_cpu"] = kMinutes * 60.0 / last.cpuSeconds;
+        state.counters["frames"] = static_cast<double>(last.frames);
         state.counters["objects_1m"] = static_cast<double>(first.liveObjects);
         state.counters["objects_10m"] = static_cast<double>(last.liveObjects);
         state.counters["rss_1m_MiB"] = first.residentMiB;
         state.counters["rss_10m_MiB"] = last.residentMiB;
-        state.counters["runs"] = last.runs;
         state.counters["crashes"] = last.crashes;
     }
 }
@@ -128,13 +147,21 @@ BENCHMARK(BM_TenMinutesPlayedByTheBot)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
 
+// Speed-ups so far and, on CPU time, over that minute alone (a growing world shows as a
+// falling last column).
 void printMinuteTable(const Played& run) {
-    std::printf("\n%s\n%6s %9s %9s %8s %8s %9s %5s %8s\n", run.name.c_str(), "minute", "wall s",
-                "speed-up", "frames", "objects", "RSS MiB", "runs", "crashes");
-    for (const MinuteSample& s : run.minutes)
-        std::printf("%6d %9.2f %8.0fx %8lld %8zu %9.1f %5d %8d\n", s.minute, s.wallSeconds,
-                    s.minute * 60.0 / s.wallSeconds, s.frames, s.liveObjects, s.residentMiB, s.runs,
-                    s.crashes);
+    std::printf("\n%s\n%6s %7s %7s %9s %8s %9s %7s %8s %7s %5s %7s %9s %8s\n", run.name.c_str(),
+                "minute", "wall s", "cpu s", "x (wall)", "x (cpu)", "x minute", "frames", "objects",
+                "RSS MiB", "runs", "crashes", "runner z", "runner y");
+    double cpuBefore = 0.0;
+    for (const MinuteSample& s : run.minutes) {
+        const double simulated = s.minute * 60.0;
+        std::printf("%6d %7.2f %7.2f %8.0fx %7.0fx %8.0fx %7lld %8zu %7.1f %5d %7d %9.0f %8.2f\n",
+                    s.minute, s.wallSeconds, s.cpuSeconds, simulated / s.wallSeconds,
+                    simulated / s.cpuSeconds, 60.0 / (s.cpuSeconds - cpuBefore), s.frames,
+                    s.liveObjects, s.residentMiB, s.runs, s.crashes, s.runner.z, s.runner.y);
+        cpuBefore = s.cpuSeconds;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "tests/app/ReplayRun.h"
 
+#include <unistd.h>
+
 #include <cmath>
+#include <cstring>
 
 #include "app/GameRuntime.h"
 #include "engine/core/Engine.h"
@@ -10,6 +13,7 @@
 #include "run_ui/IngameUiControlQLMTOne.h"
 #include "scenes/GameScenes.h"
 #include "tests/app/FrameHasher.h"
+#include "tests/store/ChildProcess.h"
 #include "tests/store/TempFolder.h"
 
 namespace dl::test {
@@ -22,15 +26,7 @@ std::string startButtonName() {
     return b ? b->object().name() : "";
 }
 
-}  // namespace
-
-bool gameSceneRegistered(const std::string& name) {
-    Engine scratch;
-    registerGameScenes();
-    return SceneManager::findScene(name) != nullptr;
-}
-
-ReplayOutcome play(const Replay& replay) {
+ReplayOutcome playHere(const Replay& replay) {
     TempFolder folder;
     RunOptions options;
     options.headless = true;
@@ -54,6 +50,66 @@ ReplayOutcome play(const Replay& replay) {
     outcome.hash = hasher.value();
     if (SceneObject* runner = SceneObject::findWithTag("Player"))
         outcome.runnerZ = runner->transform().position().z;
+    return outcome;
+}
+
+// The outcome crosses from the child as its fields' bytes and then the error text.
+void send(int fd, const ReplayOutcome& o) {
+    std::string bytes(reinterpret_cast<const char*>(&o.started), sizeof o.started);
+    bytes.append(reinterpret_cast<const char*>(&o.frames), sizeof o.frames);
+    bytes.append(reinterpret_cast<const char*>(&o.runnerZ), sizeof o.runnerZ);
+    bytes.append(reinterpret_cast<const char*>(&o.hash), sizeof o.hash);
+    bytes += o.error;
+    for (std::size_t done = 0; done < bytes.size();) {
+        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n <= 0) return;
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+bool receive(int fd, ReplayOutcome& o) {
+    std::string bytes;
+    char buffer[4096];
+    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) bytes.append(buffer, n);
+    const std::size_t fixed = sizeof o.started + sizeof o.frames + sizeof o.runnerZ + sizeof o.hash;
+    if (bytes.size() < fixed) return false;
+    const char* p = bytes.data();
+    std::memcpy(&o.started, p, sizeof o.started);
+    std::memcpy(&o.frames, p += sizeof o.started, sizeof o.frames);
+    std::memcpy(&o.runnerZ, p += sizeof o.frames, sizeof o.runnerZ);
+    std::memcpy(&o.hash, p += sizeof o.runnerZ, sizeof o.hash);
+    o.error = bytes.substr(fixed);
+    return true;
+}
+
+}  // namespace
+
+bool gameSceneRegistered(const std::string& name) {
+    Engine scratch;
+    registerGameScenes();
+    return SceneManager::findScene(name) != nullptr;
+}
+
+ReplayOutcome play(const Replay& replay) {
+    int channel[2];
+    ReplayOutcome outcome;
+    if (pipe(channel) != 0) {
+        outcome.error = "no pipe for the replay";
+        return outcome;
+    }
+    pid_t child = startChild([&] {
+        close(channel[0]);
+        send(channel[1], playHere(replay));
+        close(channel[1]);
+        return 0;
+    });
+    close(channel[1]);
+    bool received = receive(channel[0], outcome);
+    close(channel[0]);
+    ChildResult ended = waitForChild(child);
+    if (!received || !ended.exited || ended.code != 0)
+        outcome.error = "the replay's process ended early (signal " + std::to_string(ended.signal) +
+                        ", exit " + std::to_string(ended.code) + ")";
     return outcome;
 }
 

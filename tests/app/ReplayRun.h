@@ -28,6 +28,10 @@ struct ReplayOutcome {
     std::uint64_t hash = 0;
 };
 
+// Each replay runs in a fresh child process, as `dashline` would: a few of the game's statics
+// outlive scenes on purpose (the power-up box's timing, the coins' spin counter, the runner's
+// last position), so a second run in one process starts from what the first left behind, as a
+// Restart does, and plays differently from the same run started afresh.
 ReplayOutcome play(const Replay& replay);
 
 }  // namespace dl::test
