@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <set>
 
 #include "engine/core/Log.h"
@@ -120,6 +121,29 @@ TEST_F(ReportCliTest, TheBotsRunReportsWhatItPlayed) {
     EXPECT_GE(numberAt(*json, "autoplay.runs"), 1);
     EXPECT_GT(numberAt(*json, "autoplay.running_seconds"), 0);
     EXPECT_TRUE(at(*json, "autoplay.crashes") && at(*json, "autoplay.first_crash_seconds"));
+}
+
+TEST_F(ReportCliTest, TheSameSeedAndInputScriptPrintTheSameReport) {
+    const std::string script = folder.file("input.txt");
+    writeFile(script,
+              "0.5 pointer down 270 480\n0.55 pointer up 270 480\n"  // the start dialog
+              "1.5 key Left down\n1.55 key Left up\n2.5 key Right down\n2.55 key Right up\n"
+              "3.5 key Up down\n3.55 key Up up\n4.5 key Down down\n4.55 key Down up\n"
+              "6 key Space down\n6.05 key Space up\n7.5 key Right down\n7.55 key Right up\n");
+    std::string reports[2];
+    for (std::string& text : reports) {
+        std::filesystem::remove(folder.file("prefs.db"));
+        ProcessOutcome run =
+            runDashline({"--headless", "--scene", "gamePlay", "--prefs", folder.file("prefs.db"),
+                         "--seconds", "10", "--seed", "99", "--input", script, "--report"});
+        ASSERT_EQ(run.code, 0) << run.err;
+        text = run.out;
+    }
+    EXPECT_EQ(reports[0], reports[1]);
+    std::string error;
+    auto json = JsonValue::parse(reports[0], error);
+    ASSERT_TRUE(json) << error;
+    EXPECT_GT(numberAt(*json, "player.z"), 50) << "the tap started the run: " << reports[0];
 }
 
 }  // namespace
