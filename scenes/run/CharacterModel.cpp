@@ -196,55 +196,7 @@ FigureMeshes figureMeshes(const CharacterBuild& b) {
     return m;
 }
 
-Vec4 rgb(float r, float g, float b) {
-    return {r, g, b, 1.f};
-}
-
 }  // namespace
-
-const std::vector<CharacterLook>& characterLooks() {
-    static const std::vector<CharacterLook> looks{
-        {"Dash",
-         {rgb(0.96f, 0.8f, 0.66f), rgb(0.35f, 0.2f, 0.1f), rgb(0.85f, 0.15f, 0.12f),
-          rgb(0.95f, 0.95f, 0.95f), rgb(0.2f, 0.3f, 0.6f), rgb(0.95f, 0.95f, 0.95f),
-          rgb(0.1f, 0.1f, 0.12f), rgb(0.95f, 0.75f, 0.1f)},
-         {1.f, 1.f, HairStyle::Cap}},
-        {"Rook",
-         {rgb(0.8f, 0.6f, 0.45f), rgb(0.55f, 0.4f, 0.2f), rgb(0.35f, 0.5f, 0.25f),
-          rgb(0.6f, 0.45f, 0.25f), rgb(0.55f, 0.45f, 0.3f), rgb(0.35f, 0.22f, 0.12f),
-          rgb(0.1f, 0.1f, 0.1f), rgb(0.4f, 0.28f, 0.15f)},
-         {1.1f, 1.f, HairStyle::Hat}},
-        {"Vex",
-         {rgb(0.95f, 0.85f, 0.78f), rgb(0.7f, 0.2f, 0.9f), rgb(0.2f, 0.2f, 0.25f),
-          rgb(0.7f, 0.2f, 0.9f), rgb(0.15f, 0.15f, 0.18f), rgb(0.85f, 0.2f, 0.5f),
-          rgb(0.1f, 0.1f, 0.1f), rgb(0.2f, 0.9f, 0.8f)},
-         {0.95f, 1.f, HairStyle::Spikes}},
-        {"Blaze",
-         {rgb(0.55f, 0.38f, 0.25f), rgb(0.1f, 0.1f, 0.1f), rgb(0.98f, 0.8f, 0.1f),
-          rgb(0.1f, 0.1f, 0.1f), rgb(0.12f, 0.12f, 0.14f), rgb(0.98f, 0.45f, 0.1f),
-          rgb(0.05f, 0.05f, 0.05f), rgb(0.98f, 0.45f, 0.1f)},
-         {1.05f, 1.02f, HairStyle::Band}},
-        {"Shade",
-         {rgb(0.85f, 0.7f, 0.6f), rgb(0.08f, 0.08f, 0.1f), rgb(0.12f, 0.12f, 0.16f),
-          rgb(0.8f, 0.1f, 0.1f), rgb(0.1f, 0.1f, 0.13f), rgb(0.08f, 0.08f, 0.1f),
-          rgb(0.9f, 0.9f, 0.9f), rgb(0.8f, 0.1f, 0.1f)},
-         {0.92f, 1.f, HairStyle::Hood}},
-        {"Nova",
-         {rgb(0.98f, 0.88f, 0.8f), rgb(0.98f, 0.85f, 0.35f), rgb(0.95f, 0.95f, 0.98f),
-          rgb(0.9f, 0.7f, 0.2f), rgb(0.85f, 0.85f, 0.9f), rgb(0.9f, 0.7f, 0.2f),
-          rgb(0.15f, 0.3f, 0.7f), rgb(0.2f, 0.6f, 0.95f)},
-         {1.f, 1.04f, HairStyle::Mohawk}},
-    };
-    return looks;
-}
-
-CharacterLook pursuerLook() {
-    return {"Pursuer",
-            {rgb(0.35f, 0.45f, 0.3f), rgb(0.15f, 0.1f, 0.08f), rgb(0.3f, 0.2f, 0.15f),
-             rgb(0.5f, 0.1f, 0.08f), rgb(0.2f, 0.15f, 0.12f), rgb(0.12f, 0.1f, 0.08f),
-             rgb(1.f, 0.2f, 0.1f), rgb(0.6f, 0.55f, 0.5f)},
-            {1.4f, 1.05f, HairStyle::Mohawk}};
-}
 
 TexturePtr makePaletteTexture(const CharacterPalette& palette) {
     auto texture = std::make_shared<Texture>(kSlots, 1);

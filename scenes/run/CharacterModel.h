@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/Material.h"
@@ -26,16 +25,6 @@ struct CharacterBuild {
     float scale = 1.f;  // the whole figure
     HairStyle hair = HairStyle::Cap;
 };
-
-struct CharacterLook {
-    std::string name;
-    CharacterPalette palette;
-    CharacterBuild build;
-};
-
-// The six characters of the character choice, in its order.
-const std::vector<CharacterLook>& characterLooks();
-CharacterLook pursuerLook();
 
 TexturePtr makePaletteTexture(const CharacterPalette& palette);
 

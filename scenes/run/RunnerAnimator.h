@@ -18,11 +18,4 @@ std::shared_ptr<const AnimatorController> makeRunnerAnimator();
 // The pursuer: Run, and an attack on "attack" that holds until "Run".
 std::shared_ptr<const AnimatorController> makePursuerAnimator();
 
-// Lengths that tests and tuning rely on, in seconds.
-struct RunnerClipLengths {
-    static constexpr float kRoll = 0.65f;
-    static constexpr float kSlide = 0.7f;
-    static constexpr float kJumpRise = 0.35f;
-};
-
 }  // namespace dl

@@ -15,6 +15,7 @@
 #include "player/PlayerController_QLMTone.h"
 #include "player/PlayerEnemyController.h"
 #include "player/PlayerObstacleCheck_QLMTone.h"
+#include "scenes/run/CharacterLooks.h"
 #include "scenes/run/CharacterModel.h"
 #include "scenes/run/RigPose.h"
 #include "scenes/run/RunnerAnimator.h"
