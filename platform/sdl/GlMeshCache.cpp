@@ -1,5 +1,7 @@
 #include "platform/sdl/GlMeshCache.h"
 
+#include "engine/core/Log.h"
+
 namespace dl {
 namespace {
 
@@ -43,6 +45,12 @@ const GlMesh& GlMeshCache::get(const MeshPtr& mesh) {
 }
 
 void GlMeshCache::upload(const Mesh& mesh, GlMesh& gl) {
+    gl.submeshes.clear();
+    // Out-of-range indices would make the GPU read past the vertices: such a mesh is skipped.
+    if (!mesh.valid()) {
+        Log::line("A mesh with uneven vertex arrays or out-of-range indices is not drawn");
+        return;
+    }
     if (!gl.vao) {
         glGenVertexArrays(1, &gl.vao);
         glGenBuffers(1, &gl.vertices);
@@ -61,7 +69,6 @@ void GlMeshCache::upload(const Mesh& mesh, GlMesh& gl) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.indices.size() * sizeof(std::uint32_t)),
                  mesh.indices.data(), GL_STATIC_DRAW);
     glBindVertexArray(0);
-    gl.submeshes.clear();
     for (std::size_t i = 0; i < mesh.submeshCount(); ++i) gl.submeshes.push_back(mesh.submesh(i));
 }
 

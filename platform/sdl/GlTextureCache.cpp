@@ -10,6 +10,9 @@ GlTextureCache::~GlTextureCache() {
 
 GLuint GlTextureCache::get(const TexturePtr& texture) {
     if (!texture || texture->width() <= 0 || texture->height() <= 0) return white();
+    // Pixels edited down to fewer than the size says would be read past their end.
+    const std::size_t needed = std::size_t(texture->width()) * std::size_t(texture->height()) * 4;
+    if (texture->pixels().size() < needed) return white();
     Entry& e = entries_[texture.get()];
     if (e.source.lock() != texture || e.version != texture->version()) {
         e.source = texture;

@@ -208,6 +208,24 @@ TEST_F(WindowFrameTest, RepeatedPropsShareDrawCalls) {
     EXPECT_GT(s.particles, 0);
 }
 
+TEST_F(WindowFrameTest, BrokenMeshOrTextureIsLeftOutNotRead) {
+    auto broken = std::make_shared<Mesh>(Primitives::box());
+    broken->indices.push_back(9999);
+    broken->indices.push_back(0);
+    broken->indices.push_back(1);
+    SceneObject& o = SceneObject::create("Broken");
+    o.transform().setPosition({0.f, 1.f, 5.f});
+    o.addComponent<MeshRenderer>(broken, Material::make({1.f, 0.f, 0.f, 1.f}));
+    auto cut = std::make_shared<Texture>(64, 64);
+    cut->pixels().resize(16);
+    box({2.f, 1.f, 8.f}, Vec4(1.f), Material::make(Vec4(1.f), cut));
+    drawOneFrame();
+    drawOneFrame();
+    EXPECT_TRUE(Log::contains("is not drawn"));
+    Vec2 where = whereCameraPuts({0.f, 1.f, 5.f});
+    EXPECT_LT(at(int(where.x), int(where.y)).r, 50);  // the sky, not the broken box
+}
+
 TEST_F(WindowFrameTest, RendererRebuildsAfterALostContext) {
     box({0.f, 1.f, 5.f}, {1.f, 0.f, 0.f, 1.f});
     drawOneFrame();
