@@ -20,9 +20,8 @@ void FrameHasher::addFrame() {
 }
 
 void FrameHasher::addObjects() {
-    const auto& objects = Engine::current().world().objects();
-    addWhole(static_cast<long long>(objects.size()));
-    for (const auto& o : objects) {
+    for (const auto& o : Engine::current().world().objects()) {
+        if (o->isDestroying()) continue;
         addText(o->name());
         addWhole(o->activeInHierarchy() ? 1 : 0);
         Vec3 p = o->transform().position();

@@ -6,7 +6,7 @@
 namespace dl::test {
 
 // Folds what a run looks like at the end of each frame into one 64-bit value (FNV-1a): every
-// object's name, active flag and world position (rounded to 1e-4), the runner's state, the
+// live object's name, active flag and world position (rounded to 1e-4), the runner's state, the
 // clocks and the saved store's entries. Two runs hash alike only when they pass through the
 // same states in the same order.
 class FrameHasher {
