@@ -21,6 +21,13 @@
 #include "engine/render/ProceduralTextures.h"
 #include "engine/render/ShaderGlobals.h"
 #include "platform/sdl/SdlApp.h"
+#if defined(DL_HAS_DL_UI)
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiElement.h"
+#endif
 
 using namespace dl;
 
@@ -180,5 +187,53 @@ void BM_RunScene300Meshes(benchmark::State& state) {
     ShaderGlobals::clear();
 }
 BENCHMARK(BM_RunScene300Meshes)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+#if defined(DL_HAS_DL_UI)
+// A run's overlay on top: counters, a timer bar, buttons and a few labels.
+void buildOverlay() {
+    SceneObject& canvas = createCanvasObject("HUD");
+    auto element = [&](const char* name, Vec2 anchor, Vec2 size) -> SceneObject& {
+        SceneObject& o = createUiObject(name, &canvas);
+        o.getComponent<RectLayout>()->setAnchor(anchor);
+        o.getComponent<RectLayout>()->setSize(size);
+        return o;
+    };
+    const char* labels[] = {"002", "000465", "x 1", "SWIPE TO MOVE", "BEST 1234"};
+    for (int i = 0; i < 5; ++i) {
+        SceneObject& o = element("Label", {0.5f, 0.95f - 0.08f * float(i)}, {600.f, 80.f});
+        Sprite panel;
+        panel.shape = SpriteShape::RoundedRectangle;
+        panel.cornerRadius = 0.4f;
+        o.addComponent<Image>().setSprite(panel);
+        o.getComponent<Image>()->setColor({0.1f, 0.15f, 0.25f, 0.7f});
+        SceneObject& t = element("Text", {0.5f, 0.95f - 0.08f * float(i)}, {600.f, 80.f});
+        Text& text = t.addComponent<Text>();
+        text.setText(labels[i]);
+        text.setFontSize(48.f);
+        text.setBold(true);
+    }
+    for (int i = 0; i < 4; ++i) {
+        Image& bar =
+            element("Bar", {0.2f + 0.2f * float(i), 0.1f}, {120.f, 120.f}).addComponent<Image>();
+        bar.setType(ImageType::Filled);
+        bar.setFillMethod(FillMethod::Radial360);
+        bar.setFillAmount(0.3f + 0.15f * float(i));
+        bar.setColor({1.f, 0.8f, 0.2f, 0.9f});
+    }
+}
+
+void BM_RunSceneWithOverlay(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) return state.SkipWithError("no display");
+    Stage stage;
+    if (!stage.open()) return state.SkipWithError("no GL 3.3 window");
+    buildRunScene();
+    buildOverlay();
+    stage.frame();
+    for (auto _ : state) stage.frame();
+    reportFrames(state, stage);
+    ShaderGlobals::clear();
+}
+BENCHMARK(BM_RunSceneWithOverlay)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+#endif
 
 }  // namespace
