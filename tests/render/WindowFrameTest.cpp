@@ -22,6 +22,9 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/ShaderGlobals.h"
 #include "platform/sdl/SdlApp.h"
+#if defined(DL_HAS_DL_PLATFORM)
+#include "platform/sdl/SdlPlatform.h"
+#endif
 
 #include <epoxy/gl.h>
 #if defined(DL_HAS_DL_UI)
@@ -257,6 +260,22 @@ TEST_F(WindowFrameTest, ScreenshotIsThePictureOnScreen) {
     stbi_image_free(png);
     std::filesystem::remove(path);
 }
+
+#if defined(DL_HAS_DL_PLATFORM)
+TEST_F(WindowFrameTest, PlatformScreenshotIsTheFrameBeingDrawnAndQuitEndsTheLoop) {
+    SdlPlatform platform(app->window(), app->render());
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "dl-platform-shot.png").string();
+    std::filesystem::remove(path);
+    EXPECT_TRUE(platform.captureScreenshot(path));
+    EXPECT_FALSE(std::filesystem::exists(path));  // saved once this frame has been drawn
+    drawOneFrame();
+    EXPECT_TRUE(std::filesystem::exists(path));
+    std::filesystem::remove(path);
+    platform.quit();
+    EXPECT_TRUE(engine->quitRequested());
+}
+#endif
 
 TEST_F(WindowFrameTest, DriverCapturesAtTheSimulatedTimeAndEnds) {
     box({0.f, 1.f, 5.f}, {1.f, 0.f, 0.f, 1.f});
