@@ -12,6 +12,7 @@
 #include "menus/loadingText.h"
 #include "persistence/PrefsKeys.h"
 #include "run_ui/IngameUiControlQLMTOne.h"
+#include "scenes/run/MissionTasks.h"
 #include "scenes/run/OverlayKit.h"
 #include "scenes/run/RunOverlayParts.h"
 #include "scenes/run/StartDialogCloser.h"
@@ -46,9 +47,12 @@ void buildStartDialog(SceneObject& ui, IngameUiControlQLMTOne& hud) {
     label("Title", box, {kCentre, {0.f, 190.f}, {560.f, 80.f}}, "READY?", 64.f, colour::kGold);
     const int best = static_cast<int>(Prefs::getFloat(PrefsKeys::kBestDistance, 0.f) + 0.5f);
     label("Best", box, {kCentre, {0.f, 90.f}, {560.f, 60.f}}, "BEST " + std::to_string(best), 40.f);
-    label("Hint1", box, {kCentre, {0.f, 10.f}, {560.f, 50.f}}, "SWIPE LEFT OR RIGHT TO DODGE",
-          28.f);
-    label("Hint2", box, {kCentre, {0.f, -40.f}, {560.f, 50.f}}, "UP TO JUMP, DOWN TO ROLL", 28.f);
+    // The open mission tasks, or how to play while the missions have not been set up yet.
+    std::vector<std::string> lines = openMissionTasks(3);
+    if (lines.empty()) lines = {"SWIPE LEFT OR RIGHT TO DODGE", "UP TO JUMP, DOWN TO ROLL"};
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        label("Task" + std::to_string(i + 1), box,
+              {kCentre, {0.f, 10.f - 45.f * static_cast<float>(i)}, {560.f, 50.f}}, lines[i], 28.f);
     label("Tap", box, {kCentre, {0.f, -170.f}, {560.f, 80.f}}, "TAP TO RUN", 56.f, colour::kGreen);
     auto& start = dialog.addComponent<Button>();
     Ref<IngameUiControlQLMTOne> overlay(&hud);
