@@ -4,7 +4,8 @@
 #
 #   scripts/soak.sh [SECONDS] [FIRST_SEED]      (defaults: 300 simulated seconds, seeds 1..20)
 #
-# DASHLINE=path/to/dashline uses that program; otherwise a Release build is made in build/soak.
+# DASHLINE=path/to/dashline uses that program; otherwise a Release build is made in
+# $SOAK_BUILD (default build/soak).
 # JOBS=N plays N seeds at once (default 4). Each seed starts from fresh saved progress, so the
 # bot sees the tutorial and has no coins for continues. A seed without a crash counts with the
 # seconds it ran (marked "no crash"), which holds the median down rather than up.
@@ -17,10 +18,11 @@ seeds=20
 jobs=${JOBS:-4}
 
 if [[ -z "${DASHLINE:-}" ]]; then
-    cmake -S . -B build/soak -G Ninja -DCMAKE_BUILD_TYPE=Release -DDL_TESTS=OFF -DDL_BENCH=OFF \
+    build=${SOAK_BUILD:-build/soak}
+    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DDL_TESTS=OFF -DDL_BENCH=OFF \
         >/dev/null
-    cmake --build build/soak --target dashline >/dev/null
-    DASHLINE=$PWD/build/soak/app/dashline
+    cmake --build "$build" --target dashline >/dev/null
+    DASHLINE=$PWD/$build/app/dashline
 fi
 export DASHLINE seconds
 

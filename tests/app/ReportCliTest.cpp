@@ -69,8 +69,10 @@ class ReportCliTest : public testing::Test {
     }
 
     // Runs the scene and reads the report, failing the test when it is not one JSON object.
-    std::optional<JsonValue> report(std::vector<std::string> args) {
-        args.insert(args.begin(), {"--headless", "--scene", "gamePlay", "--prefs",
+    std::optional<JsonValue> report(std::vector<std::string> args,
+                                    const std::string& scene = "gamePlay") {
+        std::filesystem::remove(folder.file("prefs.db"));
+        args.insert(args.begin(), {"--headless", "--scene", scene, "--prefs",
                                    folder.file("prefs.db"), "--report"});
         ProcessOutcome run = runDashline(args);
         EXPECT_EQ(run.code, 0) << run.err;
@@ -90,24 +92,28 @@ class ReportCliTest : public testing::Test {
 };
 
 TEST_F(ReportCliTest, AnUntouchedRunWaitsBehindTheStartDialog) {
-    auto json = report({"--seconds", "2", "--seed", "5"});
-    ASSERT_TRUE(json);
-    EXPECT_EQ(textAt(*json, "scene"), "gamePlay");
-    EXPECT_EQ(numberAt(*json, "frames"), 120);
-    EXPECT_EQ(numberAt(*json, "sim_seconds"), 2);
-    EXPECT_EQ(numberAt(*json, "time_scale"), 0) << "the start dialog holds the run";
-    EXPECT_EQ(textAt(*json, "screen"), "start");
-    EXPECT_EQ(textAt(*json, "player.lane"), "two");
-    EXPECT_EQ(numberAt(*json, "run.distance"), 0);
-    EXPECT_EQ(numberAt(*json, "continue_price"), 0);
+    for (const std::string scene : {"gamePlay", "gameplay T"}) {
+        if (!gameSceneRegistered(scene)) continue;
+        SCOPED_TRACE(scene);
+        auto json = report({"--seconds", "2", "--seed", "5"}, scene);
+        ASSERT_TRUE(json);
+        EXPECT_EQ(textAt(*json, "scene"), scene);
+        EXPECT_EQ(numberAt(*json, "frames"), 120);
+        EXPECT_EQ(numberAt(*json, "sim_seconds"), 2);
+        EXPECT_EQ(numberAt(*json, "time_scale"), 0) << "the start dialog holds the run";
+        EXPECT_EQ(textAt(*json, "screen"), "start");
+        EXPECT_EQ(textAt(*json, "player.lane"), "two");
+        EXPECT_EQ(numberAt(*json, "run.distance"), 0);
+        EXPECT_EQ(numberAt(*json, "continue_price"), 0);
 
-    double tagged = 0;
-    for (const auto& [tag, count] : at(*json, "objects.by_tag")->members()) {
-        ASSERT_TRUE(count.isNumber()) << tag;
-        tagged += count.number();
+        double tagged = 0;
+        for (const auto& [tag, count] : at(*json, "objects.by_tag")->members()) {
+            ASSERT_TRUE(count.isNumber()) << tag;
+            tagged += count.number();
+        }
+        EXPECT_EQ(tagged, numberAt(*json, "objects.total"));
+        EXPECT_GE(numberAt(*json, "objects.by_tag.Player"), 1);
     }
-    EXPECT_EQ(tagged, numberAt(*json, "objects.total"));
-    EXPECT_GE(numberAt(*json, "objects.by_tag.Player"), 1);
 }
 
 TEST_F(ReportCliTest, TheBotsRunReportsWhatItPlayed) {
