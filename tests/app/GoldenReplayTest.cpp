@@ -8,7 +8,7 @@ namespace dl::test {
 namespace {
 
 // Tap to start, the tutorial's four moves, then lane changes, jumps and a roll among the
-// obstacles. Each key goes up a frame after it went down, as a quick tap.
+// obstacles. Each key goes up a twentieth of a second after it went down, as a quick tap.
 std::string tapsAndDodges(const std::string& startButton) {
     std::string script = startButton.empty() ? "0.5 pointer down 270 480\n0.55 pointer up 270 480\n"
                                              : "0.5 click " + startButton + "\n";
