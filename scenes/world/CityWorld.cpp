@@ -105,11 +105,12 @@ std::vector<Template> CityWorld::segments(const WorldKitPtr& kit, float length) 
 }
 
 WorldLook CityWorld::look() {
-    // Moonlight: the lit windows, lamps and signs carry the street.
-    return {{0.04f, 0.05f, 0.12f, 1.f},
-            {0.07f, 0.08f, 0.16f, 1.f},
-            35.f,
-            150.f,
+    // Moonlight: the lit windows, lamps and signs carry the street. The night haze matches the
+    // sky and closes in before the newest segment ends, as in the temple.
+    return {{0.05f, 0.06f, 0.14f, 1.f},
+            {0.05f, 0.06f, 0.14f, 1.f},
+            25.f,
+            95.f,
             {0.55f, 0.6f, 0.85f},
             0.55f,
             {0.16f, 0.17f, 0.26f}};

@@ -105,8 +105,10 @@ Template TempleWorld::startingStretch(const WorldKitPtr& kit, float length) {
                               2.f * length + 2.f, false);
 }
 
+// The haze is the sky's own colour and closes in before the track's newest segment ends
+// (it is made only as the runner nears it), so the road fades out instead of stopping.
 WorldLook TempleWorld::look() {
-    return {{0.55f, 0.75f, 0.95f, 1.f}, {0.7f, 0.82f, 0.86f, 1.f}, 45.f, 160.f};
+    return {{0.62f, 0.78f, 0.92f, 1.f}, {0.62f, 0.78f, 0.92f, 1.f}, 30.f, 100.f};
 }
 
 }  // namespace dl
