@@ -62,7 +62,15 @@ Material& MeshRenderer::material(std::size_t index) {
 
 Bounds MeshRenderer::worldBounds() const {
     if (!mesh_) return {transform().position(), Vec3(0.f)};
-    return mesh_->bounds().transformed(transform().localToWorld());
+    const std::uint64_t moved = transform().version();
+    if (cachedMesh_ != mesh_.get() || cachedMeshVersion_ != mesh_->version() ||
+        cachedTransformVersion_ != moved) {
+        cachedBounds_ = mesh_->bounds().transformed(transform().localToWorld());
+        cachedMesh_ = mesh_.get();
+        cachedMeshVersion_ = mesh_->version();
+        cachedTransformVersion_ = moved;
+    }
+    return cachedBounds_;
 }
 
 const std::vector<MeshRenderer*>& MeshRenderer::all() {

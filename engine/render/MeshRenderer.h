@@ -55,6 +55,12 @@ class MeshRenderer : public Component {
     friend class VisibilityTracker;
 
     MeshPtr mesh_;
+    // World bounds of the last query, reused while neither the transform nor the mesh moved
+    // (most of the track stands still; visibility asks for every renderer every frame).
+    mutable Bounds cachedBounds_{};
+    mutable const Mesh* cachedMesh_ = nullptr;
+    mutable std::uint64_t cachedMeshVersion_ = 0;
+    mutable std::uint64_t cachedTransformVersion_ = 0;
     std::vector<MaterialPtr> materials_;
     std::vector<bool> ownsMaterial_;
     bool visible_ = false;        // this renderer, last pass

@@ -33,21 +33,24 @@ void VisibilityTracker::update(float screenAspect) {
             }
     }
 
-    // The object's state is kept on its first renderer; the others only contribute.
+    // The object's state is kept on its first renderer (in registration order); the others
+    // only contribute. One lookup per renderer rather than a scan of its object's components;
+    // objects are visited in renderer order so the notices come in a repeatable order.
+    leadIndex_.clear();
+    leads_.clear();
+    for (MeshRenderer* r : renderers) {
+        auto [it, fresh] = leadIndex_.try_emplace(&r->object(), leads_.size());
+        if (fresh)
+            leads_.push_back({r, r->visible_});
+        else
+            leads_[it->second].anyVisible = leads_[it->second].anyVisible || r->visible_;
+    }
     appeared_.clear();
     vanished_.clear();
-    for (MeshRenderer* r : renderers) {
-        SceneObject& o = r->object();
-        MeshRenderer* first = nullptr;
-        bool any = false;
-        for (const auto& c : o.components())
-            if (auto* m = dynamic_cast<MeshRenderer*>(c.get())) {
-                if (!first) first = m;
-                any = any || m->visible_;
-            }
-        if (first != r || any == r->objectVisible_) continue;
-        r->objectVisible_ = any;
-        (any ? appeared_ : vanished_).emplace_back(&o);
+    for (const Lead& lead : leads_) {
+        if (lead.anyVisible == lead.first->objectVisible_) continue;
+        lead.first->objectVisible_ = lead.anyVisible;
+        (lead.anyVisible ? appeared_ : vanished_).emplace_back(&lead.first->object());
     }
 
     // Sent only after the pass: a handler may destroy or create renderers.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/SceneObject.h"
@@ -24,6 +25,12 @@ class VisibilityTracker {
                           float screenAspect);
 
   private:
+    struct Lead {
+        MeshRenderer* first;
+        bool anyVisible;
+    };
+    std::unordered_map<const SceneObject*, std::size_t> leadIndex_;
+    std::vector<Lead> leads_;
     std::vector<ObjectRef> appeared_;
     std::vector<ObjectRef> vanished_;
 };
