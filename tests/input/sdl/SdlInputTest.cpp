@@ -4,6 +4,11 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSubsystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
+#include "engine/ui/UiElement.h"
+#include "engine/ui/UiSubsystem.h"
 #include "platform/sdl/SdlInput.h"
 
 using dl::Input;
@@ -139,4 +144,31 @@ TEST_F(SdlInputTest, WithoutASensorTheAccelerationStaysZero) {
     sdl.openAccelerometer();  // none on a build machine; must not fail
     frame();
     EXPECT_EQ(Input::acceleration(), (dl::Vec3{0.f, 0.f, 0.f}));
+}
+
+// The whole way from the window to the game: SDL's mouse events become the pointer, the
+// overlay routes it to the button under it, and the button calls its handler with its name.
+TEST_F(SdlInputTest, AButtonClickedWithSdlMouseEventsCallsItsHandler) {
+    dl::UiSubsystem ui(&input);
+    engine.addSubsystem(ui);
+    dl::SceneObject& canvas = dl::createCanvasObject("Canvas");
+    dl::SceneObject& pause = dl::createUiObject("Pause", &canvas);
+    auto& layout = *pause.getComponent<dl::RectLayout>();
+    layout.setAnchor({0.5f, 0.5f});
+    layout.setSize({200.f, 100.f});  // canvas units; the screen is the 720×1280 reference
+    pause.addComponent<dl::Image>();
+    std::vector<std::string> clicked;
+    pause.addComponent<dl::Button>().addClickHandler(
+        [&](const std::string& name) { clicked.push_back(name); });
+    frame();
+    mouse(SDL_MOUSEBUTTONDOWN, 360, 640);  // the middle of the window, y counted from the top
+    frame();
+    mouse(SDL_MOUSEBUTTONUP, 360, 640);
+    frame();
+    mouse(SDL_MOUSEBUTTONDOWN, 20, 20);  // far from the button
+    frame();
+    mouse(SDL_MOUSEBUTTONUP, 20, 20);
+    frame();
+    EXPECT_EQ(clicked, (std::vector<std::string>{"Pause"}));
+    engine.removeSubsystem(ui);
 }
