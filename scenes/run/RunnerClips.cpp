@@ -168,15 +168,12 @@ RunnerClips RunnerClips::make() {
                         {0.1f, slidePose()},
                         {0.55f, slidePose()},
                         {RunnerClipLengths::kSlide, stride(20.f)}});
-    // A crash near the ground lifts the runner's origin to 1.28 and keeps it there while it
-    // lies, so the fall is posed that much lower to land the figure on the road.
-    constexpr float kCrashLift = 1.28f;
     c.crashBack = poseClip("CrashBack", 0.8f, false,
-                           {{0.f, raised(stride(0.f), rig::kHipHeight - kCrashLift)},
-                            {0.25f, knockedBack(-40.f, 0.8f - kCrashLift)},
-                            {0.6f, knockedBack(-90.f, 0.3f - kCrashLift)},
-                            {0.8f, knockedBack(-88.f, 0.28f - kCrashLift)}});
-    c.dead = poseClip("Dead", 1.f, true, {{0.f, knockedBack(-88.f, 0.28f - kCrashLift)}});
+                           {{0.f, stride(0.f)},
+                            {0.25f, knockedBack(-40.f, 0.8f)},
+                            {0.6f, knockedBack(-90.f, 0.3f)},
+                            {0.8f, knockedBack(-88.f, 0.28f)}});
+    c.dead = poseClip("Dead", 1.f, true, {{0.f, knockedBack(-88.f, 0.28f)}});
     c.jetPackJump = poseClip("JetPackJump", 0.5f, false,
                              {{0.f, crouchPose()}, {0.2f, jumpPose()}, {0.5f, flyPose(0.f)}});
     c.jetPackFly = poseClip("JetPackFly", 1.f, true,

@@ -17,6 +17,7 @@
 #include "player/PlayerObstacleCheck_QLMTone.h"
 #include "scenes/run/CharacterLooks.h"
 #include "scenes/run/CharacterModel.h"
+#include "scenes/run/CrashRest.h"
 #include "scenes/run/RigPose.h"
 #include "scenes/run/RunnerAnimator.h"
 #include "scenes/run/RunnerFollower.h"
@@ -117,6 +118,7 @@ SceneObject& blobShadow(SceneObject& player) {
 void addCharacters(PlayerController_QLMTone& runner, SceneObject& player) {
     auto animator = makeRunnerAnimator();
     SceneObject& holder = child("Characters", player, Vec3(0.f));
+    holder.addComponent<CrashRest>().runner = &runner;
     runner.playerMaterial = Material::make(Vec4(1.f));
     runner.playerMaterial->name = "Runner";
     for (const CharacterLook& look : characterLooks()) {
