@@ -78,8 +78,8 @@ class IngameUiControlQLMTOne : public dl::Behaviour {
     void Multiplier_IngameCount();
     void Distance_IngameCount();
 
-    // Adds this run's coins to the saved total, once per run: the end screen banks them, and
-    // a run left without reaching it (Home, Restart) banks them when the overlay goes.
+    // Adds this run's coins to the saved total, once per run, when the end screen opens; a run
+    // left without reaching it (Home, Restart from the pause menu) forfeits them.
     void bankRunCoins();
     // The price of the continue last offered in this run; 0 before any offer.
     float lastOfferedPrice() const;

@@ -41,7 +41,7 @@ class GameControllerQLMTONE : public dl::Behaviour {
     bool isGamePaused = false;
     int CoinMultipler = 0;
     dl::Ref<dl::Transform> playerTransform;
-    // The runner's z when the last segment was made.
+    // Where the runner's progress is counted from: its starting z, then 55 more at each segment.
     float lastPlayerPosition = 0.f;
     dl::Ref<dl::Transform> mainCameraTrans;
     std::vector<dl::Template> World1;

@@ -159,7 +159,6 @@ TEST_F(EndScreen, RemovesTheTrackObjectsASecondLater) {
     EXPECT_FALSE(prop);
 }
 
-// A run left without the end screen (Home or Restart) keeps its coins.
 // Only the end screen banks a run's coins: a run left from the pause menu forfeits them.
 TEST_F(HudTest, ARunLeftMidwayForfeitsItsCoins) {
     Prefs::setInt(PrefsKeys::kTotalCoins, 10);
