@@ -152,9 +152,6 @@ void PlayerController_QLMTone::pickUpJumpShoes(dl::SceneObject& pickUp) {
 
 void PlayerController_QLMTone::pickUpJetPack(dl::SceneObject& pickUp) {
     announcePowerUp(" JetPack Power");
-    // The flight climbs from where the runner is: the height left over from an earlier
-    // flight would lift it 19 units in a single step.
-    if (CurrentState != PlayerStates::fly) flyHeight = transform().position().y;
     CurrentState = PlayerStates::fly;  // the flight step takes over from the next step
     runlinks::playSound("PickUp");
     if (SoundController* sound = runlinks::sound(); sound && sound->jetPackSound)

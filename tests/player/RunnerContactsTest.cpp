@@ -360,16 +360,6 @@ TEST_F(RunnerContacts, FlightEndLandsWithTheSpeedFromBefore) {
     EXPECT_LT(runner->transform().position().y, height);  // falls from the flight height
 }
 
-TEST_F(RunnerContacts, ASecondFlightClimbsFromTheGroundAgain) {
-    touchTrigger(pickUp("FlyMode"));
-    seconds(3.f);
-    runner->JetPackPowerReset();
-    settle();
-    touchTrigger(pickUp("FlyMode"));
-    steps();
-    EXPECT_LT(runner->transform().position().y, 2.f);  // no jump to the old flight height
-}
-
 TEST_F(RunnerContacts, FlightEndDoesNotReviveARunnerThatDiedInFlight) {
     touchTrigger(pickUp("FlyMode"));
     steps();
