@@ -360,6 +360,17 @@ TEST_F(RunnerContacts, FlightEndLandsWithTheSpeedFromBefore) {
     EXPECT_LT(runner->transform().position().y, height);  // falls from the flight height
 }
 
+TEST_F(RunnerContacts, ALaterFlightStartsAtTheHeightTheLastOneReached) {
+    touchTrigger(pickUp("FlyMode"));
+    seconds(3.f);
+    float reached = runner->flyHeight;
+    runner->JetPackPowerReset();
+    settle();
+    touchTrigger(pickUp("FlyMode"));
+    steps(2);
+    EXPECT_GT(runner->transform().position().y, reached - 0.5f);  // placed there at once
+}
+
 TEST_F(RunnerContacts, FlightEndDoesNotReviveARunnerThatDiedInFlight) {
     touchTrigger(pickUp("FlyMode"));
     steps();
