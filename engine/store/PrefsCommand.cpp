@@ -1,8 +1,10 @@
 #include "engine/store/PrefsCommand.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 
 #include "engine/store/SqliteStore.h"
@@ -67,8 +69,9 @@ std::optional<StoreValue> parseValue(const std::string& type, const std::string&
         if (auto value = parseWhole<std::int32_t>(text)) return *value;
         problem = "'" + text + "' is not a 32-bit integer";
     } else if (type == "float") {
-        if (auto value = parseWhole<float>(text)) return *value;
-        problem = "'" + text + "' is not a 32-bit float";
+        // Infinities and NaN parse, but no saved value of the game is one.
+        if (auto value = parseWhole<float>(text); value && std::isfinite(*value)) return *value;
+        problem = "'" + text + "' is not a finite 32-bit float";
     } else {
         problem = "type must be int or float, not '" + type + "'";
     }
@@ -138,6 +141,19 @@ int runPrefsCommand(const std::vector<std::string>& args, std::ostream& out, std
     if (command == "set" && !(value = parseValue(words[2], words[3], problem)))
         return badArguments(err, problem);
 
+    // Reading a store that does not exist yet shows it empty rather than creating it.
+    // (A path under something that is not a folder goes on to be reported as unusable.)
+    namespace fs = std::filesystem;
+    const bool reading = command == "dump" || command == "get";
+    const fs::path where = fs::path(request->path).parent_path();
+    std::error_code ec;
+    const bool missing = !fs::exists(request->path, ec) &&
+                         (where.empty() || !fs::exists(where, ec) || fs::is_directory(where, ec));
+    if (reading && missing) {
+        if (command == "dump") return 0;
+        err << "dashline prefs: no key '" << words[1] << "' in " << request->path << "\n";
+        return 1;
+    }
     std::unique_ptr<SqliteStore> store = SqliteStore::open(request->path);
     if (command == "dump") return opened(*store, err) ? dump(*store, out) : 1;
     if (command == "get") return opened(*store, err) ? get(*store, words[1], out, err) : 1;

@@ -76,6 +76,8 @@ TEST_F(PrefsCliTest, BadArgumentsExitWithTwoAndWriteNothing) {
         {"set", "k", "int", "seven"},
         {"set", "k", "int", "2147483648"},
         {"set", "k", "float", "1e39"},
+        {"set", "k", "float", "nan"},
+        {"set", "k", "float", "inf"},
         {"set", "k", "int"},
         {"get"},
     };

@@ -49,6 +49,13 @@ TEST_F(PrefsCommandTest, GetPrintsTheValueOrFailsWhenTheKeyIsAbsent) {
     EXPECT_NE(err.str().find("mission"), std::string::npos);
 }
 
+TEST_F(PrefsCommandTest, ReadingAStoreThatDoesNotExistLeavesNoFileBehind) {
+    EXPECT_EQ(run({"dump"}), 0);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(run({"get", "TotalCoins"}), 1);
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
 TEST_F(PrefsCommandTest, SetReplacesTheTypeAndClearErasesEverything) {
     ASSERT_EQ(run({"set", "k", "int", "1"}), 0);
     ASSERT_EQ(run({"set", "k", "float", "-1.5e-3"}), 0);
