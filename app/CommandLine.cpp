@@ -50,8 +50,10 @@ std::string readFlag(const std::vector<std::string>& args, std::size_t& i, RunOp
         o.scene = *v;
     } else if (flag == "--seconds") {
         const std::string* v = value();
-        if (!v || !parseDouble(*v, o.seconds) || o.seconds < 0)
-            return needs("a number of seconds >= 0");
+        // Bounded at about four months of simulated time: far beyond any run, but a frame
+        // count that still fits.
+        if (!v || !parseDouble(*v, o.seconds) || o.seconds < 0 || o.seconds > 1e7)
+            return needs("a number of seconds from 0 to 10000000");
     } else if (flag == "--seed") {
         const std::string* v = value();
         unsigned s = 0;

@@ -23,10 +23,18 @@ class RunCliTest : public testing::Test {
 
 TEST_F(RunCliTest, UnusableOptionsExitWithTwoAndShowTheUsage) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--frobnicate"},      {"--seconds"},     {"--seconds", "-1"},
-        {"--seconds", "soon"}, {"--seed", "-3"},  {"--seed", "4294967296"},
-        {"--size", "540"},     {"--size", "8x8"}, {"--scene"},
-        {"--at", "3"},         {"prefs-dump"},
+        {"--frobnicate"},
+        {"--seconds"},
+        {"--seconds", "-1"},
+        {"--seconds", "1e300"},
+        {"--seconds", "soon"},
+        {"--seed", "-3"},
+        {"--seed", "4294967296"},
+        {"--size", "540"},
+        {"--size", "8x8"},
+        {"--scene"},
+        {"--at", "3"},
+        {"prefs-dump"},
     };
     for (const auto& args : cases) {
         ProcessOutcome refused = runDashline(args);
