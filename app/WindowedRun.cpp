@@ -3,11 +3,28 @@
 #include <cstdio>
 
 #include "app/GameRuntime.h"
+#include "engine/core/Subsystem.h"
 #include "platform/sdl/SdlApp.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlInput.h"
 
 namespace dl {
+namespace {
+
+// Ends a windowed run after --seconds of real (unscaled) time, as the headless run does.
+class QuitAfter final : public Subsystem {
+  public:
+    explicit QuitAfter(double seconds) : seconds_(seconds) {}
+    void endFrame() override {
+        Engine& e = Engine::current();
+        if (e.clock().unscaledTime >= seconds_) e.requestQuit();
+    }
+
+  private:
+    double seconds_;
+};
+
+}  // namespace
 
 int runWindowed(const RunOptions& options) {
     SdlAppOptions appOptions;
@@ -30,7 +47,10 @@ int runWindowed(const RunOptions& options) {
     input.setPauseHandler([&runtime](bool paused) { runtime.engine().applicationPause(paused); });
     app.addEventSink(input);
     if (!runtime.startFirstScene()) return 1;
+    QuitAfter quitAfter(options.seconds);
+    if (options.seconds >= 0) runtime.engine().addSubsystem(quitAfter);
     int code = app.run(runtime.engine());
+    runtime.engine().removeSubsystem(quitAfter);
     app.removeEventSink(input);
     return code;
 }
