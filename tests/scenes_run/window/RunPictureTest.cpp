@@ -21,31 +21,14 @@
 #include "platform/sdl/SdlApp.h"
 #include "player/PlayerController_QLMTone.h"
 #include "player/PlayerEnemyController.h"
+#include "tests/support/WindowTest.h"
 #include "track/GameControllerQLMTONE.h"
 
-// The GL driver and the X libraries keep allocations for the life of the process.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libGLX\nleak:libGL\nleak:libgallium\nleak:swrast_dri\nleak:libLLVM\n"
-           "leak:libX11\nleak:libxcb\nleak:libSDL2\nleak:libdbus\nleak:libEGL\nleak:libglapi\n";
-}
+DL_IGNORE_GL_DRIVER_LEAKS()
 
 namespace {
 
 using namespace dl;
-
-bool hasDisplay() {
-    const char* display = std::getenv("DISPLAY");
-    return display && *display;
-}
-
-class KeepGlDriverLoaded : public ::testing::Environment {
-  public:
-    void SetUp() override {
-        if (!hasDisplay() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
-        SDL_GL_LoadLibrary(nullptr);
-    }
-};
-const auto* const kDriver = ::testing::AddGlobalTestEnvironment(new KeepGlDriverLoaded);
 
 // The run scene drawn by the window's renderer: the runner from behind on the track, with
 // the overlay on top. Set DL_PICTURE_DIR to keep the pictures.
@@ -54,14 +37,10 @@ class RunPictureTest : public ::testing::Test {
     static constexpr int kWidth = 270, kHeight = 480;
 
     void SetUp() override {
-        if (!hasDisplay()) GTEST_SKIP() << "no display (run under xvfb-run)";
+        if (!test::hasDisplay()) GTEST_SKIP() << "no display (run under xvfb-run)";
         Log::setEcho(false);
         ShaderGlobals::clear();
-        SdlAppOptions o;
-        o.width = kWidth;
-        o.height = kHeight;
-        o.hidden = true;
-        o.vsync = false;
+        SdlAppOptions o = test::hiddenWindow(kWidth, kHeight);
         app = std::make_unique<SdlApp>(o);
         ASSERT_TRUE(app->open());
         prefs = std::filesystem::temp_directory_path() / "dashline-run-pictures.db";

@@ -15,32 +15,13 @@
 #include "platform/sdl/PngWriter.h"
 #include "platform/sdl/SdlApp.h"
 #include "scenes/world/WorldContent.h"
+#include "tests/support/WindowTest.h"
 
-// The GL driver and the X libraries keep allocations for the life of the process.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libGLX\nleak:libGL\nleak:libgallium\nleak:swrast_dri\nleak:libLLVM\n"
-           "leak:libX11\nleak:libxcb\nleak:libSDL2\nleak:libdbus\nleak:libEGL\nleak:libglapi\n";
-}
+DL_IGNORE_GL_DRIVER_LEAKS()
 
 namespace {
 
 using namespace dl;
-
-bool hasDisplay() {
-    const char* display = std::getenv("DISPLAY");
-    return display && *display;
-}
-
-// Keeps the GL driver loaded for the whole run, so that what it keeps for the life of the
-// process is still named (and suppressed) when the leak checker looks at the end.
-class KeepGlDriverLoaded : public ::testing::Environment {
-  public:
-    void SetUp() override {
-        if (!hasDisplay() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
-        SDL_GL_LoadLibrary(nullptr);
-    }
-};
-const auto* const kDriver = ::testing::AddGlobalTestEnvironment(new KeepGlDriverLoaded);
 
 struct Picture {
     int width = 0, height = 0;
@@ -68,14 +49,10 @@ class WorldPictureTest : public ::testing::Test {
     static constexpr int kWidth = 270, kHeight = 480;
 
     void SetUp() override {
-        if (!hasDisplay()) GTEST_SKIP() << "no display (run under xvfb-run)";
+        if (!test::hasDisplay()) GTEST_SKIP() << "no display (run under xvfb-run)";
         Log::setEcho(false);
         ShaderGlobals::clear();
-        SdlAppOptions o;
-        o.width = kWidth;
-        o.height = kHeight;
-        o.hidden = true;
-        o.vsync = false;
+        SdlAppOptions o = test::hiddenWindow(kWidth, kHeight);
         app = std::make_unique<SdlApp>(o);
         ASSERT_TRUE(app->open()) << Log::lines().back();
         freshEngine();
