@@ -20,6 +20,7 @@
 #include "player/PlayerController_QLMTone.h"
 #include "player/ShurikenController.h"
 #include "scenes/world/WorldContent.h"
+#include "tests/support/TrackStatics.h"
 #include "track/GameControllerQLMTONE.h"
 #include "track/ObstacleGeneratorQLMTone.h"
 #include "track/RandomPowerUpSelect.h"
@@ -27,26 +28,7 @@
 
 namespace world_test {
 
-// The statics the world's behaviours share, back to a fresh process's values.
-inline void resetStatics() {
-    GameControllerQLMTONE::Static.reset();
-    ObstacleGeneratorQLMTone::Static.reset();
-    RandomPowerUpSelect::canGivePowerUps = false;
-    RandomPowerUpSelect::lasTime = 0.f;
-    RandomPowerUpSelect::ObjectCount = 0;
-    coinControl::turnCount = 0;
-    coinControl::isONMagetPower = false;
-    PlayerController_QLMTone::thisPosition = dl::Vec3{0.f};
-    PlayerController_QLMTone::doubleJump = false;
-    PlayerController_QLMTone::isBarrelBroken = false;
-    PlayerController_QLMTone::isPotBroken = false;
-    PlayerController_QLMTone::switchOnMagnetPower.clear();
-    PlayerController_QLMTone::switchOFFMagnetPower.clear();
-    PlayerController_QLMTone::gameEnded.clear();
-    PlayerController_QLMTone::DestroyUpCoins.clear();
-    ShurikenController::brokenBarrrel = dl::Vec3{0.f};
-    ShurikenController::brokenPot = dl::Vec3{0.f};
-}
+using dl::test::resetTrackStatics;
 
 // An engine with physics and visibility, and the world content built for it.
 class WorldTest : public ::testing::Test {
@@ -58,11 +40,11 @@ class WorldTest : public ::testing::Test {
         dl::Prefs::deleteAll();
         dl::Random::setSeed(99);
         dl::ShaderGlobals::clear();
-        resetStatics();
+        resetTrackStatics();
         engine.addSubsystem(physics);
         engine.addSubsystem(render);
     }
-    ~WorldTest() override { resetStatics(); }
+    ~WorldTest() override { resetTrackStatics(); }
 
     // A ray straight down onto the track; the collider it meets, or null.
     static dl::Collider* groundUnder(float x, float z) {

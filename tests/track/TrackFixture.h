@@ -20,6 +20,7 @@
 #include "engine/store/Prefs.h"
 #include "player/PlayerController_QLMTone.h"
 #include "player/ShurikenController.h"
+#include "tests/support/TrackStatics.h"
 #include "track/GameControllerQLMTONE.h"
 #include "track/ObstacleGeneratorQLMTone.h"
 #include "track/RandomPowerUpSelect.h"
@@ -27,29 +28,7 @@
 
 namespace track_test {
 
-// Every static the track's classes share (and the runner's statics they read) back to a fresh
-// process's values.
-inline void resetTrackStatics() {
-    GameControllerQLMTONE::Static.reset();
-    GameControllerQLMTONE::onGameStateChange.clear();
-    GameControllerQLMTONE::ShowADD.clear();
-    ObstacleGeneratorQLMTone::Static.reset();
-    RandomPowerUpSelect::canGivePowerUps = false;
-    RandomPowerUpSelect::lasTime = 0.f;
-    RandomPowerUpSelect::ObjectCount = 0;
-    coinControl::turnCount = 0;
-    coinControl::isONMagetPower = false;
-    PlayerController_QLMTone::thisPosition = dl::Vec3{0.f};
-    PlayerController_QLMTone::doubleJump = false;
-    PlayerController_QLMTone::isBarrelBroken = false;
-    PlayerController_QLMTone::isPotBroken = false;
-    PlayerController_QLMTone::switchOnMagnetPower.clear();
-    PlayerController_QLMTone::switchOFFMagnetPower.clear();
-    PlayerController_QLMTone::gameEnded.clear();
-    PlayerController_QLMTone::DestroyUpCoins.clear();
-    ShurikenController::brokenBarrrel = dl::Vec3{0.f};
-    ShurikenController::brokenPot = dl::Vec3{0.f};
-}
+using dl::test::resetTrackStatics;
 
 class TrackTest : public ::testing::Test {
   protected:
