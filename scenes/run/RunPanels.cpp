@@ -69,7 +69,8 @@ void buildPauseMenu(SceneObject& ui, IngameUiControlQLMTOne& hud) {
     label("Title", box, {kCentre, {0.f, 200.f}, {480.f, 80.f}}, "PAUSED", 64.f, colour::kGold);
     menuButton(box, "Resume", "RESUME", 70.f, colour::kGreen, hud);
     menuButton(box, "Restart", "RESTART", -50.f, colour::kBlue, hud);
-    menuButton(box, "Home", "HOME", -170.f, colour::kGrey, hud);
+    Button& home = menuButton(box, "Home", "HOME", -170.f, colour::kGrey, hud);
+    home.object().setActive(menuSceneExists());
     menu.setActive(false);
 }
 
