@@ -1,6 +1,7 @@
 #include "scenes/world/ObstacleGroups.h"
 
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
 #include "scenes/world/ContentBits.h"
 #include "scenes/world/ObstaclePieces.h"
 #include "track/Destroyer.h"
@@ -10,7 +11,11 @@ namespace dl {
 
 namespace {
 
-// The static pieces first (drawn with the props material), then the shadows (blended).
+// The faint worn patch of road under a group that has no standing piece.
+constexpr Vec4 kScuff{0.f, 0.f, 0.f, 0.12f};
+
+// The static pieces first (drawn with the props material), then their shadows (blended);
+// pieces that move or break carry their own shadow.
 struct GroupLook {
     MeshPtr mesh;
     std::vector<MaterialPtr> materials;
@@ -25,7 +30,16 @@ GroupLook lookOf(const ObstacleKit& kit, const ObstacleLayout& layout) {
         look.materials.push_back(kit.world->props);
         b.nextSubmesh();
     }
-    for (const Piece& piece : layout.pieces) ObstaclePieces::addShadow(b, piece);
+    bool anyShadow = false;
+    for (const Piece& piece : layout.pieces) {
+        if (!ObstaclePieces::isStatic(piece.kind)) continue;
+        ObstaclePieces::addShadow(b, piece);
+        anyShadow = true;
+    }
+    // A group of moving or breakable pieces only still needs something of its own to draw: its
+    // Destroyer hears from the root's renderer when the group leaves the view.
+    if (!anyShadow)
+        b.add(Primitives::disc(0.5f, 24), {0.f, 0.02f, 0.f}, Vec3(0.f), {7.5f, 1.f, 1.2f}, kScuff);
     look.materials.push_back(kit.world->shadows);
     look.mesh = b.share();
     return look;

@@ -117,8 +117,34 @@ void ObstaclePieces::addShadow(MeshBuilder& b, const Piece& piece) {
     b.add(Primitives::disc(0.5f, 16), centre, Vec3(0.f), footprint(piece), kShadow);
 }
 
+namespace {
+
+// A shadow disc of its own under a piece that can move, break or be knocked away, so that the
+// shadow goes with it; the group's static pieces have theirs baked into the group mesh.
+void addOwnShadow(SceneObject& piece, const ObstacleKit& kit, const Piece& layout) {
+    static const MeshPtr disc = [] {
+        MeshBuilder b;
+        b.add(Primitives::disc(0.5f, 16), Vec3(0.f), Vec3(0.f), Vec3(1.f), kShadow);
+        return b.share();
+    }();
+    SceneObject& shadow = content::child(piece, "Shadow", {0.f, 0.03f, 0.f});
+    shadow.transform().setLocalScale(footprint(layout));
+    content::draw(shadow, disc, kit.world->shadows);
+}
+
+}  // namespace
+
 void ObstaclePieces::build(SceneObject& group, const ObstacleKit& kit, const Piece& piece) {
     Vec3 at = laneOrigin(piece);
+    // Each builder below makes its piece as the group's next child.
+    const int firstNew = group.transform().childCount();
+    buildPiece(group, kit, piece, at);
+    if (!isStatic(piece.kind) && group.transform().childCount() > firstNew)
+        addOwnShadow(group.transform().child(firstNew)->object(), kit, piece);
+}
+
+void ObstaclePieces::buildPiece(SceneObject& group, const ObstacleKit& kit, const Piece& piece,
+                                const Vec3& at) {
     switch (piece.kind) {
         case PieceKind::LowBarrier:
         case PieceKind::HighBar:

@@ -18,6 +18,8 @@ class ObstaclePieces {
     static void build(SceneObject& group, const ObstacleKit& kit, const Piece& piece);
 
   private:
+    static void buildPiece(SceneObject& group, const ObstacleKit& kit, const Piece& piece,
+                           const Vec3& at);
     static void buildSword(SceneObject& group, const ObstacleKit& kit, const Vec3& at);
     static void buildMover(SceneObject& group, const ObstacleKit& kit, const Vec3& at);
     static void buildCart(SceneObject& group, const ObstacleKit& kit, const Vec3& at);
