@@ -25,9 +25,6 @@ Engine::Engine()
 
 Engine::~Engine() {
     shutdown();
-    sequences_->clear();
-    timers_->clear();
-    world_->destroyAll();
     subsystems_.clear();
     ownedSubsystems_.clear();
     g_current = previous_;
@@ -162,9 +159,14 @@ void Engine::applicationPause(bool paused) {
         if (b->isActiveAndEnabled() && !b->isDestroying()) Dispatch::applicationPause(*b, paused);
 }
 
+// The objects go first, so that whatever their disable and destroy hooks write still reaches
+// the services (the store commits and closes in its own shutdown, after them).
 void Engine::shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
+    sequences_->clear();
+    timers_->clear();
+    world_->destroyAll();
     for (Subsystem* s : subsystems_) s->shutdown();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Subsystem.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -198,4 +199,28 @@ TEST_F(LifecycleTest, FindSeesOnlyActiveObjects) {
     a.setActive(false);
     EXPECT_EQ(SceneObject::find("IngameUI"), nullptr);
     EXPECT_EQ(SceneObject::findWithTag("GameController"), nullptr);
+}
+
+namespace {
+struct RecordingService : dl::Subsystem {
+    explicit RecordingService(Journal& j) : journal(j) {}
+    void shutdown() override { journal.push_back("service:shutdown"); }
+    Journal& journal;
+};
+}  // namespace
+
+// At shutdown the objects go first, so what their hooks write (saved progress, say) still
+// reaches the services before those close.
+TEST(ShutdownTest, ObjectsAreDestroyedBeforeTheServicesShutDown) {
+    dl::Log::setEcho(false);
+    Journal journal;
+    RecordingService service(journal);
+    {
+        dl::Engine engine;
+        engine.addSubsystem(service);
+        SceneObject::create("a").addComponent<Recorder>(journal);
+        engine.frame(1.f / 60.f);
+        journal.clear();
+    }
+    EXPECT_EQ(journal, (Journal{"r:disable", "r:destroy", "service:shutdown"}));
 }
