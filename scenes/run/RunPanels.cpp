@@ -45,7 +45,7 @@ void buildStartDialog(SceneObject& ui, IngameUiControlQLMTOne& hud) {
     hud.missionDia = &dialog;
     SceneObject& box = card(dialog, "Box", {600.f, 520.f}, 60.f);
     label("Title", box, {kCentre, {0.f, 190.f}, {560.f, 80.f}}, "READY?", 64.f, colour::kGold);
-    const int best = static_cast<int>(Prefs::getFloat(PrefsKeys::kBestDistance, 0.f) + 0.5f);
+    const int best = roundToInt(Prefs::getFloat(PrefsKeys::kBestDistance, 0.f));
     label("Best", box, {kCentre, {0.f, 90.f}, {560.f, 60.f}}, "BEST " + std::to_string(best), 40.f);
     // The open mission tasks, or how to play while the missions have not been set up yet.
     std::vector<std::string> lines = openMissionTasks(3);
