@@ -1,10 +1,10 @@
 #include "engine/platform/Platform.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/store/StoreFiles.h"
 
 namespace dl {
 namespace {
@@ -68,16 +68,9 @@ int Platform::sleepTimeout() {
     return state().sleepTimeout;
 }
 
+// The folder the saved progress lives in, so that screenshots sit beside it.
 std::string Platform::dataFolder() {
-    namespace fs = std::filesystem;
-    fs::path base;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        base = xdg;
-    else if (const char* home = std::getenv("HOME"); home && *home)
-        base = fs::path(home) / ".local" / "share";
-    else
-        base = fs::temp_directory_path();
-    return (base / "dashline").string();
+    return std::filesystem::path(defaultStorePath()).parent_path().string();
 }
 
 bool Platform::captureScreenshot(const std::string& fileName) {

@@ -15,6 +15,7 @@
 #include "track/GameControllerQLMTONE.h"
 #include "track/ObstacleGeneratorQLMTone.h"
 #include "track/coinControl.h"
+#include "tests/support/TrackStatics.h"
 
 namespace {
 
@@ -83,17 +84,8 @@ void RunnerFixture::resetStatics() {
     dl::ShaderGlobals::clear();
     dl::Physics::resetSettings();
     dl::Random::setSeed(7);
-    PlayerController_QLMTone::thisPosition = dl::Vec3{0.f};
-    PlayerController_QLMTone::doubleJump = false;
-    PlayerController_QLMTone::powerJump = false;
-    PlayerController_QLMTone::isBarrelBroken = false;
-    PlayerController_QLMTone::isPotBroken = false;
-    PlayerController_QLMTone::switchOnMagnetPower.clear();
-    PlayerController_QLMTone::switchOFFMagnetPower.clear();
-    PlayerController_QLMTone::gameEnded.clear();
-    PlayerController_QLMTone::DestroyUpCoins.clear();
+    dl::test::resetTrackStatics();
     Playerselection_QLmtone::PlayerIndex = 0;
-    coinControl::isONMagetPower = false;
     IngameUiControlQLMTOne::isGameEnd = false;
 }
 
