@@ -28,9 +28,19 @@ inline bool hasDisplay() {
     return display && *display;
 }
 
+// The software GL driver starts a pool of worker threads per core and a shader-cache thread.
+// They are still winding down when the leak checker stops the world at exit, and its tracer can
+// crash on a thread caught half-gone. Drawing on the main thread alone removes that race, and
+// the tests' pictures are small. Settings made by whoever runs the tests are kept.
+inline void drawOnOneThread() {
+    setenv("LP_NUM_THREADS", "0", 0);
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
+}
+
 class KeepGlDriverLoaded : public ::testing::Environment {
   public:
     void SetUp() override {
+        drawOnOneThread();
         if (!hasDisplay() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
         SDL_GL_LoadLibrary(nullptr);
     }
