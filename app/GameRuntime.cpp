@@ -85,4 +85,10 @@ bool GameRuntime::startFirstScene() {
     return engine_.startScene(scenes.front().buildIndex);
 }
 
+std::string GameRuntime::report(long long frames, double simSeconds) {
+    installGameReport();
+    if (bot_) installAutoplayReport(*bot_);
+    return RunReport::build(frames, simSeconds);
+}
+
 }  // namespace dl

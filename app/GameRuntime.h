@@ -29,6 +29,9 @@ class GameRuntime {
     bool loadInputScript(std::string& error);
     // Registers the scenes and starts the one asked for (or the first); false if none.
     bool startFirstScene();
+    // The --report JSON for the scene as it stands now, after `frames` frames and
+    // `simSeconds` of unscaled time. Call it once, before the runtime is destroyed.
+    std::string report(long long frames, double simSeconds);
 
     Engine& engine() { return engine_; }
     InputSubsystem& input() { return *input_; }

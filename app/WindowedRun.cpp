@@ -52,6 +52,10 @@ int runWindowed(const RunOptions& options) {
     int code = app.run(runtime.engine());
     runtime.engine().removeSubsystem(quitAfter);
     app.removeEventSink(input);
+    if (options.report) {
+        const Clock& clock = runtime.engine().clock();
+        std::printf("%s\n", runtime.report(clock.frameCount, clock.unscaledTime).c_str());
+    }
     return code;
 }
 

@@ -3,11 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/AutoplayBot.h"
 #include "app/CommandLine.h"
-#include "app/GameReport.h"
 #include "app/GameRuntime.h"
-#include "app/RunReport.h"
 #if DL_WINDOW
 #include "app/WindowedRun.h"
 #endif
@@ -27,11 +24,8 @@ int runHeadlessGame(const dl::RunOptions& options) {
     if (!runtime.startFirstScene()) return 1;
     double seconds = options.seconds >= 0 ? options.seconds : 60.0;
     long long frames = dl::runHeadless(runtime.engine(), seconds);
-    if (options.report) {
-        dl::installGameReport();
-        if (dl::AutoplayBot* bot = runtime.autoplay()) dl::installAutoplayReport(*bot);
-        std::cout << dl::RunReport::build(frames, frames * dl::Engine::kHeadlessFrame) << "\n";
-    }
+    if (options.report)
+        std::cout << runtime.report(frames, frames * dl::Engine::kHeadlessFrame) << "\n";
     return 0;
 }
 

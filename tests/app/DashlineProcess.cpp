@@ -13,12 +13,22 @@ extern char** environ;
 namespace dl::test {
 namespace {
 
-// This process's environment with XDG_DATA_HOME replaced.
-std::vector<std::string> childEnvironment(const std::string& dataHome) {
+bool sameName(const char* entry, const std::string& other) {
+    const std::size_t n = other.find('=');
+    return std::strncmp(entry, other.c_str(), n + 1) == 0;
+}
+
+// This process's environment with XDG_DATA_HOME and the extra entries in place.
+std::vector<std::string> childEnvironment(const std::string& dataHome,
+                                          std::vector<std::string> extra) {
+    extra.push_back("XDG_DATA_HOME=" + dataHome);
     std::vector<std::string> env;
-    for (char** e = environ; *e; ++e)
-        if (std::strncmp(*e, "XDG_DATA_HOME=", 14) != 0) env.emplace_back(*e);
-    env.push_back("XDG_DATA_HOME=" + dataHome);
+    for (char** e = environ; *e; ++e) {
+        bool replaced = false;
+        for (const std::string& x : extra) replaced = replaced || sameName(*e, x);
+        if (!replaced) env.emplace_back(*e);
+    }
+    env.insert(env.end(), extra.begin(), extra.end());
     return env;
 }
 
@@ -31,12 +41,13 @@ std::vector<char*> pointersTo(std::vector<std::string>& words) {
 
 }  // namespace
 
-ProcessOutcome runDashline(const std::vector<std::string>& args) {
+ProcessOutcome runDashline(const std::vector<std::string>& args,
+                           const std::vector<std::string>& extraEnvironment) {
     TempFolder scratch;
     const std::string outPath = scratch.file("stdout"), errPath = scratch.file("stderr");
     std::vector<std::string> argv = {DL_DASHLINE_PATH};
     argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<std::string> env = childEnvironment(scratch.file("data"));
+    std::vector<std::string> env = childEnvironment(scratch.file("data"), extraEnvironment);
 
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);

@@ -15,7 +15,9 @@ struct ProcessOutcome {
 
 // Runs the `dashline` built alongside the tests with the given arguments and waits for it.
 // XDG_DATA_HOME points into a scratch folder, so a run that names no --prefs file never reaches
-// the saved progress of whoever runs the tests; stdin reads nothing.
-ProcessOutcome runDashline(const std::vector<std::string>& args);
+// the saved progress of whoever runs the tests; stdin reads nothing. `extraEnvironment` holds
+// NAME=VALUE entries that are added to (or replace) the inherited ones.
+ProcessOutcome runDashline(const std::vector<std::string>& args,
+                           const std::vector<std::string>& extraEnvironment = {});
 
 }  // namespace dl::test

@@ -1,7 +1,9 @@
-// `dashline --headless --report`: one JSON object on stdout with the run's state at the end.
+// `dashline --report`: one JSON object on stdout with the run's state at the end, headless or
+// after a run in the window.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 
@@ -70,11 +72,18 @@ class ReportCliTest : public testing::Test {
 
     // Runs the scene and reads the report, failing the test when it is not one JSON object.
     std::optional<JsonValue> report(std::vector<std::string> args,
-                                    const std::string& scene = "gamePlay") {
+                                    const std::string& scene = "gamePlay", bool inWindow = false) {
         std::filesystem::remove(folder.file("prefs.db"));
-        args.insert(args.begin(), {"--headless", "--scene", scene, "--prefs",
-                                   folder.file("prefs.db"), "--report"});
-        ProcessOutcome run = runDashline(args);
+        args.insert(args.begin(),
+                    {"--scene", scene, "--prefs", folder.file("prefs.db"), "--report"});
+        if (!inWindow) args.insert(args.begin(), "--headless");
+        // The GL driver is unloaded before the leak checker looks, so its own allocations can
+        // no longer be told from ours; the driver draws on the main thread alone, as in the
+        // window tests.
+        const std::vector<std::string> windowEnvironment = {
+            "ASAN_OPTIONS=detect_leaks=0", "LP_NUM_THREADS=0", "MESA_SHADER_CACHE_DISABLE=true"};
+        ProcessOutcome run =
+            runDashline(args, inWindow ? windowEnvironment : std::vector<std::string>{});
         EXPECT_EQ(run.code, 0) << run.err;
         EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << run.out;
         std::string error;
@@ -128,6 +137,19 @@ TEST_F(ReportCliTest, TheBotsRunReportsWhatItPlayed) {
     EXPECT_GT(numberAt(*json, "autoplay.running_seconds"), 0);
     EXPECT_TRUE(at(*json, "autoplay.crashes") && at(*json, "autoplay.first_crash_seconds"));
 }
+
+#if DL_TEST_WINDOW
+TEST_F(ReportCliTest, AWindowedRunReportsToo) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) GTEST_SKIP() << "no display (run under xvfb-run)";
+    auto json = report({"--seconds", "1", "--seed", "5", "--autoplay", "--size", "180x320"},
+                       "gamePlay", /*inWindow=*/true);
+    ASSERT_TRUE(json);
+    EXPECT_EQ(textAt(*json, "scene"), "gamePlay");
+    EXPECT_GT(numberAt(*json, "frames"), 0);
+    EXPECT_GE(numberAt(*json, "sim_seconds"), 1);
+}
+#endif
 
 TEST_F(ReportCliTest, TheSameSeedAndInputScriptPrintTheSameReport) {
     const std::string script = folder.file("input.txt");
