@@ -12,6 +12,7 @@
 #include "tests/app/JsonValue.h"
 #include "tests/app/ReplayRun.h"
 #include "tests/store/TempFolder.h"
+#include "tests/support/OneThreadGlDriver.h"
 
 namespace dl::test {
 namespace {
@@ -63,6 +64,15 @@ std::string textAt(const JsonValue& root, const std::string& path) {
     return v && v->isString() ? v->string() : "";
 }
 
+// The GL driver is unloaded before the leak checker looks, so its own allocations can no longer
+// be told from ours; it draws on the main thread alone, as in the window tests.
+std::vector<std::string> windowEnvironment() {
+    std::vector<std::string> env = {"ASAN_OPTIONS=detect_leaks=0"};
+    for (const DriverSetting& s : kOneThreadGlDriver)
+        env.push_back(std::string(s.name) + "=" + s.value);
+    return env;
+}
+
 class ReportCliTest : public testing::Test {
   protected:
     void SetUp() override {
@@ -77,13 +87,8 @@ class ReportCliTest : public testing::Test {
         args.insert(args.begin(),
                     {"--scene", scene, "--prefs", folder.file("prefs.db"), "--report"});
         if (!inWindow) args.insert(args.begin(), "--headless");
-        // The GL driver is unloaded before the leak checker looks, so its own allocations can
-        // no longer be told from ours; the driver draws on the main thread alone, as in the
-        // window tests.
-        const std::vector<std::string> windowEnvironment = {
-            "ASAN_OPTIONS=detect_leaks=0", "LP_NUM_THREADS=0", "MESA_SHADER_CACHE_DISABLE=true"};
         ProcessOutcome run =
-            runDashline(args, inWindow ? windowEnvironment : std::vector<std::string>{});
+            runDashline(args, inWindow ? windowEnvironment() : std::vector<std::string>{});
         EXPECT_EQ(run.code, 0) << run.err;
         EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << run.out;
         std::string error;

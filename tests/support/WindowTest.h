@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "platform/sdl/SdlAppOptions.h"
+#include "tests/support/OneThreadGlDriver.h"
 
 // The GL driver and the X libraries keep allocations for the life of the process. Use once in
 // each test program that opens a window.
@@ -26,15 +27,6 @@ namespace dl::test {
 inline bool hasDisplay() {
     const char* display = std::getenv("DISPLAY");
     return display && *display;
-}
-
-// The software GL driver starts a pool of worker threads per core and a shader-cache thread.
-// They are still winding down when the leak checker stops the world at exit, and its tracer can
-// crash on a thread caught half-gone. Drawing on the main thread alone removes that race, and
-// the tests' pictures are small. Settings made by whoever runs the tests are kept.
-inline void drawOnOneThread() {
-    setenv("LP_NUM_THREADS", "0", 0);
-    setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
 }
 
 class KeepGlDriverLoaded : public ::testing::Environment {
