@@ -2,25 +2,30 @@
 
 #include <functional>
 
-// The run's requests to the two ad networks. A request goes out only on Android and only when
-// that network's manager has put its handler in the slot; until then (and off Android) it does
-// nothing, and the rest of the caller's step runs as usual.
+// Request slots for ad points that go through a slot rather than calling the managers directly
+// (AdCalls). A request goes out only on Android; each slot calls its manager's operation of the
+// same name (skipped while that manager does not exist), and a test may put its own handler in.
 class AdRequests {
   public:
     using Request = std::function<void()>;
 
     // Primary network.
-    inline static Request LoadBanner;
-    inline static Request LoadBanner2;
-    inline static Request HideBanner2;
-    inline static Request ShowInterstitial;
+    static Request LoadBanner;
+    static Request HideBanner;
+    static Request LoadBanner2;
+    static Request HideBanner2;
+    static Request ShowInterstitial;
+    static Request ShowInterstitial2;
     // Secondary network.
-    inline static Request showZentriBanner;
-    inline static Request HideZentriBanner;
-    inline static Request showZentriInterstitial;
-    inline static Request showZentri;
+    static Request showZentriBanner;
+    static Request HideZentriBanner;
+    static Request showZentriInterstitial;
+    static Request showZentriInterstitial2;
+    static Request showZentri;
 
     static void send(const Request& request);
-    // Empties every slot (tests, and a manager leaving).
+    // Empties every slot: requests then do nothing.
     static void clear();
+    // Every slot back to calling its manager.
+    static void routeToManagers();
 };

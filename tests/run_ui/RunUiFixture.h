@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "ads/AdsManagerN.h"
+#include "ads/FBADsManagertwo.h"
 #include "engine/animation/AnimationSubsystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -40,7 +42,10 @@ inline void resetRunUiStatics() {
     GameEnd::showAds.clear();
     GameEnd::silentScoreUpload.clear();
     MissionSSSS::Train = 0;
-    AdRequests::clear();
+    AdRequests::routeToManagers();
+    FBADsManagertwo::Instance.reset();
+    FBADsManagertwo::IsInitialized = false;
+    AdsManagerN::Instance.reset();
     PlayerEnemyController::Static.reset();
     ShurikenController::brokenBarrrel = dl::Vec3{0.f};
     ShurikenController::brokenPot = dl::Vec3{0.f};
