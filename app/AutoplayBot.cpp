@@ -107,6 +107,8 @@ void AutoplayBot::poll(double now, InputSubsystem& input) {
 }
 
 void AutoplayBot::handleScreens(InputSubsystem& input, double now) {
+    // A full-screen ad covers the game: close it first, as a player does.
+    if (UiSubsystem::findActiveControl("CloseAd")) return click(input, "CloseAd", now);
     IngameUiControlQLMTOne* hud = IngameUiControlQLMTOne::Static.get();
     if (!hud) return;
     if (Time::timeScale() <= 0.f && shown(hud->missionDia)) {

@@ -2,7 +2,7 @@
 
 namespace dl {
 
-// Adds the game's sections (the runner and the run) to the `--report` JSON.
+// Adds the game's sections (the runner, the run and the ads) to the `--report` JSON.
 void installGameReport();
 
 class AutoplayBot;
