@@ -1,18 +1,16 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/ads/PrimaryAdNetwork.h"
 #include "engine/ads/SecondaryAdNetwork.h"
 
 namespace dl {
 
-// No primary network: ads are made (so their owners work unchanged) but never load.
+// No primary network: it makes no ads (every id it hands out is None), so nothing loads.
 class NullPrimaryAdNetwork final : public PrimaryAdNetwork {
   public:
-    PrimaryAdId createBannerView(const std::string&, BannerSize) override { return next(); }
-    PrimaryAdId createInterstitial(const std::string&) override { return next(); }
-    PrimaryAdId createRewardedVideo(const std::string&) override { return next(); }
+    PrimaryAdId createBannerView(const std::string&, BannerSize) override { return {}; }
+    PrimaryAdId createInterstitial(const std::string&) override { return {}; }
+    PrimaryAdId createRewardedVideo(const std::string&) override { return {}; }
     void registerWith(PrimaryAdId, SceneObject&) override {}
     void setCallbacks(PrimaryAdId, PrimaryAdCallbacks) override {}
     void load(PrimaryAdId) override {}
@@ -20,10 +18,6 @@ class NullPrimaryAdNetwork final : public PrimaryAdNetwork {
     void showBanner(PrimaryAdId, AdPosition) override {}
     void showBannerAt(PrimaryAdId, double) override {}
     void dispose(PrimaryAdId) override {}
-
-  private:
-    PrimaryAdId next() { return static_cast<PrimaryAdId>(++made_); }
-    std::uint64_t made_ = 0;
 };
 
 // No secondary network: it initialises, but no placement ever becomes ready.
