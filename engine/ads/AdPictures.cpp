@@ -1,5 +1,7 @@
 #include "engine/ads/AdPictures.h"
 
+#include <algorithm>
+
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -62,6 +64,13 @@ void addVideoBar(SceneObject& card, FullScreenPicture& out) {
     out.countdown = &label(card, {0.5f, 0.5f}, {0.f, -90.f}, 480.f, "", 28.f, kWhite);
 }
 
+// Where the advertiser's picture would be.
+void addPicture(SceneObject& card) {
+    SceneObject& frame = createUiObject("AdPicture", card, {0.5f, 0.5f}, {0.f, -40.f}, {440.f, 300.f});
+    picture(frame, shape(SpriteShape::RoundedRectangle, 0.08f), kTrack).setRaycastTarget(false);
+    label(frame, {0.5f, 0.5f}, {0.f, 0.f}, 420.f, "the advertiser's picture", 26.f, kPale);
+}
+
 }  // namespace
 
 Layers canvas() {
@@ -77,6 +86,14 @@ Layers canvas() {
     return layers;
 }
 
+// One line across the strip: as large as the strip's height allows, smaller if the caption
+// would not fit its width (a bold glyph is about 0.62 of the font size wide).
+float captionSize(const BannerStrip& strip) {
+    constexpr float kUsableWidth = 600.f;
+    const float byWidth = kUsableWidth / (0.62f * static_cast<float>(strip.caption.size()));
+    return std::min(strip.height * 0.42f, byWidth);
+}
+
 Button& bannerStrip(SceneObject& layer, const BannerStrip& strip) {
     SceneObject& o = createUiObject("BannerAd", &layer);
     picture(o, shape(SpriteShape::Rectangle), strip.colour);
@@ -84,7 +101,7 @@ Button& bannerStrip(SceneObject& layer, const BannerStrip& strip) {
     caption.getComponent<RectLayout>()->fillParent();
     auto& text = caption.addComponent<Text>();
     text.setText(strip.caption);
-    text.setFontSize(strip.height * 0.36f);
+    text.setFontSize(captionSize(strip));
     text.setColor(kWhite);
     text.setBold(true);
     return o.addComponent<Button>();
@@ -112,10 +129,13 @@ FullScreenPicture fullScreen(SceneObject& layer, const FullScreenAd& ad) {
     picture(card, shape(SpriteShape::RoundedRectangle, 0.06f), ad.colour);
     out.body = &card.addComponent<Button>();
     label(card, {0.5f, 1.f}, {0.f, -90.f}, 520.f, "TEST AD", 72.f, kWhite);
-    label(card, {0.5f, 1.f}, {0.f, -180.f}, 520.f, ad.caption, 30.f, kWhite);
+    label(card, {0.5f, 1.f}, {0.f, -180.f}, 540.f, ad.caption, 26.f, kWhite);
     label(card, {0.5f, 1.f}, {0.f, -230.f}, 520.f, "placement " + ad.placement, 24.f, kPale);
     label(card, {0.5f, 0.f}, {0.f, 80.f}, 520.f, "Tap the ad to open it", 24.f, kPale);
-    if (isVideo(ad.format)) addVideoBar(card, out);
+    if (isVideo(ad.format))
+        addVideoBar(card, out);
+    else
+        addPicture(card);
 
     label(root, {0.5f, 0.f}, {0.f, 60.f}, 600.f, "Simulated ad: close it with X or the back key",
           22.f, kPale);

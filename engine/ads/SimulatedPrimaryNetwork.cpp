@@ -164,7 +164,7 @@ void SimulatedPrimaryNetwork::placeBanner(PrimaryAdId id, BannerPlace where) {
     if (!ad || ad->format != AdFormat::Banner || ad->state != State::Loaded) return;
     BannerStrip strip;
     strip.height = bannerHeight(ad->size);
-    strip.caption = "Test banner - primary network - " + ad->placement;
+    strip.caption = "Test ad - primary network - " + ad->placement;
     strip.colour = kPrimaryColour;
     strip.clicked = [this, id] { deliver(id, &PrimaryAdCallbacks::clicked); };
     screen_.showBanner(key(id), strip, where);

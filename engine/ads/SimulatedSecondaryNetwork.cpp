@@ -117,7 +117,7 @@ void SimulatedSecondaryNetwork::showBanner(const std::string& name) {
     if (!isReady(name)) return;
     bannerPlacement_ = name;
     BannerStrip strip;
-    strip.caption = "Test banner - secondary network - " + name;
+    strip.caption = "Test ad - secondary network - " + name;
     strip.colour = kSecondaryColour;
     // Top-left is the only anchor the game uses; the strip spans the screen's top.
     screen_.showBanner(kBannerKey, strip, {BannerPlace::Edge::Top, 0.f});
