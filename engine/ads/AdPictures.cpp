@@ -45,10 +45,6 @@ Image& picture(SceneObject& o, Sprite sprite, const Vec4& colour) {
     return image;
 }
 
-bool isVideo(AdFormat format) {
-    return format == AdFormat::Video || format == AdFormat::RewardedVideo;
-}
-
 void addVideoBar(SceneObject& card, FullScreenPicture& out) {
     const Vec2 barSize{440.f, 22.f};
     picture(createUiObject("VideoTrack", card, {0.5f, 0.5f}, {0.f, -40.f}, barSize),

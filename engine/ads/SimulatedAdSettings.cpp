@@ -17,6 +17,20 @@ float clampedOr(double value, float low, float high, float fallback) {
 
 }  // namespace
 
+const char* adFormatName(AdFormat format) {
+    switch (format) {
+        case AdFormat::Banner:
+            return "Banner";
+        case AdFormat::Interstitial:
+            return "Interstitial";
+        case AdFormat::Video:
+            return "Video";
+        case AdFormat::RewardedVideo:
+            return "Rewarded video";
+    }
+    return "Ad";
+}
+
 void SimulatedAdSettings::setDelay(double seconds) {
     delaySeconds = clampedOr(seconds, 0.f, kMaxDelay, delaySeconds);
 }

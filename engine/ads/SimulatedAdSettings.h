@@ -9,6 +9,10 @@ namespace dl {
 // What an ad shows as: a strip, a full-screen picture, or a full-screen video (which runs for
 // a while, and counts as skipped when closed earlier).
 enum class AdFormat { Banner, Interstitial, Video, RewardedVideo };
+const char* adFormatName(AdFormat format);  // "Interstitial", "Rewarded video" …
+inline bool isVideo(AdFormat format) {
+    return format == AdFormat::Video || format == AdFormat::RewardedVideo;
+}
 
 struct AdPlacement {
     std::string name;

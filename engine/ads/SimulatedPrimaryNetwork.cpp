@@ -16,20 +16,6 @@ float bannerHeight(BannerSize size) {
     return size == BannerSize::Height90 ? 90.f : 50.f;
 }
 
-const char* formatName(AdFormat format) {
-    switch (format) {
-        case AdFormat::Banner:
-            return "Banner";
-        case AdFormat::Interstitial:
-            return "Interstitial";
-        case AdFormat::Video:
-            return "Video";
-        case AdFormat::RewardedVideo:
-            return "Rewarded video";
-    }
-    return "Ad";
-}
-
 }  // namespace
 
 SimulatedPrimaryNetwork::SimulatedPrimaryNetwork(AdScreen& screen,
@@ -126,7 +112,7 @@ void SimulatedPrimaryNetwork::show(PrimaryAdId id) {
     }
     FullScreenAd picture;
     picture.key = key(id);
-    picture.caption = std::string(formatName(ad->format)) + " - primary network";
+    picture.caption = std::string(adFormatName(ad->format)) + " - primary network";
     picture.placement = ad->placement;
     picture.format = ad->format;
     picture.videoSeconds = ad->format == AdFormat::RewardedVideo ? settings_.videoSeconds : 0.f;

@@ -11,17 +11,6 @@ constexpr Vec4 kSecondaryColour{0.93f, 0.5f, 0.12f, 1.f};
 constexpr const char* kBannerKey = "secondary:banner";
 constexpr const char* kShowKey = "secondary:show";
 
-std::string caption(AdFormat format) {
-    switch (format) {
-        case AdFormat::Video:
-            return "Video - secondary network";
-        case AdFormat::RewardedVideo:
-            return "Rewarded video - secondary network";
-        default:
-            return "Interstitial - secondary network";
-    }
-}
-
 }  // namespace
 
 SimulatedSecondaryNetwork::SimulatedSecondaryNetwork(AdScreen& screen,
@@ -93,13 +82,12 @@ void SimulatedSecondaryNetwork::show(const std::string& name, ShowOptions option
 
 void SimulatedSecondaryNetwork::showNow(const std::string& name, Placement& placement,
                                         ShowOptions options) {
-    const bool video = placement.format != AdFormat::Interstitial;
     FullScreenAd picture;
     picture.key = kShowKey;
-    picture.caption = caption(placement.format);
+    picture.caption = std::string(adFormatName(placement.format)) + " - secondary network";
     picture.placement = name;
     picture.format = placement.format;
-    picture.videoSeconds = video ? settings_.videoSeconds : 0.f;
+    picture.videoSeconds = isVideo(placement.format) ? settings_.videoSeconds : 0.f;
     picture.colour = kSecondaryColour;
     auto callback = options.resultCallback;
     picture.closed = [callback](bool watchedToEnd) {

@@ -10,6 +10,7 @@
 
 #include "ads/AdsReportSection.h"
 #include "app/GameRuntime.h"
+#include "engine/ads/SimulatedAdNetworks.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -105,6 +106,7 @@ struct LoopOutcome {
     int runs = 0;
     bool finished = false;  // the last run reached its end screen in time
     std::string ads;        // the report's "ads" member
+    int liveAds = 0;        // ad objects of the primary network left after the engine went
     Lines lines;            // the engine log
 };
 
@@ -133,6 +135,7 @@ LoopOutcome playHere(RunOptions options) {
     outcome.ads = adsReportMember();
     runtime.input().removeSource(player);
     runtime.engine().shutdown();  // the managers' last lines
+    if (runtime.ads()) outcome.liveAds = static_cast<int>(runtime.ads()->primary().liveAds());
     outcome.lines = Log::lines();
     return outcome;
 }
@@ -146,7 +149,7 @@ LoopOutcome play(const RunOptions& options) {
         close(channel[0]);
         LoopOutcome o = playHere(options);
         std::string text = std::to_string(o.runs) + "\n" + (o.finished ? "1" : "0") + "\n" +
-                           o.ads + "\n";
+                           std::to_string(o.liveAds) + "\n" + o.ads + "\n";
         for (const std::string& l : o.lines) text += l + "\n";
         for (std::size_t done = 0; done < text.size();) {
             ssize_t n = write(channel[1], text.data() + done, text.size() - done);
@@ -163,11 +166,13 @@ LoopOutcome play(const RunOptions& options) {
     close(channel[0]);
     EXPECT_TRUE(waitForChild(child).exited);
     std::istringstream in(text);
-    std::string runs, finished;
+    std::string runs, finished, live;
     std::getline(in, runs);
     std::getline(in, finished);
+    std::getline(in, live);
     std::getline(in, outcome.ads);
     outcome.runs = runs.empty() ? 0 : std::stoi(runs);
+    outcome.liveAds = live.empty() ? -1 : std::stoi(live);
     outcome.finished = finished == "1";
     for (std::string l; std::getline(in, l);) outcome.lines.push_back(l);
     return outcome;
@@ -228,6 +233,7 @@ TEST_F(AdLoopTest, OnAndroidTheAdsComeAtTheirPointsWithTheManagersLines) {
     EXPECT_EQ(loop.ads,
               "\"ads\": {\"banner1\": false, \"banner2\": true, \"zentri_banner\": false, "
               "\"interstitials_shown\": 3, \"videos_shown\": 1, \"full_screen_open\": false}");
+    EXPECT_EQ(loop.liveAds, 0) << "every ad object was released";
 }
 
 TEST_F(AdLoopTest, OffAndroidNothingOfTheAdsHappens) {
@@ -256,6 +262,7 @@ TEST_P(AdLoopNetworks, TheLoopNeverStalls) {
     EXPECT_EQ(loop.runs, kRuns);
     EXPECT_TRUE(loop.finished) << "stuck in run " << loop.runs;
     EXPECT_NE(loop.ads.find("\"full_screen_open\": false"), std::string::npos) << loop.ads;
+    EXPECT_EQ(loop.liveAds, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ads, AdLoopNetworks,
