@@ -64,23 +64,26 @@ TEST_F(PrimaryManager, TwoShowsAfterOneLoadShowOnceAndTheThirdShowsTheNextAd) {
     EXPECT_EQ(screen().shownCount(dl::AdFormat::Interstitial), 2);
 }
 
+struct FullScreenLines {
+    void (FBADsManagertwo::*show)();
+    const char* impression;
+    const char* closed;
+    const char* notLoaded;
+};
+
 TEST_F(PrimaryManager, EachFullScreenAdHasItsOwnLines) {
     seconds(1.1);
-    const struct {
-        void (FBADsManagertwo::*show)();
-        const char* impression;
-        const char* closed;
-        const char* notLoaded;
-    } cases[] = {
+    FBADsManagertwo& manager = *fb;
+    const FullScreenLines cases[] = {
         {&FBADsManagertwo::ShowInterstitial2, "Interstitial2 ad logged impression.",
          "Interstitial2 ad did close.", "Interstitial2 Ad not loaded!"},
         {&FBADsManagertwo::ShowRewardedVideo, "RewardedVideo ad logged impression.",
          "Rewarded video ad did close.", "Ad not loaded. Click load to request an ad."},
     };
-    for (const auto& c : cases) {
-        (fb->*c.show)();
+    for (const FullScreenLines& c : cases) {
+        (manager.*c.show)();
         ASSERT_TRUE(click("CloseAd")) << c.closed;
-        (fb->*c.show)();
+        (manager.*c.show)();
         EXPECT_EQ(linesWith({c.impression, c.closed, c.notLoaded}),
                   (Lines{c.impression, c.closed, c.notLoaded}));
     }
