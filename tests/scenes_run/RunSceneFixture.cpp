@@ -55,6 +55,7 @@ RunSceneFixture::~RunSceneFixture() {
 }
 
 void RunSceneFixture::open(const std::string& scene, int tutorialRuns) {
+    runtime_.reset();  // one engine at a time: a test may open the scene again
     dl::RunOptions o;
     o.headless = true;
     o.scene = scene;

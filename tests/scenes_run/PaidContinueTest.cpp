@@ -1,0 +1,75 @@
+// A continue bought after a crash: the runner comes back on the track, and the run goes on to
+// its next end as a fresh start, wherever and whenever in the offer it was paid.
+#include <algorithm>
+#include <limits>
+
+#include "RunSceneFixture.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Template.h"
+#include "engine/store/Prefs.h"
+#include "engine/ui/UiSubsystem.h"
+#include "persistence/PrefsKeys.h"
+#include "player/PlayerController_QLMTone.h"
+#include "run_ui/IngameUiControlQLMTOne.h"
+#include "scenes/run/OverlayAnimations.h"
+#include "track/ObstacleGeneratorQLMTone.h"
+
+namespace {
+
+constexpr double kOffer = dl::RunOverlayAnimator::kContinueSeconds;
+
+class PaidContinue : public RunSceneFixture {
+  protected:
+    bool alive() const {
+        PlayerStates s = runner().CurrentState;
+        return s == PlayerStates::PlayerAlive || s == PlayerStates::fly;
+    }
+    bool shown(const dl::ObjectRef& panel) const { return panel && panel->activeInHierarchy(); }
+    float y() const { return player().transform().position().y; }
+
+    // A run with no input that crashes into a wall over the left and middle lanes at `wallZ`.
+    void startAndCrash(int coins, float wallZ) {
+        open("gamePlay");
+        dl::Prefs::setInt(PrefsKeys::kTotalCoins, coins);
+        tapStart();
+        placeGroup("WallLeft", wallZ);
+        for (int i = 0; i < 60 * 30 && alive(); ++i) runFrames(1);
+        ASSERT_FALSE(alive()) << "no crash within 30 s";
+        ASSERT_TRUE(IngameUiControlQLMTOne::isGameEnd) << "no continue offer";
+    }
+
+    void placeGroup(const char* name, float z) {
+        for (const dl::Template& group : ObstacleGeneratorQLMTone::Static->obstaclesGroup)
+            if (group.name() == name) {
+                group.clone({0.f, 0.f, z});
+                return;
+            }
+        FAIL() << "no obstacle group " << name;
+    }
+
+    // Runs on and returns the lowest height the runner reached while it was alive.
+    float lowestWhileAlive(double seconds) {
+        float lowest = std::numeric_limits<float>::infinity();
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            runFrames(1);
+            if (alive()) lowest = std::min(lowest, y());
+        }
+        return lowest;
+    }
+};
+
+}  // namespace
+
+// The opening stretch of track is due to go 10 s into the run, while a runner that crashed on
+// the first obstacles still lies on it. Paid early or late in the offer, the revived runner
+// runs on the track and the run ends again on the end screen.
+TEST_F(PaidContinue, TheRevivedRunnerStandsOnTheTrackWheneverTheOfferIsPaid) {
+    for (double payAfter = 0.0; payAfter < kOffer; payAfter += 0.25) {
+        SCOPED_TRACE("paid " + std::to_string(payAfter) + " s into the offer");
+        startAndCrash(500, 75.f);  // one continue; the next offer cannot be paid
+        runSeconds(payAfter);
+        ASSERT_TRUE(dl::UiSubsystem::clickButtonNamed("YesBtn"));
+        EXPECT_GT(lowestWhileAlive(15.0), -1.f) << "the runner fell through the world";
+        EXPECT_TRUE(shown(hud().GameEndMenuParent)) << "the run did not end";
+    }
+}
