@@ -12,6 +12,7 @@
 #include "player/PlayerController_QLMTone.h"
 #include "run_ui/IngameUiControlQLMTOne.h"
 #include "scenes/run/OverlayAnimations.h"
+#include "track/GameControllerQLMTONE.h"
 #include "track/ObstacleGeneratorQLMTone.h"
 
 namespace {
@@ -72,4 +73,27 @@ TEST_F(PaidContinue, TheRevivedRunnerStandsOnTheTrackWheneverTheOfferIsPaid) {
         EXPECT_GT(lowestWhileAlive(15.0), -1.f) << "the runner fell through the world";
         EXPECT_TRUE(shown(hud().GameEndMenuParent)) << "the run did not end";
     }
+}
+
+// Should the ground ever go from under a running runner, the fall ends the run like a crash,
+// and a continue puts the runner back on the road ahead instead of into the void again.
+TEST_F(PaidContinue, ARunnerThatFallsThroughTheTrackEndsTheRunAndContinuesOnTheRoad) {
+    open("gamePlay");
+    dl::Prefs::setInt(PrefsKeys::kTotalCoins, 500);
+    tapStart();
+    runSeconds(3.0);  // past z = 55, so the first streamed segment (from z = 95) exists
+    ASSERT_TRUE(alive());
+    ASSERT_LT(player().transform().position().z, 90.f);
+    dl::SceneObject::destroy(GameControllerQLMTONE::Static->StartingWorldGroup.get());
+    runSeconds(1.5);
+    EXPECT_FALSE(alive()) << "still running at y " << y();
+    ASSERT_TRUE(IngameUiControlQLMTOne::isGameEnd) << "no continue offer";
+    const float distance = hud().inGameDistance;
+    runSeconds(1.0);
+    EXPECT_EQ(hud().inGameDistance, distance);
+    ASSERT_TRUE(dl::UiSubsystem::clickButtonNamed("YesBtn"));
+    runSeconds(1.5);
+    EXPECT_TRUE(alive());
+    EXPECT_GT(lowestWhileAlive(1.0), -0.1f);
+    EXPECT_GE(player().transform().position().z, 95.f);
 }
