@@ -326,9 +326,14 @@ void PlayerController_QLMTone::RespwanPlayer() {
     showObject(deathparticle, false);
 }
 
-// The runner resumes where it crashed, in its lane, with the ramp starting again from 10.
+// The runner resumes where it crashed, in its lane, with the ramp starting again from 10. The
+// continue is a fresh start: side hits and barrel and pot touches counted before the end no
+// longer count towards the next one (a pending reset would otherwise leave the runner a single
+// blocked lane change or touch from another end, and another, dearer offer).
 void PlayerController_QLMTone::latePlayerAliveOnRespwan() {
     standOnTrack();
+    playeHurtCount = 0;
+    barrelPotTouche_Count = 0;
     speed = kRespawnSpeed;
     if (SoundController* sound = runlinks::sound(); sound && sound->bgSound)
         sound->bgSound->setEnabled(true);

@@ -6,12 +6,15 @@
 #include "RunSceneFixture.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
+#include "engine/input/Key.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/UiSubsystem.h"
 #include "persistence/PrefsKeys.h"
 #include "player/PlayerController_QLMTone.h"
 #include "run_ui/IngameUiControlQLMTOne.h"
 #include "scenes/run/OverlayAnimations.h"
+#include "scenes/world/WorldContent.h"
 #include "track/GameControllerQLMTONE.h"
 #include "track/ObstacleGeneratorQLMTone.h"
 
@@ -46,6 +49,24 @@ class PaidContinue : public RunSceneFixture {
                 return;
             }
         FAIL() << "no obstacle group " << name;
+    }
+
+    // A box of the given tag and trigger kind over lane `lane`, from `from` to `to` along z.
+    void placeBox(const char* tag, int lane, float from, float to, bool trigger) {
+        dl::SceneObject& box = dl::SceneObject::create(tag);
+        box.setTag(tag);
+        box.transform().setPosition({dl::kLaneX[static_cast<std::size_t>(lane)], 0.f, from});
+        auto& collider =
+            box.addComponent<dl::BoxCollider>(dl::Vec3{1.f, 2.f, to - from},
+                                             dl::Vec3{0.f, 1.f, (to - from) / 2.f});
+        collider.setTrigger(trigger);
+    }
+    float z() const { return player().transform().position().z; }
+    void pay(double after) {
+        runSeconds(after);
+        ASSERT_TRUE(dl::UiSubsystem::clickButtonNamed("YesBtn"));
+        runSeconds(1.2);  // the runner comes back a second after the payment
+        ASSERT_TRUE(alive());
     }
 
     // Runs on and returns the lowest height the runner reached while it was alive.
@@ -96,4 +117,42 @@ TEST_F(PaidContinue, ARunnerThatFallsThroughTheTrackEndsTheRunAndContinuesOnTheR
     EXPECT_TRUE(alive());
     EXPECT_GT(lowestWhileAlive(1.0), -0.1f);
     EXPECT_GE(player().transform().position().z, 95.f);
+}
+
+// Two lane changes into a blocked side within five seconds end the run; a continue bought
+// for that starts afresh: the next blocked change is the first of two again.
+TEST_F(PaidContinue, AContinueStartsAfreshOnSideHits) {
+    open("gamePlay");
+    dl::Prefs::setInt(PrefsKeys::kTotalCoins, 500);
+    tapStart();
+    runSeconds(0.5);
+    placeBox("Obstacle", 0, z(), z() + 60.f, false);  // a wall along the left lane
+    pressKey(static_cast<int>(dl::Key::Left));
+    ASSERT_TRUE(alive());
+    pressKey(static_cast<int>(dl::Key::Left));
+    ASSERT_FALSE(alive());
+    ASSERT_TRUE(IngameUiControlQLMTOne::isGameEnd);
+    pay(0.5);
+    pressKey(static_cast<int>(dl::Key::Left));
+    runFrames(2);
+    EXPECT_TRUE(alive()) << "one blocked lane change after the continue ended the run";
+    pressKey(static_cast<int>(dl::Key::Left));
+    EXPECT_FALSE(alive()) << "a second one still does";
+}
+
+// The same for barrels and pots: a touch counted before a crash does not count after it.
+TEST_F(PaidContinue, AContinueStartsAfreshOnBarrelTouches) {
+    open("gamePlay");  // character 0: two touches within five seconds end the run
+    dl::Prefs::setInt(PrefsKeys::kTotalCoins, 500);
+    tapStart();
+    runSeconds(0.5);
+    placeBox("Barrel", 1, z() + 5.f, z() + 5.5f, true);
+    placeGroup("WallLeft", z() + 20.f);
+    for (int i = 0; i < 60 * 3 && alive(); ++i) runFrames(1);
+    ASSERT_FALSE(alive());
+    ASSERT_EQ(runner().barrelPotTouche_Count, 1);
+    pay(0.2);
+    placeBox("Barrel", 1, z() + 3.f, z() + 3.5f, true);
+    runSeconds(0.5);
+    EXPECT_TRUE(alive()) << "one barrel after the continue ended the run";
 }
