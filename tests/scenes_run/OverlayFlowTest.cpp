@@ -1,6 +1,7 @@
 #include "RunSceneFixture.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/input/Key.h"
 #include "engine/store/Prefs.h"
@@ -9,6 +10,7 @@
 #include "player/PlayerController_QLMTone.h"
 #include "run_ui/IngameUiControlQLMTOne.h"
 #include "scenes/run/OverlayAnimations.h"
+#include "track/ObstacleGeneratorQLMTone.h"
 
 namespace {
 
@@ -98,4 +100,43 @@ TEST_F(OverlayFlow, TheFirstRunTeachesTheMovesBeforeSpawningStarts) {
     runSeconds(3.0);
     EXPECT_TRUE(dl::SceneObject::findAllWithTag("Destroy").empty())
         << "spawned during the tutorial";
+}
+
+// The back key while the loading panel of a restart is up does nothing: as "Pause" it used to
+// stop time, and with it the loading panel's wait, for good.
+TEST_F(OverlayFlow, TheBackKeyDuringARestartLeavesTheReloadRunning) {
+    open("gamePlay");
+    tapStart();
+    runSeconds(1.0);
+    ASSERT_TRUE(dl::UiSubsystem::clickButtonNamed("Pause"));
+    runFrames(2);
+    ASSERT_TRUE(dl::UiSubsystem::clickButtonNamed("Restart"));
+    runSeconds(0.5);
+    ASSERT_TRUE(shown(hud().loadingParent));
+    pressKey(static_cast<int>(dl::Key::Escape));
+    runFrames(2);
+    EXPECT_EQ(dl::Time::timeScale(), 1.f);
+    EXPECT_FALSE(shown(hud().ResumeMenuParent));
+    runSeconds(3.0);
+    EXPECT_EQ(dl::SceneManager::activeSceneName(), "gamePlay");
+    EXPECT_LT(dl::Time::timeSinceLevelLoad(), 1.f) << "the run scene was not loaded again";
+}
+
+// While the loading panel waits, the run behind it stands still: the runner does not run on
+// into the next obstacle and open a continue offer nobody sees.
+TEST_F(OverlayFlow, TheRunBehindARestartStandsStill) {
+    open("gamePlay");
+    tapStart();
+    runSeconds(1.0);
+    ASSERT_TRUE(dl::UiSubsystem::clickButtonNamed("Pause"));
+    runFrames(2);
+    const float z = dl::SceneObject::findWithTag("Player")->transform().position().z;
+    for (const dl::Template& group : ObstacleGeneratorQLMTone::Static->obstaclesGroup)
+        if (group.name() == "WallLeft") group.clone({0.f, 0.f, z + 15.f});
+    ASSERT_TRUE(dl::UiSubsystem::clickButtonNamed("Restart"));
+    runSeconds(2.9);
+    ASSERT_TRUE(shown(hud().loadingParent));
+    EXPECT_EQ(runner().CurrentState, PlayerStates::PlayerAlive);
+    EXPECT_FALSE(IngameUiControlQLMTOne::isGameEnd) << "a continue was offered behind the panel";
+    EXPECT_FALSE(shown(hud().continueScreen));
 }
