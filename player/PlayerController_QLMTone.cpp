@@ -187,7 +187,7 @@ void PlayerController_QLMTone::flightStep() {
     flyHeight = dl::lerp(flyHeight, kFlightHeight, flySpeed);
     moveForward();
     if (controller) controller->move(moveDirection * dl::Time::deltaTime());
-    // The flight yaw is left in place when the flight ends.
+    // Turned by the lane: about 10 degrees in the outer lanes, until the flight ends.
     transform().setEulerAngles({0.f, lanePosition * tilt, 0.f});
     dl::Vec3 at = transform().position();
     transform().setPosition({lanePosition, flyHeight, at.z});

@@ -291,8 +291,12 @@ void PlayerController_QLMTone::JetPackPowerReset() {
     if (SoundController* sound = runlinks::sound(); sound && sound->jetPackSound)
         sound->jetPackSound->setVolume(0.f);
     // Only a runner still flying lands; one that died in flight stays dead (the bar keeps
-    // draining while the continue offer is open).
-    if (CurrentState == PlayerStates::fly) CurrentState = PlayerStates::PlayerAlive;
+    // draining while the continue offer is open). The flight's yaw goes with the flight: the
+    // runner lands facing straight ahead, not turned by the lane it flew in.
+    if (CurrentState == PlayerStates::fly) {
+        CurrentState = PlayerStates::PlayerAlive;
+        transform().setEulerAngles(dl::Vec3{0.f});
+    }
     speed = presentSpeed;
     if (ObstacleGeneratorQLMTone* obstacles = runlinks::obstacleGenerator())
         obstacles->ObjCount = 0;
