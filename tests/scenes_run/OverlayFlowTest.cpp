@@ -10,7 +10,9 @@
 #include "player/PlayerController_QLMTone.h"
 #include "run_ui/IngameUiControlQLMTOne.h"
 #include "scenes/run/OverlayAnimations.h"
+#include "track/GameControllerQLMTONE.h"
 #include "track/ObstacleGeneratorQLMTone.h"
+#include "track/RandomPowerUpSelect.h"
 
 namespace {
 
@@ -139,4 +141,33 @@ TEST_F(OverlayFlow, TheRunBehindARestartStandsStill) {
     EXPECT_EQ(runner().CurrentState, PlayerStates::PlayerAlive);
     EXPECT_FALSE(IngameUiControlQLMTOne::isGameEnd) << "a continue was offered behind the panel";
     EXPECT_FALSE(shown(hud().continueScreen));
+}
+
+// A power-up box releases at most once a minute, by the run's own clock: the next run's first
+// box releases whatever time the run before it had reached.
+TEST_F(OverlayFlow, EachRunsPowerUpBoxesFollowThatRunsClock) {
+    auto boxReleases = [this] {
+        const dl::Template& box = GameControllerQLMTONE::Static->powerUps.back();
+        const float z = dl::SceneObject::findWithTag("Player")->transform().position().z;
+        dl::SceneObject* made = box.clone({0.f, 2.f, z + 40.f});
+        runFrames(1);
+        int released = 0;
+        for (const dl::ObjectRef& p : made->getComponent<RandomPowerUpSelect>()->powerUps)
+            released += p && p->activeInHierarchy();
+        return released == 1;
+    };
+    open("gamePlay");
+    tapStart();
+    runSeconds(3.0);
+    ASSERT_TRUE(boxReleases());
+    ASSERT_TRUE(dl::UiSubsystem::clickButtonNamed("Pause"));
+    runFrames(2);
+    ASSERT_TRUE(dl::UiSubsystem::clickButtonNamed("Restart"));
+    runSeconds(3.5);
+    ASSERT_LT(dl::Time::timeSinceLevelLoad(), 1.f);
+    tapStart();
+    runSeconds(1.0);
+    EXPECT_TRUE(boxReleases()) << "the new run's first box waited for the old run's clock";
+    runSeconds(10.0);
+    EXPECT_FALSE(boxReleases()) << "a second box within the minute";
 }
