@@ -270,6 +270,7 @@ void IngameUiControlQLMTOne::pauseRun() {
     if (dl::Platform::isAndroid()) Show_video();
     dl::Log::line("SBB DP");
     dl::Time::setTimeScale(0.f);
+    hudHiddenByPause_ = HUD && HUD->activeSelf();
     show(HUD, false);
     show(ResumeMenuParent, true);
     if (worldCruveScript) worldCruveScript->setEnabled(false);
@@ -281,7 +282,10 @@ void IngameUiControlQLMTOne::resumeRun() {
     dl::Log::line("BBB BResume");
     dl::Time::setTimeScale(1.f);
     show(ResumeMenuParent, false);
-    show(HUD, true);
+    // The HUD comes back only if the pause took it away: the tutorial and the countdown keep it
+    // hidden until they start the run, and the back key at the start dialog resumes too.
+    if (hudHiddenByPause_) show(HUD, true);
+    hudHiddenByPause_ = false;
     if (worldCruveScript) worldCruveScript->setEnabled(true);
 }
 

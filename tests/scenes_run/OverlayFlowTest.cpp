@@ -171,3 +171,37 @@ TEST_F(OverlayFlow, EachRunsPowerUpBoxesFollowThatRunsClock) {
     runSeconds(10.0);
     EXPECT_FALSE(boxReleases()) << "a second box within the minute";
 }
+
+// The start dialog closed by a tap or by the back key shows the same screen: on a tutorial run
+// the tutorial without the running HUD, on a training run the countdown without it. A pause
+// during the tutorial gives the tutorial back as it was.
+TEST_F(OverlayFlow, TheBackKeyAndATapLeaveTheStartDialogForTheSameScreen) {
+    struct Case {
+        const char* scene;
+        int tutorialRuns;
+    };
+    for (const Case c : {Case{"gamePlay", 0}, Case{"gameplay T", 0}, Case{"gamePlay", 2}}) {
+        SCOPED_TRACE(std::string(c.scene) + " after " + std::to_string(c.tutorialRuns) +
+                     " tutorial runs");
+        bool hudAfterTap = false;
+        for (bool backKey : {false, true}) {
+            open(c.scene, c.tutorialRuns);
+            if (backKey)
+                pressKey(static_cast<int>(dl::Key::Escape));
+            else
+                tapStart();
+            runFrames(2);
+            ASSERT_EQ(dl::Time::timeScale(), 1.f);
+            ASSERT_FALSE(shown(hud().missionDia));
+            if (!backKey) hudAfterTap = shown(hud().HUD);
+            EXPECT_EQ(shown(hud().HUD), hudAfterTap) << (backKey ? "back key" : "tap");
+        }
+        pressKey(static_cast<int>(dl::Key::Escape));  // pause
+        runFrames(2);
+        ASSERT_TRUE(shown(hud().ResumeMenuParent));
+        pressKey(static_cast<int>(dl::Key::Escape));  // and resume
+        runFrames(2);
+        ASSERT_EQ(dl::Time::timeScale(), 1.f);
+        EXPECT_EQ(shown(hud().HUD), hudAfterTap) << "after a pause";
+    }
+}
