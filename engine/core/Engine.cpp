@@ -15,7 +15,7 @@ namespace {
 Engine* g_current = nullptr;
 // Counts scene loads across every engine of the process, so no two loads share a serial.
 std::uint64_t g_sceneLoads = 0;
-}
+}  // namespace
 
 Engine::Engine()
     : world_(std::make_unique<World>()),

@@ -154,9 +154,9 @@ TEST_F(ReportCliTest, TheBotPaysContinuesAtRandomMomentsThatTheSeedReplays) {
         std::filesystem::remove(prefs);
         ASSERT_EQ(runDashline({"prefs", "set", "TotalCoins", "int", "3000", "--prefs", prefs}).code,
                   0);
-        ProcessOutcome run = runDashline({"--headless", "--scene", "gamePlay", "--prefs", prefs,
-                                          "--seconds", "60", "--seed", "19", "--autoplay-pay",
-                                          "random", "--report"});
+        ProcessOutcome run =
+            runDashline({"--headless", "--scene", "gamePlay", "--prefs", prefs, "--seconds", "60",
+                         "--seed", "19", "--autoplay-pay", "random", "--report"});
         ASSERT_EQ(run.code, 0) << run.err;
         text = run.out;
     }

@@ -11,7 +11,6 @@
 #include "run_ui/IngameUiControlQLMTOne.h"
 #include "scenes/run/OverlayAnimations.h"
 #include "track/GameControllerQLMTONE.h"
-#include "track/ObstacleGeneratorQLMTone.h"
 #include "track/RandomPowerUpSelect.h"
 
 namespace {
@@ -133,8 +132,7 @@ TEST_F(OverlayFlow, TheRunBehindARestartStandsStill) {
     ASSERT_TRUE(dl::UiSubsystem::clickButtonNamed("Pause"));
     runFrames(2);
     const float z = dl::SceneObject::findWithTag("Player")->transform().position().z;
-    for (const dl::Template& group : ObstacleGeneratorQLMTone::Static->obstaclesGroup)
-        if (group.name() == "WallLeft") group.clone({0.f, 0.f, z + 15.f});
+    placeObstacleGroup("WallLeft", z + 15.f);
     ASSERT_TRUE(dl::UiSubsystem::clickButtonNamed("Restart"));
     runSeconds(2.9);
     ASSERT_TRUE(shown(hud().loadingParent));

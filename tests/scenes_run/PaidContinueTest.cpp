@@ -5,7 +5,6 @@
 
 #include "RunSceneFixture.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Template.h"
 #include "engine/input/Key.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/store/Prefs.h"
@@ -16,7 +15,6 @@
 #include "scenes/run/OverlayAnimations.h"
 #include "scenes/world/WorldContent.h"
 #include "track/GameControllerQLMTONE.h"
-#include "track/ObstacleGeneratorQLMTone.h"
 
 namespace {
 
@@ -36,19 +34,10 @@ class PaidContinue : public RunSceneFixture {
         open("gamePlay");
         dl::Prefs::setInt(PrefsKeys::kTotalCoins, coins);
         tapStart();
-        placeGroup("WallLeft", wallZ);
+        placeObstacleGroup("WallLeft", wallZ);
         for (int i = 0; i < 60 * 30 && alive(); ++i) runFrames(1);
         ASSERT_FALSE(alive()) << "no crash within 30 s";
         ASSERT_TRUE(IngameUiControlQLMTOne::isGameEnd) << "no continue offer";
-    }
-
-    void placeGroup(const char* name, float z) {
-        for (const dl::Template& group : ObstacleGeneratorQLMTone::Static->obstaclesGroup)
-            if (group.name() == name) {
-                group.clone({0.f, 0.f, z});
-                return;
-            }
-        FAIL() << "no obstacle group " << name;
     }
 
     // A box of the given tag and trigger kind over lane `lane`, from `from` to `to` along z.
@@ -56,9 +45,8 @@ class PaidContinue : public RunSceneFixture {
         dl::SceneObject& box = dl::SceneObject::create(tag);
         box.setTag(tag);
         box.transform().setPosition({dl::kLaneX[static_cast<std::size_t>(lane)], 0.f, from});
-        auto& collider =
-            box.addComponent<dl::BoxCollider>(dl::Vec3{1.f, 2.f, to - from},
-                                             dl::Vec3{0.f, 1.f, (to - from) / 2.f});
+        auto& collider = box.addComponent<dl::BoxCollider>(dl::Vec3{1.f, 2.f, to - from},
+                                                           dl::Vec3{0.f, 1.f, (to - from) / 2.f});
         collider.setTrigger(trigger);
     }
     float z() const { return player().transform().position().z; }
@@ -147,7 +135,7 @@ TEST_F(PaidContinue, AContinueStartsAfreshOnBarrelTouches) {
     tapStart();
     runSeconds(0.5);
     placeBox("Barrel", 1, z() + 5.f, z() + 5.5f, true);
-    placeGroup("WallLeft", z() + 20.f);
+    placeObstacleGroup("WallLeft", z() + 20.f);
     for (int i = 0; i < 60 * 3 && alive(); ++i) runFrames(1);
     ASSERT_FALSE(alive());
     ASSERT_EQ(runner().barrelPotTouche_Count, 1);
