@@ -83,6 +83,7 @@ const std::string& SceneManager::activeSceneName() {
 std::uint64_t SceneManager::activeSceneSerial() {
     return state().loadSerial;
 }
+
 bool SceneManager::loadPending() {
     return state().pending != nullptr;
 }
