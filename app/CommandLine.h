@@ -18,6 +18,7 @@ struct RunOptions {
     std::string logFile;
     bool report = false;
     bool autoplay = false;
+    bool autoplayPaysAtRandom = false;  // each continue at a random moment of its offer
     bool actAsAndroid = false;
     std::string screenshotFile;
     double screenshotAt = -1.0;

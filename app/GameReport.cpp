@@ -72,7 +72,10 @@ void installAutoplayReport(const AutoplayBot& bot) {
                           ", \"crashes\": " + std::to_string(bot.crashes()) +
                           ", \"running_seconds\": " + RunReport::number(bot.runningSeconds()) +
                           ", \"first_crash_seconds\": " + RunReport::number(bot.firstCrashAt()) +
-                          "}");
+                          ", \"continues\": " + std::to_string(bot.continues()) +
+                          ", \"ended_runs\": " + std::to_string(bot.endedRuns()) +
+                          ", \"stuck_runs\": " + std::to_string(bot.stuckRuns()) +
+                          ", \"lowest_y\": " + RunReport::number(bot.lowestRunningY()) + "}");
     });
 }
 

@@ -6,7 +6,8 @@ namespace dl {
 void installGameReport();
 
 class AutoplayBot;
-// Adds what the bot saw: runs started, crashes, and the running time before the first crash.
+// Adds what the bot saw: runs started and ended, crashes, continues, the running time before the
+// first crash, runs that never ended and the lowest the runner ran.
 void installAutoplayReport(const AutoplayBot& bot);
 
 }  // namespace dl

@@ -18,7 +18,9 @@
 #include "player/curverSetter.h"
 #include "run_ui/AdRequests.h"
 #include "run_ui/ProgressBarQLMTone.h"
+#include "run_ui/RunController.h"
 #include "run_ui/SoundController.h"
+#include "track/GameControllerQLMTONE.h"
 #include "track/coinControl.h"
 
 namespace {
@@ -122,7 +124,9 @@ void IngameUiControlQLMTOne::onFrame() {
     if (ranOut && isGameEnd) GameEnd();
     // The device's back key arrives as Escape. Once the run is over it no longer pauses: the
     // pause menu's Resume would bring the running HUD back over the offer or the end screen.
-    if (dl::Input::keyUp(dl::Key::Escape) && !isGameEnd) {
+    // Nor while a restart loads: a pause would stop the loading panel's wait for good.
+    const bool loading = loadingParent && loadingParent->activeInHierarchy();
+    if (dl::Input::keyUp(dl::Key::Escape) && !isGameEnd && !loading) {
         dl::Log::line("Escaped pressed ");
         OnButtonClick(dl::Time::timeScale() != 0.f ? "Pause" : "Resume");
     }
@@ -266,6 +270,7 @@ void IngameUiControlQLMTOne::pauseRun() {
     if (dl::Platform::isAndroid()) Show_video();
     dl::Log::line("SBB DP");
     dl::Time::setTimeScale(0.f);
+    hudHiddenByPause_ = HUD && HUD->activeSelf();
     show(HUD, false);
     show(ResumeMenuParent, true);
     if (worldCruveScript) worldCruveScript->setEnabled(false);
@@ -277,7 +282,10 @@ void IngameUiControlQLMTOne::resumeRun() {
     dl::Log::line("BBB BResume");
     dl::Time::setTimeScale(1.f);
     show(ResumeMenuParent, false);
-    show(HUD, true);
+    // The HUD comes back only if the pause took it away: the tutorial and the countdown keep it
+    // hidden until they start the run, and the back key at the start dialog resumes too.
+    if (hudHiddenByPause_) show(HUD, true);
+    hudHiddenByPause_ = false;
     if (worldCruveScript) worldCruveScript->setEnabled(true);
 }
 
@@ -290,7 +298,10 @@ void IngameUiControlQLMTOne::goHome() {
     show(ResumeMenuParent, false);
 }
 
+// Time runs again for the loading panel's wait, but the run behind it stands still: the runner
+// would otherwise run on into the next obstacle and open a continue offer under the panel.
 void IngameUiControlQLMTOne::restartRun() {
+    if (GameControllerQLMTONE* run = currentRunController()) run->isGamePaused = true;
     dl::Time::setTimeScale(1.f);
     if (GameEndMenuParent) GameEndMenuParent->transform().setLocalScale(dl::Vec3(0.f));
     show(continueScreen, false);

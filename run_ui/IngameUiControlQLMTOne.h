@@ -101,6 +101,8 @@ class IngameUiControlQLMTOne : public dl::Behaviour {
     bool offerRanOut();
 
     bool runCoinsBanked_ = false;
+    // The pause menu hid the running HUD (it is not up during the tutorial or the countdown).
+    bool hudHiddenByPause_ = false;
     // The overlay animator was seen outside "finish" after the offer opened, so resting in
     // "finish" now means this offer's box animation ran out (not an earlier one's).
     bool offerLeftFinish_ = false;

@@ -4,6 +4,7 @@
 #include "engine/animation/StateNameHash.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Template.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputSubsystem.h"
 #include "engine/input/Key.h"
@@ -16,6 +17,7 @@
 #include "player/PlayerController_QLMTone.h"
 #include "run_ui/IngameUiControlQLMTOne.h"
 #include "run_ui/MissionSSSS.h"
+#include "track/ObstacleGeneratorQLMTone.h"
 #include "track/coinControl.h"
 
 namespace {
@@ -55,6 +57,7 @@ RunSceneFixture::~RunSceneFixture() {
 }
 
 void RunSceneFixture::open(const std::string& scene, int tutorialRuns) {
+    runtime_.reset();  // one engine at a time: a test may open the scene again
     dl::RunOptions o;
     o.headless = true;
     o.scene = scene;
@@ -78,6 +81,15 @@ void RunSceneFixture::runSeconds(double seconds) {
 
 void RunSceneFixture::runFrames(int frames) {
     runtime_->engine().runFrames(frames);
+}
+
+void RunSceneFixture::placeObstacleGroup(const char* name, float z) {
+    for (const dl::Template& group : ObstacleGeneratorQLMTone::Static->obstaclesGroup)
+        if (group.name() == name) {
+            group.clone({0.f, 0.f, z});
+            return;
+        }
+    FAIL() << "no obstacle group " << name;
 }
 
 void RunSceneFixture::pressKey(int key) {
