@@ -1,0 +1,8 @@
+#pragma once
+
+namespace dl {
+
+// What the menu's panels are drawn over.
+void buildMenuBackdrop();
+
+}  // namespace dl
