@@ -2,7 +2,8 @@
 
 namespace dl {
 
-// What the menu's panels are drawn over.
+// The 3D scene behind the menu's panels: the opening stretch of the temple world in its own
+// light and fog, the chosen runner standing on it and a camera drifting slowly round them.
 void buildMenuBackdrop();
 
 }  // namespace dl
