@@ -31,6 +31,7 @@ TaskRow taskRow(SceneObject& box, int slot, float y) {
           {1.f, 1.f, 1.f, 0.5f});
     Image& tick = image("Tickmark", row, {{0.f, 0.5f}, {64.f, 0.f}, {84.f, 84.f}},
                         iconSprite(Icon::Check), colour::kGreen);
+    tick.object().setActive(false);  // shown by the missions once the task is done
     Text& label = overlay::label("Label", row, {{0.f, 0.5f}, {126.f, 0.f}, {456.f, 120.f}, {0.f, 0.5f}},
                                  "", 28.f, colour::kWhite, TextAlignment::MiddleLeft);
     return {&label, &tick.object()};
