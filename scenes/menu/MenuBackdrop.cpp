@@ -23,7 +23,7 @@ constexpr float kStretch = 55.f;
 constexpr float kCopies[] = {-2.f * kStretch, -kStretch, 0.f, kStretch};
 
 void buildTrack() {
-    const Template stretch = TempleWorld::segments(makeWorldKit(), kStretch).front();
+    const Template stretch = TempleWorld::segments(makeSceneryKit(), kStretch).front();
     for (float z : kCopies) {
         SceneObject* copy = stretch.clone({0.f, 0.f, z});
         // The menu has no runner to leave the stretches behind.
