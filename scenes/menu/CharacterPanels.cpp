@@ -38,10 +38,11 @@ void buildCharacterPanel(SceneObject& ui, MenuPanels& panels) {
     panel.getComponent<RectLayout>()->fillParent();
     panels.playerSelection = &panel;
     auto& choice = panel.addComponent<Playerselection_QLmtone>();
-    SceneObject& top = group("Heading", panel, {{0.5f, 1.f}, {0.f, -250.f}, {660.f, 300.f}});
-    menukit::title(top, "CHOOSE YOUR RUNNER", 110.f, 52.f);
-    label("Name", top, {kCentre, {0.f, 10.f}, {660.f, 90.f}}, "NINJA", 80.f);
-    label("Description", top, {kCentre, {0.f, -60.f}, {660.f, 50.f}}, "WITHSTAND 1 HIT", 34.f,
+    // Below the coin counter: the screen's title, then the runner's name and toughness.
+    SceneObject& top = group("Heading", panel, {{0.5f, 1.f}, {0.f, -290.f}, {660.f, 300.f}});
+    menukit::title(top, "CHOOSE YOUR RUNNER", 100.f, 44.f);
+    label("Name", top, {kCentre, {0.f, 20.f}, {660.f, 90.f}}, "NINJA", 80.f);
+    label("Description", top, {kCentre, {0.f, -50.f}, {660.f, 50.f}}, "WITHSTAND 1 HIT", 34.f,
           colour::kGold);
     SceneObject& buttons = group("Buttons", panel, {{0.5f, 0.f}, {0.f, 300.f}, {600.f, 400.f}});
     const struct {
@@ -64,7 +65,7 @@ void buildStorePanel(SceneObject& ui, MenuPanels& panels) {
     auto& store = panel.addComponent<StoreMenu_QLMTone>();
     SceneObject& box = menukit::card(panel, "Box", {660.f, 900.f}, 20.f);
     menukit::title(box, "UPGRADES", 370.f);
-    label("Text", box, {kCentre, {0.f, 280.f}, {600.f, 50.f}}, "LONGER POWER-UPS, BIGGER SCORES",
+    label("Text", box, {kCentre, {0.f, 280.f}, {600.f, 50.f}}, "POWER-UPS THAT LAST LONGER",
           30.f);
     group("Rows", box, {kCentre, {0.f, -20.f}, {600.f, 520.f}});  // the purchase rows go here
     button("Back", box, {kCentre, {0.f, -350.f}, {360.f, 110.f}}, "BACK", colour::kGrey)

@@ -31,7 +31,7 @@ void buildTitle(SceneObject& panel) {
 void buildModes(SceneObject& panel, MainMenu_QLmtone& menu) {
     SceneObject& modes = group("Modes", panel, {{0.5f, 0.f}, {0.f, 560.f}, {600.f, 96.f}});
     Button& normal =
-        button("MissionS2", modes, {kCentre, {-152.f, 0.f}, {292.f, 96.f}}, "RUN", colour::kBlue);
+        button("MissionS2", modes, {kCentre, {-152.f, 0.f}, {292.f, 96.f}}, "NORMAL", colour::kBlue);
     normal.bindClick(menu, &MainMenu_QLmtone::MissionS2);
     Button& training = button("MissionS1", modes, {kCentre, {152.f, 0.f}, {292.f, 96.f}},
                               "TRAINING", kTrainingTint);

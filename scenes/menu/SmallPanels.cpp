@@ -21,7 +21,7 @@ void buildCreditsPanel(SceneObject& ui, MenuPanels& panels) {
         const char* heading;
         const char* line;
     } rows[] = {{"GAME DESIGN & CODE", "THE DASHLINE TEAM"},
-                {"WORLDS & RUNNERS", "BUILT POLYGON BY POLYGON IN CODE"},
+                {"WORLDS & RUNNERS", "SHAPED IN CODE, NO IMAGE FILES"},
                 {"MUSIC & SOUNDS", "SYNTHESISED AS YOU PLAY"},
                 {"THANK YOU", "FOR RUNNING WITH US"}};
     float y = 220.f;
@@ -42,7 +42,7 @@ void buildExitPanel(SceneObject& ui, MenuPanels& panels) {
     SceneObject& box = menukit::card(panel, "Box", {600.f, 460.f});
     label("Title", box, {kCentre, {0.f, 140.f}, {560.f, 80.f}}, "LEAVE THE GAME?", 54.f,
           colour::kGold);
-    label("Text", box, {kCentre, {0.f, 60.f}, {560.f, 50.f}}, "YOUR COINS AND MISSIONS ARE SAVED",
+    label("Text", box, {kCentre, {0.f, 60.f}, {560.f, 50.f}}, "YOUR PROGRESS IS SAVED",
           28.f);
     button("Yes", box, {kCentre, {-140.f, -100.f}, {250.f, 120.f}}, "YES", colour::kRed)
         .bindClick(exit, &ExitParent_QLMTone::OnButtonClick);

@@ -25,7 +25,7 @@ void buildSplashScene() {
                         iconSprite(Icon::SoftDot), {1.f, 0.8f, 0.3f, 0.5f}),
                   &image("Coin", logo, {kCentre, {0.f, 110.f}, {170.f, 170.f}},
                         iconSprite(Icon::Coin), colour::kGold),
-                  &label("Name", logo, {kCentre, {0.f, -90.f}, {700.f, 150.f}}, "DASHLINE", 128.f,
+                  &label("Name", logo, {kCentre, {0.f, -90.f}, {700.f, 150.f}}, "DASHLINE", 112.f,
                          colour::kGold),
                   &label("Tagline", logo, {kCentre, {0.f, -190.f}, {700.f, 50.f}},
                          "RUN  JUMP  ROLL  REPEAT", 34.f)};

@@ -17,7 +17,7 @@ void buildLevelSelection(SceneObject& ui, MenuPanels& panels) {
     SceneObject& panel = menukit::screen("LevelSelection", ui);
     panels.levelSelection = &panel;
     auto& worlds = panel.addComponent<levelSelection_QLMTONE>();
-    menukit::title(panel, "CHOOSE A WORLD", 420.f);
+    menukit::title(panel, "CHOOSE A WORLD", 420.f, 60.f);
     const struct {
         const char* name;
         const char* caption;
@@ -25,7 +25,7 @@ void buildLevelSelection(SceneObject& ui, MenuPanels& panels) {
         float y;
         Vec4 tint;
     } rows[] = {
-        {"Level1", "TEMPLE", "STONE PATHS THROUGH THE FOREST", 200.f, {0.25f, 0.55f, 0.3f, 1.f}},
+        {"Level1", "TEMPLE", "STONE PATHS IN THE FOREST", 200.f, {0.25f, 0.55f, 0.3f, 1.f}},
         {"Level2", "CITY", "STREETS BETWEEN THE TOWERS", 0.f, {0.25f, 0.42f, 0.75f, 1.f}},
         {"Level3", "NIGHT", "NEON SIGNS AFTER DARK", -200.f, {0.5f, 0.28f, 0.7f, 1.f}},
     };
@@ -41,8 +41,8 @@ void buildControlSelection(SceneObject& ui, MenuPanels& panels) {
     SceneObject& panel = menukit::screen("ControlSelection", ui);
     panels.controlSelection = &panel;
     auto& controls = panel.addComponent<ControlSelection_QLMTone>();
-    menukit::title(panel, "CHOOSE CONTROLS", 420.f);
-    menukit::choiceButton("AccelarationMode", panel, 150.f, "TILT", "TILT THE PHONE, SWIPE TO MOVE",
+    menukit::title(panel, "CHOOSE CONTROLS", 420.f, 60.f);
+    menukit::choiceButton("AccelarationMode", panel, 150.f, "TILT", "TILT TO LOOK, SWIPE TO MOVE",
                           colour::kBlue)
         .bindClick(controls, &ControlSelection_QLMTone::OnButtonClic);
     menukit::choiceButton("ButtonMode", panel, -50.f, "BUTTONS", "SWIPE OR TAP THE BUTTONS",
