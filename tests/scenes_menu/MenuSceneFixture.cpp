@@ -7,34 +7,10 @@
 #include "engine/input/InputSubsystem.h"
 #include "engine/input/Key.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/ShaderGlobals.h"
 #include "engine/ui/UiSubsystem.h"
-#include "menus/MainMenuScreens_QLMTone.h"
-#include "menus/Playerselection_QLmtone.h"
-#include "menus/levelSelection_QLMTONE.h"
-#include "player/PlayerController_QLMTone.h"
-#include "run_ui/AdRequests.h"
-#include "run_ui/IngameUiControlQLMTOne.h"
-#include "run_ui/MissionSSSS.h"
-#include "track/coinControl.h"
+#include "tests/support/GameStatics.h"
 
 namespace {
-
-void resetGameStatics() {
-    PlayerController_QLMTone::doubleJump = false;
-    PlayerController_QLMTone::powerJump = false;
-    PlayerController_QLMTone::isBarrelBroken = false;
-    PlayerController_QLMTone::isPotBroken = false;
-    IngameUiControlQLMTOne::isGameEnd = false;
-    coinControl::isONMagetPower = false;
-    Playerselection_QLmtone::PlayerIndex = 0;
-    MissionSSSS::Train = 0;
-    MainMenuScreens_QLMTone::currentScreen = MainMenuScreens_QLMTone::MenuScreens::mainmenu;
-    levelSelection_QLMTONE::levelName.reset();
-    AdRequests::clear();
-    dl::Platform::setActsAsAndroid(false);
-    dl::ShaderGlobals::clear();
-}
 
 // Every screen panel of the menu scene, in building order.
 const char* const kScreens[] = {"MainMenu",
@@ -56,7 +32,7 @@ const char* const kScreens[] = {"MainMenu",
 MenuSceneFixture::MenuSceneFixture() {
     dl::Log::setEcho(false);
     dl::Log::clear();
-    resetGameStatics();
+    dl::test::resetGameStatics();
     dl::Platform::setServices(&platform_);
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     prefsFile_ =
@@ -69,7 +45,7 @@ MenuSceneFixture::~MenuSceneFixture() {
     runtime_.reset();
     dl::Platform::setServices(nullptr);
     dl::Physics::resetSettings();
-    resetGameStatics();
+    dl::test::resetGameStatics();
     std::error_code ignored;
     for (const char* suffix : {"", "-wal", "-shm"})
         std::filesystem::remove(prefsFile_.string() + suffix, ignored);
