@@ -27,7 +27,7 @@ void buildTitle(SceneObject& panel) {
     label("Tagline", logo, {kCentre, {0.f, -70.f}, {680.f, 50.f}}, "RUN  JUMP  ROLL  REPEAT", 34.f);
 }
 
-// The two run modes, the chosen one lit; "Play" below starts the chosen one.
+// The two run modes, the chosen one lit; PLAY below starts the chosen one.
 void buildModes(SceneObject& panel, MainMenu_QLmtone& menu) {
     SceneObject& modes = group("Modes", panel, {{0.5f, 0.f}, {0.f, 560.f}, {600.f, 96.f}});
     Button& normal =
@@ -80,7 +80,8 @@ void buildLinks(SceneObject& panel, MainMenu_QLmtone& menu) {
 void buildSoundButton(SceneObject& panel) {
     const Place place{{0.f, 1.f}, {90.f, -80.f}, {112.f, 112.f}};
     image("SoundBack", panel, place, circle(), colour::kCard);
-    SceneObject& sound = group("Sound", panel, {place.anchor, place.position, {80.f, 80.f}});
+    // The icon is the button's own picture (the switch swaps it), as large as a thumb.
+    SceneObject& sound = group("Sound", panel, {place.anchor, place.position, {96.f, 96.f}});
     sound.addComponent<Image>().setSprite(iconSprite(Icon::SoundOn));
     Button& b = sound.addComponent<Button>();
     auto& picture = sound.addComponent<SwitchImageButton>();
