@@ -3,6 +3,7 @@
 #include "app/AutoplayBot.h"
 #include "app/RunReport.h"
 #include "engine/core/SceneObject.h"
+#include "menus/MenuReportSection.h"
 #include "player/PlayerController_QLMTone.h"
 #include "run_ui/RunReportSection.h"
 
@@ -63,6 +64,9 @@ void installGameReport() {
         if (run.empty())
             run.push_back("\"run\": {\"distance\": 0, \"multiplier\": 0, \"coins\": 0}");
         for (auto& m : run) members.push_back(std::move(m));
+    });
+    RunReport::addContributor([](std::vector<std::string>& members) {
+        for (auto& m : menuReportMembers()) members.push_back(std::move(m));
     });
 }
 

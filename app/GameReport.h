@@ -2,7 +2,8 @@
 
 namespace dl {
 
-// Adds the game's sections (the runner and the run) to the `--report` JSON.
+// Adds the game's sections (the runner, the run, the menus and missions) to the `--report`
+// JSON.
 void installGameReport();
 
 class AutoplayBot;

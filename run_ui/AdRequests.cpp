@@ -8,7 +8,8 @@ void AdRequests::send(const Request& request) {
 
 void AdRequests::clear() {
     for (Request* slot :
-         {&LoadBanner, &LoadBanner2, &HideBanner2, &ShowInterstitial, &showZentriBanner,
-          &HideZentriBanner, &showZentriInterstitial, &showZentri})
+         {&LoadBanner, &LoadBanner2, &HideBanner, &HideBanner2, &ShowInterstitial,
+          &ShowInterstitial2, &showZentriBanner, &HideZentriBanner, &showZentriInterstitial,
+          &showZentriInterstitial2, &showZentri})
         *slot = nullptr;
 }

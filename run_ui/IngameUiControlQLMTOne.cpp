@@ -13,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/store/Prefs.h"
+#include "persistence/CoinBalance.h"
 #include "persistence/PrefsKeys.h"
 #include "player/PlayerController_QLMTone.h"
 #include "player/curverSetter.h"
@@ -112,7 +113,9 @@ void IngameUiControlQLMTOne::onEnable() {
 }
 
 void IngameUiControlQLMTOne::onFrame() {
-    setText(totalCoinsAtContinueScreen, std::to_string(Prefs::getInt(keys::kTotalCoins, 0)));
+    // The coins the menu's wallet shows, mission rewards included: the continue is tested
+    // against the same figure.
+    setText(totalCoinsAtContinueScreen, std::to_string(spendableCoins()));
     if (!isGameEnd) {
         Completed_MissionsIndications();
         Coins_IngameCount();
@@ -251,7 +254,7 @@ void IngameUiControlQLMTOne::OnButtonClick(const std::string& ButtonName) {
 }
 
 void IngameUiControlQLMTOne::payForContinue() {
-    if (continueCoins > static_cast<float>(Prefs::getInt(keys::kTotalCoins, 0))) {
+    if (continueCoins > static_cast<float>(spendableCoins())) {
         UnsufficeCoins();
         return;
     }
@@ -269,6 +272,19 @@ void IngameUiControlQLMTOne::pauseRun() {
     AdRequests::send(AdRequests::HideZentriBanner);
     if (dl::Platform::isAndroid()) Show_video();
     dl::Log::line("SBB DP");
+    showPauseMenu();
+}
+
+// Leaving the app mid-run pauses it, so the player comes back to the pause menu rather than
+// to a run that goes on at once; no ad is asked for on the way out.
+void IngameUiControlQLMTOne::onApplicationPause(bool paused) {
+    const bool running = dl::Time::timeScale() != 0.f && !isGameEnd &&
+                         !(loadingParent && loadingParent->activeInHierarchy()) &&
+                         !(GameEndMenuParent && GameEndMenuParent->activeInHierarchy());
+    if (paused && running) showPauseMenu();
+}
+
+void IngameUiControlQLMTOne::showPauseMenu() {
     dl::Time::setTimeScale(0.f);
     hudHiddenByPause_ = HUD && HUD->activeSelf();
     show(HUD, false);

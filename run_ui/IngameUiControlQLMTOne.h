@@ -89,9 +89,11 @@ class IngameUiControlQLMTOne : public dl::Behaviour {
     void onStart() override;
     void onEnable() override;
     void onFrame() override;
+    void onApplicationPause(bool paused) override;
 
   private:
     void pauseRun();
+    void showPauseMenu();
     void resumeRun();
     void goHome();
     void restartRun();

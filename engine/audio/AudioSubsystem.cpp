@@ -44,6 +44,11 @@ void AudioSubsystem::applicationPause(bool paused) {
     device_->setPaused(paused);
 }
 
+void AudioSubsystem::setMuted(bool muted) {
+    muted_ = muted;
+    device_->setMuted(muted);
+}
+
 void AudioSubsystem::shutdown() {
     for (AudioSource* source : AudioSource::enabledSources()) source->stop();
 }

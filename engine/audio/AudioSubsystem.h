@@ -25,6 +25,11 @@ class AudioSubsystem final : public Subsystem {
 
     AudioDevice& device() { return *device_; }
 
+    // Silences every voice, playing or still to come, until unmuted; sources and their play
+    // state are left alone.
+    void setMuted(bool muted);
+    bool muted() const { return muted_; }
+
     void frameStep(float dt, float unscaledDt) override;
     void applicationPause(bool paused) override;
     void shutdown() override;
@@ -32,6 +37,7 @@ class AudioSubsystem final : public Subsystem {
   private:
     std::unique_ptr<AudioDevice> device_;
     AudioSubsystem* previous_ = nullptr;
+    bool muted_ = false;
 };
 
 }  // namespace dl

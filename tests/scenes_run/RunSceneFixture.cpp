@@ -9,37 +9,18 @@
 #include "engine/input/InputSubsystem.h"
 #include "engine/input/Key.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/ShaderGlobals.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/UiSubsystem.h"
-#include "menus/Playerselection_QLmtone.h"
 #include "persistence/PrefsKeys.h"
 #include "player/PlayerController_QLMTone.h"
 #include "run_ui/IngameUiControlQLMTOne.h"
-#include "run_ui/MissionSSSS.h"
+#include "tests/support/GameStatics.h"
 #include "track/ObstacleGeneratorQLMTone.h"
-#include "track/coinControl.h"
-
-namespace {
-
-void resetGameStatics() {
-    PlayerController_QLMTone::doubleJump = false;
-    PlayerController_QLMTone::powerJump = false;
-    PlayerController_QLMTone::isBarrelBroken = false;
-    PlayerController_QLMTone::isPotBroken = false;
-    IngameUiControlQLMTOne::isGameEnd = false;
-    coinControl::isONMagetPower = false;
-    Playerselection_QLmtone::PlayerIndex = 0;
-    MissionSSSS::Train = 0;
-    dl::ShaderGlobals::clear();
-}
-
-}  // namespace
 
 RunSceneFixture::RunSceneFixture() {
     dl::Log::setEcho(false);
     dl::Log::clear();
-    resetGameStatics();
+    dl::test::resetGameStatics();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     prefsFile_ =
         std::filesystem::temp_directory_path() /
@@ -50,7 +31,7 @@ RunSceneFixture::RunSceneFixture() {
 RunSceneFixture::~RunSceneFixture() {
     runtime_.reset();
     dl::Physics::resetSettings();
-    resetGameStatics();
+    dl::test::resetGameStatics();
     std::error_code ignored;
     for (const char* suffix : {"", "-wal", "-shm"})
         std::filesystem::remove(prefsFile_.string() + suffix, ignored);
