@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -20,6 +21,7 @@
 #include "run_ui/GameEnd.h"
 #include "run_ui/IngameUiControlQLMTOne.h"
 #include "run_ui/Tutorials.h"
+#include "scenes/run/OverlayAnimations.h"
 
 namespace dl {
 namespace {
@@ -34,6 +36,9 @@ constexpr float kJumpLead = 0.08f;       // the press reaches the runner at its 
 constexpr float kReactionTime = 0.22f;   // the least time a jump or roll needs to be started
 constexpr double kMoveCooldown = 0.35;   // after a jump or roll, before the next one
 constexpr double kActionGap = 0.1;       // between two presses, as a quick thumb would
+// Longer than an offer, the not-enough-coins panel and a revival take together: a runner down
+// this long with no end screen is in a run that will never end.
+constexpr double kLongestDown = 10.0;
 
 bool alive(const PlayerController_QLMTone& p) {
     return p.CurrentState == PlayerStates::PlayerAlive || p.CurrentState == PlayerStates::fly ||
@@ -99,6 +104,7 @@ void AutoplayBot::poll(double now, InputSubsystem& input) {
             }
         }
         wasAlive_ = isAlive;
+        followRun(*player, now);
     }
     if (now < nextAction_) return;
     handleScreens(input, now);
@@ -106,31 +112,48 @@ void AutoplayBot::poll(double now, InputSubsystem& input) {
     drive(input, now);
 }
 
+// Watches for the two ways a run can go wrong for good: a runner running below the road (it
+// fell through the track), and a runner lying still with no end screen coming. A runner that
+// runs again in the same run was revived by a continue.
+void AutoplayBot::followRun(const PlayerController_QLMTone& player, double now) {
+    if (alive(player)) {
+        if (downSince_ >= 0 && !runEnded_) ++continues_;
+        downSince_ = -1.0;
+        lowestRunningY_ = std::min(lowestRunningY_, player.transform().position().y);
+        return;
+    }
+    if (downSince_ < 0) downSince_ = now;
+    if (runEnded_ || runStuck_ || now - downSince_ <= kLongestDown) return;
+    runStuck_ = true;
+    ++stuckRuns_;
+    Log::line("autoplay: the runner has been down for " + std::to_string(now - downSince_) +
+              " s and the run has not ended");
+}
+
 void AutoplayBot::handleScreens(InputSubsystem& input, double now) {
     // A full-screen ad covers the game: close it first, as a player does.
     if (UiSubsystem::findActiveControl("CloseAd")) return click(input, "CloseAd", now);
     IngameUiControlQLMTOne* hud = IngameUiControlQLMTOne::Static.get();
     if (!hud) return;
+    if (!shown(hud->continueScreen)) payAt_ = -1.0;
     if (Time::timeScale() <= 0.f && shown(hud->missionDia)) {
         if (Button* b = buttonIn(hud->missionDia)) {
             ++runs_;
+            runEnded_ = runStuck_ = false;
             return click(input, b->object().name(), now);
         }
     }
     if (Time::timeScale() <= 0.f && shown(hud->ResumeMenuParent))
         return click(input, "Resume", now);
     if (shown(hud->unSufficentCoins)) return click(input, "Okay", now);
-    if (shown(hud->continueScreen)) {
-        // Continue only when the saved coins pay for it; otherwise let the offer run out.
-        if (Prefs::getInt(PrefsKeys::kTotalCoins, 0) >= static_cast<int>(hud->continueCoins))
-            return click(input, "YesBtn", now);
-        return;
+    if (shown(hud->continueScreen)) return answerOffer(input, *hud, now);
+    if (shown(hud->GameEndMenuParent) && !runEnded_) {
+        runEnded_ = true;
+        ++endedRuns_;
     }
     if (auto* end = SceneObject::find("Restart")) {
-        if (shown(hud->GameEndMenuParent) && end->activeInHierarchy()) {
-            sawEndScreen_ = true;
+        if (shown(hud->GameEndMenuParent) && end->activeInHierarchy())
             return click(input, "Restart", now);
-        }
     }
     if (Tutorials* tutorial = findTutorial(now);
         tutorial && tutorial->showTuto && tutorial->isActiveAndEnabled()) {
@@ -140,6 +163,19 @@ void AutoplayBot::handleScreens(InputSubsystem& input, double now) {
         if (tutorial->swipeUp) return press(input, Key::Up, now, now + 0.6);
         if (tutorial->swipeDown) return press(input, Key::Down, now, now + 0.6);
     }
+}
+
+// Continues only when the saved coins pay for it; otherwise lets the offer run out.
+void AutoplayBot::answerOffer(InputSubsystem& input, const IngameUiControlQLMTOne& hud,
+                              double now) {
+    if (Prefs::getInt(PrefsKeys::kTotalCoins, 0) < static_cast<int>(hud.continueCoins)) return;
+    if (payAt_ < 0) {
+        const bool atRandom = payment_ == Payment::AtRandomMoment;
+        payAt_ = now + (atRandom ? Random::range(0.f, RunOverlayAnimator::kContinueSeconds) : 0.f);
+    }
+    if (now < payAt_) return;
+    payAt_ = -1.0;
+    click(input, "YesBtn", now);
 }
 
 Tutorials* AutoplayBot::findTutorial(double now) {

@@ -9,6 +9,7 @@
 #include "engine/input/InputSource.h"
 #include "engine/input/Key.h"
 
+class IngameUiControlQLMTOne;
 class PlayerController_QLMTone;
 class Tutorials;
 
@@ -21,6 +22,12 @@ namespace dl {
 // any full-screen ad that comes up.
 class AutoplayBot final : public InputSource {
   public:
+    // When in each continue offer the bot pays: at once, or at a moment drawn from the engine's
+    // seeded generator over the whole offer (so a seed replays the same moments).
+    enum class Payment { AtOnce, AtRandomMoment };
+
+    explicit AutoplayBot(Payment payment = Payment::AtOnce) : payment_(payment) {}
+
     void poll(double now, InputSubsystem& input) override;
 
     // Simulated seconds of running before the first crash; < 0 while there was none.
@@ -28,11 +35,20 @@ class AutoplayBot final : public InputSource {
     int crashes() const { return crashes_; }
     int runs() const { return runs_; }
     double runningSeconds() const { return runningSeconds_; }
+    int continues() const { return continues_; }
+    // Runs that reached the end screen, and runs whose runner lay still for longer than any
+    // offer and revival take without the end screen coming up.
+    int endedRuns() const { return endedRuns_; }
+    int stuckRuns() const { return stuckRuns_; }
+    // The lowest the runner was while running, over every run: below the road it fell through.
+    float lowestRunningY() const { return lowestRunningY_; }
 
   private:
     void press(InputSubsystem& input, Key key, double now, double until = 0.0, double hold = 0.0);
     void click(InputSubsystem& input, const std::string& name, double now);
     void handleScreens(InputSubsystem& input, double now);
+    void followRun(const PlayerController_QLMTone& player, double now);
+    void answerOffer(InputSubsystem& input, const IngameUiControlQLMTOne& hud, double now);
     void drive(InputSubsystem& input, double now);
     int chooseLane(const LaneView& view, int current, float v) const;
     float laneScore(const LaneHazard& h, float v) const;
@@ -55,8 +71,16 @@ class AutoplayBot final : public InputSource {
     double runningSeconds_ = 0.0;
     int crashes_ = 0;
     int runs_ = 0;
+    int continues_ = 0;
+    int endedRuns_ = 0;
+    int stuckRuns_ = 0;
+    float lowestRunningY_ = 0.f;
     bool wasAlive_ = false;
-    bool sawEndScreen_ = false;
+    bool runEnded_ = false;    // this run has reached the end screen
+    bool runStuck_ = false;    // this run has been counted as stuck
+    double downSince_ = -1.0;  // when the runner last stopped running; < 0 while it runs
+    Payment payment_;
+    double payAt_ = -1.0;  // when to pay the offer that is open; < 0 while none is
     float radius_ = 0.5f, launchSpeed_ = 10.f, gravity_ = 20.f;  // the runner, as last read
     // With DL_BOT_DEBUG set, every press and crash is logged with what the bot last saw.
     bool debug_ = std::getenv("DL_BOT_DEBUG") != nullptr;

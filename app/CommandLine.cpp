@@ -42,6 +42,11 @@ std::string readFlag(const std::vector<std::string>& args, std::size_t& i, RunOp
         o.report = true;
     } else if (flag == "--autoplay") {
         o.autoplay = true;
+    } else if (flag == "--autoplay-pay") {
+        const std::string* v = value();
+        if (!v || (*v != "at-once" && *v != "random")) return needs("at-once or random");
+        o.autoplay = true;
+        o.autoplayPaysAtRandom = *v == "random";
     } else if (flag == "--android") {
         o.actAsAndroid = true;
     } else if (flag == "--scene") {
@@ -127,7 +132,8 @@ std::string usageText() {
     return "usage:\n"
            "  dashline [--headless] [--scene NAME] [--seconds S] [--seed N] [--prefs FILE]\n"
            "           [--size WxH] [--input SCRIPT] [--log FILE] [--report] [--autoplay]\n"
-           "           [--android [--ads-fail-rate P] [--ads-delay S]]\n"
+           "           [--autoplay-pay at-once|random] [--android [--ads-fail-rate P]\n"
+           "           [--ads-delay S]]\n"
            "           [--screenshot FILE --at SECONDS]\n"
            "  dashline prefs dump|get KEY|set KEY int|float VALUE|clear [--prefs FILE]\n";
 }

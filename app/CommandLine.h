@@ -18,6 +18,7 @@ struct RunOptions {
     std::string logFile;
     bool report = false;
     bool autoplay = false;
+    bool autoplayPaysAtRandom = false;  // each continue at a random moment of its offer
     bool actAsAndroid = false;
     // The simulated ad networks (with --android); unset: the store's setting, else the default.
     std::optional<double> adsFailRate;  // 0 to 1

@@ -4,6 +4,7 @@
 #include "app/RunReport.h"
 #include "ads/AdsReportSection.h"
 #include "engine/core/SceneObject.h"
+#include "menus/MenuReportSection.h"
 #include "player/PlayerController_QLMTone.h"
 #include "run_ui/RunReportSection.h"
 
@@ -66,6 +67,9 @@ void installGameReport() {
         for (auto& m : run) members.push_back(std::move(m));
     });
     RunReport::addContributor([](std::vector<std::string>& members) {
+        for (auto& m : menuReportMembers()) members.push_back(std::move(m));
+    });
+    RunReport::addContributor([](std::vector<std::string>& members) {
         members.push_back(adsReportMember());
     });
 }
@@ -76,7 +80,10 @@ void installAutoplayReport(const AutoplayBot& bot) {
                           ", \"crashes\": " + std::to_string(bot.crashes()) +
                           ", \"running_seconds\": " + RunReport::number(bot.runningSeconds()) +
                           ", \"first_crash_seconds\": " + RunReport::number(bot.firstCrashAt()) +
-                          "}");
+                          ", \"continues\": " + std::to_string(bot.continues()) +
+                          ", \"ended_runs\": " + std::to_string(bot.endedRuns()) +
+                          ", \"stuck_runs\": " + std::to_string(bot.stuckRuns()) +
+                          ", \"lowest_y\": " + RunReport::number(bot.lowestRunningY()) + "}");
     });
 }
 

@@ -31,7 +31,9 @@ GameRuntime::GameRuntime(const RunOptions& options, std::unique_ptr<AudioDevice>
     addServices(std::move(audioDevice), ownRender);
     if (options_.actAsAndroid) addAdNetworks();
     if (options_.autoplay) {
-        bot_ = std::make_unique<AutoplayBot>();
+        bot_ = std::make_unique<AutoplayBot>(options_.autoplayPaysAtRandom
+                                                 ? AutoplayBot::Payment::AtRandomMoment
+                                                 : AutoplayBot::Payment::AtOnce);
         input_->addSource(*bot_);
     }
 }

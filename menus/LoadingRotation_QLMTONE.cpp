@@ -18,6 +18,19 @@ LoadingRotation_QLMTONE::LoadingRotation_QLMTONE() {
 }
 
 void LoadingRotation_QLMTONE::onStart() {
+    scheduleLoad();
+}
+
+// The first showing is handled by the start, which comes after it.
+void LoadingRotation_QLMTONE::onEnable() {
+    if (isStarted()) scheduleLoad();
+}
+
+void LoadingRotation_QLMTONE::onDisable() {
+    cancelInvoke();
+}
+
+void LoadingRotation_QLMTONE::scheduleLoad() {
     const int scene = dl::SceneManager::activeSceneIndex();
     if (scene == kMenuScene) invoke("StartGame", kMenuWait);
     if (scene >= kFirstRunScene) invoke("StartGameplay", kRunWait);

@@ -10,7 +10,8 @@ namespace PrefsKeys {
 
 // Coins and records.
 inline constexpr std::string_view kTotalCoins = "TotalCoins";            // int, 0
-inline constexpr std::string_view kAddMissionCoins = "AddMissionCoins";  // int, 0
+// int, 0: the mission rewards earned so far; spendable beside "TotalCoins" (see CoinBalance.h)
+inline constexpr std::string_view kAddMissionCoins = "AddMissionCoins";
 inline constexpr std::string_view kBestDistance = "BestDistance";        // float, 0.0
 inline constexpr std::string_view kBestScore = "BestScore";              // float, 0.0
 
@@ -76,5 +77,7 @@ inline constexpr std::string_view kDailyMissionDestroyBarrelCount =
     "DailyMissionDestroyBarrelCount";  // int, 0
 inline constexpr std::string_view kDailyMissionDestroyPotsCount =
     "DailyMissionDestroyPotsCount";  // int, 0
+// int, 1: the main menu's sound switch; 0 mutes music and effects in every scene.
+inline constexpr std::string_view kSoundOn = "SoundOn";
 
 }  // namespace PrefsKeys

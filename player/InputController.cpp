@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "persistence/PrefsKeys.h"
 #include "player/MissionCounter.h"
@@ -27,14 +28,25 @@ void InputController::onStart() {
     swipe_Initial_X = swipe_Initial_Y = swipe_Final_X = swipe_Final_Y = 0.f;
 }
 
+// While time stands still (the start dialog, the pause menu) no key or swipe moves the runner
+// or counts for the missions: a lane change would show as a jump sideways on resume. A gesture
+// is still followed, and is read once time runs: a swipe across the start dialog starts the run
+// as its release taps the dialog, and then makes its move.
 void InputController::onFrame() {
-    if (dl::Input::keyDown(dl::Key::Down)) RollPlayer();
+    const bool timeRuns = timeRunning();
+    if (timeRuns && dl::Input::keyDown(dl::Key::Down)) RollPlayer();
     SpaceBar_Pressed();
-    if (playerScript && dl::Input::keyDown(dl::Key::Right)) playerScript->RightSideMoving();
-    if (playerScript && dl::Input::keyDown(dl::Key::Left)) playerScript->LeftSideMoving();
+    if (timeRuns && playerScript && dl::Input::keyDown(dl::Key::Right))
+        playerScript->RightSideMoving();
+    if (timeRuns && playerScript && dl::Input::keyDown(dl::Key::Left))
+        playerScript->LeftSideMoving();
     trackPointer();
-    swipeDirection();
+    if (timeRuns) swipeDirection();
     if (dl::Input::pointerUp()) toucheCount = kIdle;
+}
+
+bool InputController::timeRunning() {
+    return dl::Time::timeScale() > 0.f;
 }
 
 void InputController::trackPointer() {
@@ -52,7 +64,7 @@ void InputController::trackPointer() {
 }
 
 void InputController::SpaceBar_Pressed() {
-    if (dl::Input::keyDown(dl::Key::Space)) isJump = true;
+    if (dl::Input::keyDown(dl::Key::Space) && timeRunning()) isJump = true;
     // Releasing before the runner lands cancels the request.
     if (dl::Input::keyUp(dl::Key::Space)) isJump = false;
 }
@@ -104,7 +116,7 @@ void InputController::RollPlayer() {
 
 void InputController::Down_Button_Action_Perfrom(std::string ButtonName) {
     // "Left", "Right" and "Down" are bound too but change nothing in the run.
-    if (ButtonName == "Jump") isJump = true;
+    if (ButtonName == "Jump" && timeRunning()) isJump = true;
 }
 
 void InputController::UP_Button_Action_Perfrom(std::string ButtonName) {

@@ -42,4 +42,5 @@ class InputController : public dl::Behaviour {
   private:
     void trackPointer();
     bool runnerCanAct() const;
+    static bool timeRunning();
 };

@@ -36,6 +36,7 @@ constexpr float kFlightSpeed = 18.f;
 constexpr float kFlightHeight = 19.f;
 constexpr float kJetPackFlyHeight = 10.f;
 constexpr float kHurtResetSeconds = 5.f;
+constexpr float kFallenOutDepth = 10.f;  // below the road (its top is at y = 0)
 constexpr int kFatalSideHits = 2;
 
 float levelTime() {
@@ -126,6 +127,9 @@ void PlayerController_QLMTone::runningStep() {
     dl::Vec3 at = transform().position();
     transform().setPosition({lanePosition, at.y, at.z});
     applyCapsuleShape();
+    // Far below the road the runner has fallen through a gap in the track: the run ends there,
+    // as on a crash, instead of running on in the void.
+    if (at.y < -kFallenOutDepth) die();
 }
 
 void PlayerController_QLMTone::moveForward() {
@@ -183,7 +187,7 @@ void PlayerController_QLMTone::flightStep() {
     flyHeight = dl::lerp(flyHeight, kFlightHeight, flySpeed);
     moveForward();
     if (controller) controller->move(moveDirection * dl::Time::deltaTime());
-    // The flight yaw is left in place when the flight ends.
+    // Turned by the lane: about 10 degrees in the outer lanes, until the flight ends.
     transform().setEulerAngles({0.f, lanePosition * tilt, 0.f});
     dl::Vec3 at = transform().position();
     transform().setPosition({lanePosition, flyHeight, at.z});

@@ -146,6 +146,9 @@ class PlayerController_QLMTone : public dl::Behaviour {
     void pickUpJetPack(dl::SceneObject& pickUp);
     void touchBreakable(dl::SceneObject& breakable, bool barrel);
     void crash();
+    // A fatal crash or fall: the runner goes down, the spawners stop and a continue is offered.
+    void die();
     void endRun();
+    void standOnTrack();
     void announcePowerUp(std::string_view banner);
 };

@@ -1,5 +1,6 @@
 // The runner's contacts: coins, power-ups and their ends, barrels and pots, trampolines met
 // sideways, obstacle crashes, and the respawn after a bought continue.
+#include <optional>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -10,6 +11,7 @@
 #include "engine/physics/ControllerHit.h"
 #include "engine/store/Prefs.h"
 #include "persistence/PrefsKeys.h"
+#include "player/GroundBelow.h"
 #include "player/MissionCounter.h"
 #include "player/PlayerCamera.h"
 #include "player/PlayerController_QLMTone.h"
@@ -32,6 +34,15 @@ constexpr float kJetPackClearDelay = 1.f;
 constexpr float kRespawnDelay = 1.f;
 constexpr float kRespawnSpeed = 10.f;
 constexpr float kJetPackVolume = 0.5f;
+// Looking for the road under a revived runner: a ray from inside its capsule reaches the
+// ground below any crash height; else rays from above the road try every unit ahead of it
+// over two segments' length.
+constexpr float kInsideCapsule = 0.1f;
+constexpr float kGroundReach = 12.f;
+constexpr float kAboveRoad = 30.f;
+constexpr float kRoadTolerance = 2.f;
+constexpr float kRoadSearchAhead = 110.f;
+constexpr float kRoadSearchStep = 1.f;
 
 void showObject(const dl::ObjectRef& object, bool on) {
     if (object) object->setActive(on);
@@ -231,11 +242,15 @@ void PlayerController_QLMTone::onControllerHit(const dl::ControllerHit& contact)
 void PlayerController_QLMTone::crash() {
     dl::Vec3 at = transform().position();
     transform().setPosition({at.x, crashHeight(at.y), at.z});
+    die();
+    dl::Log::line("Hit Faillll");
+}
+
+void PlayerController_QLMTone::die() {
     trigger("CrashBack");
     if (GameControllerQLMTONE* run = runlinks::runController()) run->ONGameEnd();
     CurrentState = PlayerStates::PlayerDead;
     endRun();
-    dl::Log::line("Hit Faillll");
 }
 
 // What every fatal end shows: the continue offer, the pursuer's attack, the death effect.
@@ -276,8 +291,12 @@ void PlayerController_QLMTone::JetPackPowerReset() {
     if (SoundController* sound = runlinks::sound(); sound && sound->jetPackSound)
         sound->jetPackSound->setVolume(0.f);
     // Only a runner still flying lands; one that died in flight stays dead (the bar keeps
-    // draining while the continue offer is open).
-    if (CurrentState == PlayerStates::fly) CurrentState = PlayerStates::PlayerAlive;
+    // draining while the continue offer is open). The flight's yaw goes with the flight: the
+    // runner lands facing straight ahead, not turned by the lane it flew in.
+    if (CurrentState == PlayerStates::fly) {
+        CurrentState = PlayerStates::PlayerAlive;
+        transform().setEulerAngles(dl::Vec3{0.f});
+    }
     speed = presentSpeed;
     if (ObstacleGeneratorQLMTone* obstacles = runlinks::obstacleGenerator())
         obstacles->ObjCount = 0;
@@ -311,8 +330,14 @@ void PlayerController_QLMTone::RespwanPlayer() {
     showObject(deathparticle, false);
 }
 
-// The runner resumes where it crashed, in its lane, with the ramp starting again from 10.
+// The runner resumes where it crashed, in its lane, with the ramp starting again from 10. The
+// continue is a fresh start: side hits and barrel and pot touches counted before the end no
+// longer count towards the next one (a pending reset would otherwise leave the runner a single
+// blocked lane change or touch from another end, and another, dearer offer).
 void PlayerController_QLMTone::latePlayerAliveOnRespwan() {
+    standOnTrack();
+    playeHurtCount = 0;
+    barrelPotTouche_Count = 0;
     speed = kRespawnSpeed;
     if (SoundController* sound = runlinks::sound(); sound && sound->bgSound)
         sound->bgSound->setEnabled(true);
@@ -322,6 +347,21 @@ void PlayerController_QLMTone::latePlayerAliveOnRespwan() {
     if (curverSetter* bend = runlinks::worldBend()) bend->setEnabled(true);
     if (GameControllerQLMTONE* run = runlinks::runController()) run->ON_GAME_Start();
     IngameUiControlQLMTOne::isGameEnd = false;
+}
+
+// A runner revived over no ground (it fell through a gap in the track) is put back on the
+// road: the nearest road at or ahead of where it lies. Over ground it stays where it crashed.
+void PlayerController_QLMTone::standOnTrack() {
+    const dl::Vec3 at = transform().position();
+    if (solidGroundBelow(at + dl::Vec3(0.f, kInsideCapsule, 0.f), kGroundReach)) return;
+    for (float ahead = 0.f; ahead <= kRoadSearchAhead; ahead += kRoadSearchStep) {
+        // Down to just below the road's top, well above a runner that fell out.
+        const dl::Vec3 above{at.x, kAboveRoad, at.z + ahead};
+        if (std::optional<float> drop = solidGroundBelow(above, kAboveRoad + kRoadTolerance)) {
+            transform().setPosition({at.x, kAboveRoad - *drop, above.z});
+            return;
+        }
+    }
 }
 
 void PlayerController_QLMTone::GameEnd() {

@@ -16,11 +16,14 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/store/Prefs.h"
+#include "persistence/CoinBalance.h"
 #include "persistence/PrefsKeys.h"
 #include "player/PlayerController_QLMTone.h"
 #include "player/curverSetter.h"
 #include "run_ui/ProgressBarQLMTone.h"
+#include "run_ui/RunController.h"
 #include "run_ui/SoundController.h"
+#include "track/GameControllerQLMTONE.h"
 #include "track/coinControl.h"
 
 namespace {
@@ -112,7 +115,9 @@ void IngameUiControlQLMTOne::onEnable() {
 }
 
 void IngameUiControlQLMTOne::onFrame() {
-    setText(totalCoinsAtContinueScreen, std::to_string(Prefs::getInt(keys::kTotalCoins, 0)));
+    // The coins the menu's wallet shows, mission rewards included: the continue is tested
+    // against the same figure.
+    setText(totalCoinsAtContinueScreen, std::to_string(spendableCoins()));
     if (!isGameEnd) {
         Completed_MissionsIndications();
         Coins_IngameCount();
@@ -124,7 +129,9 @@ void IngameUiControlQLMTOne::onFrame() {
     if (ranOut && isGameEnd) GameEnd();
     // The device's back key arrives as Escape. Once the run is over it no longer pauses: the
     // pause menu's Resume would bring the running HUD back over the offer or the end screen.
-    if (dl::Input::keyUp(dl::Key::Escape) && !isGameEnd) {
+    // Nor while a restart loads: a pause would stop the loading panel's wait for good.
+    const bool loading = loadingParent && loadingParent->activeInHierarchy();
+    if (dl::Input::keyUp(dl::Key::Escape) && !isGameEnd && !loading) {
         dl::Log::line("Escaped pressed ");
         OnButtonClick(dl::Time::timeScale() != 0.f ? "Pause" : "Resume");
     }
@@ -249,7 +256,7 @@ void IngameUiControlQLMTOne::OnButtonClick(const std::string& ButtonName) {
 }
 
 void IngameUiControlQLMTOne::payForContinue() {
-    if (continueCoins > static_cast<float>(Prefs::getInt(keys::kTotalCoins, 0))) {
+    if (continueCoins > static_cast<float>(spendableCoins())) {
         UnsufficeCoins();
         return;
     }
@@ -267,7 +274,21 @@ void IngameUiControlQLMTOne::pauseRun() {
     AdCalls::secondary(&AdsManagerN::HideZentriBanner);
     if (dl::Platform::isAndroid()) Show_video();
     dl::Log::line("SBB DP");
+    showPauseMenu();
+}
+
+// Leaving the app mid-run pauses it, so the player comes back to the pause menu rather than
+// to a run that goes on at once; no ad is asked for on the way out.
+void IngameUiControlQLMTOne::onApplicationPause(bool paused) {
+    const bool running = dl::Time::timeScale() != 0.f && !isGameEnd &&
+                         !(loadingParent && loadingParent->activeInHierarchy()) &&
+                         !(GameEndMenuParent && GameEndMenuParent->activeInHierarchy());
+    if (paused && running) showPauseMenu();
+}
+
+void IngameUiControlQLMTOne::showPauseMenu() {
     dl::Time::setTimeScale(0.f);
+    hudHiddenByPause_ = HUD && HUD->activeSelf();
     show(HUD, false);
     show(ResumeMenuParent, true);
     if (worldCruveScript) worldCruveScript->setEnabled(false);
@@ -279,7 +300,10 @@ void IngameUiControlQLMTOne::resumeRun() {
     dl::Log::line("BBB BResume");
     dl::Time::setTimeScale(1.f);
     show(ResumeMenuParent, false);
-    show(HUD, true);
+    // The HUD comes back only if the pause took it away: the tutorial and the countdown keep it
+    // hidden until they start the run, and the back key at the start dialog resumes too.
+    if (hudHiddenByPause_) show(HUD, true);
+    hudHiddenByPause_ = false;
     if (worldCruveScript) worldCruveScript->setEnabled(true);
 }
 
@@ -292,7 +316,10 @@ void IngameUiControlQLMTOne::goHome() {
     show(ResumeMenuParent, false);
 }
 
+// Time runs again for the loading panel's wait, but the run behind it stands still: the runner
+// would otherwise run on into the next obstacle and open a continue offer under the panel.
 void IngameUiControlQLMTOne::restartRun() {
+    if (GameControllerQLMTONE* run = currentRunController()) run->isGamePaused = true;
     dl::Time::setTimeScale(1.f);
     if (GameEndMenuParent) GameEndMenuParent->transform().setLocalScale(dl::Vec3(0.f));
     show(continueScreen, false);

@@ -89,9 +89,11 @@ class IngameUiControlQLMTOne : public dl::Behaviour {
     void onStart() override;
     void onEnable() override;
     void onFrame() override;
+    void onApplicationPause(bool paused) override;
 
   private:
     void pauseRun();
+    void showPauseMenu();
     void resumeRun();
     void goHome();
     void restartRun();
@@ -101,6 +103,8 @@ class IngameUiControlQLMTOne : public dl::Behaviour {
     bool offerRanOut();
 
     bool runCoinsBanked_ = false;
+    // The pause menu hid the running HUD (it is not up during the tutorial or the countdown).
+    bool hudHiddenByPause_ = false;
     // The overlay animator was seen outside "finish" after the offer opened, so resting in
     // "finish" now means this offer's box animation ran out (not an earlier one's).
     bool offerLeftFinish_ = false;

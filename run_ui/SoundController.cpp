@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "run_ui/SoundSetting.h"
+
 void SoundController::onCreate() {
     // Published as soon as the scene makes it, so every other behaviour's start finds the
     // current scene's controller rather than the one of the scene before.
     Static = this;
+    SoundSetting::apply();  // the player's sound switch holds in every scene
 }
 
 void SoundController::playSoundFromName(std::string_view clipName) {

@@ -1,5 +1,6 @@
 #include "run_ui/Tutorials.h"
 
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/store/Prefs.h"
 #include "persistence/PrefsKeys.h"
@@ -42,7 +43,9 @@ void Tutorials::consume(bool InputController::*swipe) {
 }
 
 void Tutorials::onFrame() {
-    if (!showTuto) return;
+    // A move made while time stands still (the start dialog, the pause menu) does not move the
+    // runner, so it does not pass a step either.
+    if (!showTuto || dl::Time::timeScale() <= 0.f) return;
     // A swipe the tutorial is not waiting for stays set, so it completes its step as soon as
     // that step comes up.
     if (swipeLeft && moved(dl::Key::Left, &InputController::swipeLeft)) {

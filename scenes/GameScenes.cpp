@@ -1,10 +1,12 @@
 #include "scenes/GameScenes.h"
 
+#include "scenes/menu/MenuScene.h"
 #include "scenes/run/RunScene.h"
 
 namespace dl {
 
 void registerGameScenes() {
+    registerMenuScenes();
     registerRunScenes();
 }
 

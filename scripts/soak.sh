@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Soak test of the autoplay bot: plays "gamePlay" headless on 20 seeds and prints, per seed and
-# as the median, how many seconds the bot ran before its first crash.
+# as the median, how many seconds the bot ran before its first crash. Every seed must also play
+# soundly: no runner ever runs below the road (it would have fallen through the track), and
+# every run but the one still going when time is up ends on the end screen.
 #
 #   scripts/soak.sh [SECONDS] [FIRST_SEED]      (defaults: 300 simulated seconds, seeds 1..20)
 #
@@ -9,6 +11,8 @@
 # JOBS=N plays N seeds at once (default 4). Each seed starts from fresh saved progress, so the
 # bot sees the tutorial and has no coins for continues. A seed without a crash counts with the
 # seconds it ran (marked "no crash"), which holds the median down rather than up.
+# PAY=random gives each seed COINS saved coins (default 3000, three continues) and has the bot
+# pay every continue it can afford at a random moment of the offer (drawn from the seed).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,6 +20,8 @@ seconds=${1:-300}
 first_seed=${2:-1}
 seeds=20
 jobs=${JOBS:-4}
+pay=${PAY:-at-once}
+coins=${COINS:-3000}
 
 if [[ -z "${DASHLINE:-}" ]]; then
     build=${SOAK_BUILD:-build/soak}
@@ -24,7 +30,7 @@ if [[ -z "${DASHLINE:-}" ]]; then
     cmake --build "$build" --target dashline >/dev/null
     DASHLINE=$PWD/$build/app/dashline
 fi
-export DASHLINE seconds
+export DASHLINE seconds pay coins
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -33,9 +39,12 @@ export work
 # One seed: its report goes to $work/N.json, its log lines to $work/N.log.
 play_seed() {
     local seed=$1
-    "$DASHLINE" --headless --autoplay --scene gamePlay --seed "$seed" --seconds "$seconds" \
-        --prefs "$work/$seed.db" --report >"$work/$seed.json" 2>"$work/$seed.log" ||
-        echo "exit $?" >"$work/$seed.failed"
+    if [[ $pay == random ]]; then
+        "$DASHLINE" prefs set TotalCoins int "$coins" --prefs "$work/$seed.db" >/dev/null
+    fi
+    "$DASHLINE" --headless --autoplay-pay "$pay" --scene gamePlay --seed "$seed" \
+        --seconds "$seconds" --prefs "$work/$seed.db" --report >"$work/$seed.json" \
+        2>"$work/$seed.log" || echo "exit $?" >"$work/$seed.failed"
 }
 export -f play_seed
 
@@ -48,7 +57,8 @@ autoplay_member() {
     sed -n 's/.*"autoplay": {[^}]*"'"$2"'": \(-\{0,1\}[0-9.e+-]*\).*/\1/p' "$1"
 }
 
-printf '%6s %14s %9s %6s %11s\n' seed "first crash s" crashes runs "running s"
+printf '%6s %14s %9s %9s %6s %6s %11s\n' seed "first crash s" crashes continues runs ended \
+    "running s"
 failed=0
 censored=0
 : >"$work/times"
@@ -61,24 +71,36 @@ for seed in $(seq "$first_seed" $((first_seed + seeds - 1))); do
         failed=$((failed + 1))
         continue
     fi
-    # A runner far below the track has fallen through it: the run would never end.
-    y=$(sed -n 's/.*"player": {[^}]*"y": \(-\{0,1\}[0-9.e+-]*\).*/\1/p' "$report")
-    if awk -v y="${y:-0}" 'BEGIN { exit !(y < -5) }'; then
-        printf '%6s  the runner ended %s units below the track\n' "$seed" "$y"
+    # A runner that ran far below the road has fallen through the track.
+    lowest=$(autoplay_member "$report" lowest_y)
+    if awk -v y="${lowest:-0}" 'BEGIN { exit !(y < -5) }'; then
+        printf '%6s  the runner ran %s units below the road\n' "$seed" "$lowest"
         failed=$((failed + 1))
         continue
     fi
     running=$(autoplay_member "$report" running_seconds)
     crashes=$(autoplay_member "$report" crashes)
+    continues=$(autoplay_member "$report" continues)
     runs=$(autoplay_member "$report" runs)
+    ended=$(autoplay_member "$report" ended_runs)
+    stuck=$(autoplay_member "$report" stuck_runs)
+    # Only the run still going when time is up may be without its end screen.
+    if ((stuck > 0 || ended < runs - 1)); then
+        printf '%6s  %s of %s runs ended on the end screen; %s lay still without one\n' \
+            "$seed" "$ended" "$runs" "$stuck"
+        failed=$((failed + 1))
+        continue
+    fi
+    shown_first=$first
     if awk -v t="$first" 'BEGIN { exit !(t < 0) }'; then
-        printf '%6s %14s %9s %6s %11s\n' "$seed" "no crash" "$crashes" "$runs" "$running"
+        shown_first="no crash"
         echo "$running" >>"$work/times"
         censored=$((censored + 1))
     else
-        printf '%6s %14s %9s %6s %11s\n' "$seed" "$first" "$crashes" "$runs" "$running"
         echo "$first" >>"$work/times"
     fi
+    printf '%6s %14s %9s %9s %6s %6s %11s\n' "$seed" "$shown_first" "$crashes" "$continues" \
+        "$runs" "$ended" "$running"
 done
 
 counted=$(wc -l <"$work/times")

@@ -20,6 +20,11 @@ namespace {
 
 // Segments are cloned one per this much forward progress of the runner.
 constexpr float kSegmentStep = 55.f;
+// In segment lengths, where the streamed track begins: the first clone is segment 2, and the
+// opening stretch holds the track before it.
+constexpr float kStreamStart = 2.f;
+// How often the opening stretch looks again whether the runner has left it.
+constexpr float kStartingWorldRecheck = 1.f;
 const dl::Quat kNoRotation = dl::fromEulerDegrees(dl::Vec3{0.f});
 
 // Draws over all but the last template: a list of two always yields the first, a list of one
@@ -114,8 +119,21 @@ void GameControllerQLMTONE::ChangeWorld() {
     currentWorld = currentWorld == Worlds::world1 ? Worlds::world2 : Worlds::world1;
 }
 
+// Due 10 s into the scene, but never from under the runner: one that crashed on the opening
+// stretch and continues late in the offer still runs on it, so the stretch waits until the
+// runner has reached the streamed track.
 void GameControllerQLMTONE::DestroyStartingWorld() {
-    if (StartingWorldGroup) dl::SceneObject::destroy(StartingWorldGroup.get());
+    if (!StartingWorldGroup) return;
+    if (runnerOnStartingWorld()) {
+        invoke("DestroyStartingWorld", kStartingWorldRecheck);
+        return;
+    }
+    dl::SceneObject::destroy(StartingWorldGroup.get());
+}
+
+bool GameControllerQLMTONE::runnerOnStartingWorld() const {
+    if (!playerTransform) return false;
+    return playerTransform->position().z < NewWayDistance * kStreamStart;
 }
 
 // Earlier schedules are not cancelled: a second call without a crash in between runs every

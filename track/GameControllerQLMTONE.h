@@ -29,7 +29,8 @@ class GameControllerQLMTONE : public dl::Behaviour {
     dl::Template shuriken;
     dl::Template brokenBarrel;
     dl::Template brokenPot;
-    // The hand-placed opening stretch, gone 10 s after the controller is enabled.
+    // The hand-placed opening stretch: it goes 10 s after the controller is enabled, or later,
+    // once the runner has left it.
     dl::ObjectRef StartingWorldGroup;
     inline static GAMESTATE onGameStateChange;
     inline static dl::GameEvent ShowADD;
@@ -83,4 +84,8 @@ class GameControllerQLMTONE : public dl::Behaviour {
     void onDisable() override;
     void onStart() override;
     void onFrame() override;
+
+  private:
+    // The runner has not reached the first streamed segment yet.
+    bool runnerOnStartingWorld() const;
 };

@@ -1,6 +1,7 @@
 #include "track/RandomPowerUpSelect.h"
 
 #include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/store/Prefs.h"
 #include "persistence/PrefsKeys.h"
@@ -9,11 +10,16 @@ namespace {
 constexpr float kReleaseInterval = 60.f;  // seconds of scene time between releases
 }  // namespace
 
-// lasTime is kept across scenes, so after a long run the boxes of the next run stay shut
-// until that run's clock passes the old release time plus the interval.
+// The first box of the process releases, and then one box per interval of a run's clock. A
+// release in an earlier scene does not hold the boxes of this one shut: each run's boxes follow
+// that run's own clock, however long the run before it lasted.
+bool RandomPowerUpSelect::releaseDue() {
+    if (ObjectCount == 0 || lasTimeScene != dl::SceneManager::activeSceneSerial()) return true;
+    return dl::Time::timeSinceLevelLoad() - lasTime > kReleaseInterval;
+}
+
 void RandomPowerUpSelect::onStart() {
-    bool due = dl::Time::timeSinceLevelLoad() - lasTime > kReleaseInterval || ObjectCount == 0;
-    if (!due || powerUps.empty()) return;
+    if (!releaseDue() || powerUps.empty()) return;
     const dl::ObjectRef& chosen =
         powerUps[static_cast<std::size_t>(dl::Random::range(0, static_cast<int>(powerUps.size())))];
     if (chosen) {
@@ -23,5 +29,6 @@ void RandomPowerUpSelect::onStart() {
     canGivePowerUps = false;
     dl::Prefs::setInt(PrefsKeys::kBrokenCount, dl::Prefs::getInt(PrefsKeys::kBrokenCount, 0) + 1);
     lasTime = dl::Time::timeSinceLevelLoad();
+    lasTimeScene = dl::SceneManager::activeSceneSerial();
     ObjectCount += 1;
 }

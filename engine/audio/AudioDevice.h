@@ -36,6 +36,9 @@ class AudioDevice {
     virtual void setVoiceVolume(VoiceId id, float volume) = 0;
     // The application went to the background (true) or came back (false).
     virtual void setPaused(bool paused) = 0;
+    // The player's sound switch: a muted device keeps every voice going, silently, so the
+    // play state is the same whichever way the switch stands.
+    virtual void setMuted(bool muted) = 0;
 };
 
 }  // namespace dl

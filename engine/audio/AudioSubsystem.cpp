@@ -54,6 +54,11 @@ void AudioSubsystem::updatePause() {
     device_->setPaused(inBackground_ || covered_);
 }
 
+void AudioSubsystem::setMuted(bool muted) {
+    muted_ = muted;
+    device_->setMuted(muted);
+}
+
 void AudioSubsystem::shutdown() {
     for (AudioSource* source : AudioSource::enabledSources()) source->stop();
 }

@@ -25,6 +25,10 @@ class AudioSubsystem final : public Subsystem {
 
     AudioDevice& device() { return *device_; }
 
+    // Silences every voice, playing or still to come, until unmuted; sources and their play
+    // state are left alone.
+    void setMuted(bool muted);
+    bool muted() const { return muted_; }
     // Something covers the whole game (a full-screen ad): the device pauses as it does in the
     // background. The two reasons are kept apart, so that one ending does not resume the other.
     void setCovered(bool covered);
@@ -38,6 +42,7 @@ class AudioSubsystem final : public Subsystem {
 
     std::unique_ptr<AudioDevice> device_;
     AudioSubsystem* previous_ = nullptr;
+    bool muted_ = false;
     bool inBackground_ = false;
     bool covered_ = false;
 };

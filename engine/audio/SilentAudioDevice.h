@@ -26,6 +26,7 @@ class SilentAudioDevice final : public AudioDevice {
     void releaseVoice(VoiceId id) override;
     void setVoiceVolume(VoiceId id, float volume) override;
     void setPaused(bool paused) override { paused_ = paused; }
+    void setMuted(bool muted) override { muted_ = muted; }
 
     // Voices sounding now, oldest first.
     const std::vector<Voice>& voices() const { return voices_; }
@@ -35,11 +36,13 @@ class SilentAudioDevice final : public AudioDevice {
     // Every voice ever started, for "was it heard at all" checks.
     std::size_t startedCount() const { return started_; }
     bool paused() const { return paused_; }
+    bool muted() const { return muted_; }
 
   private:
     std::vector<Voice> voices_;
     std::size_t started_ = 0;
     bool paused_ = false;
+    bool muted_ = false;
 };
 
 }  // namespace dl

@@ -13,7 +13,9 @@
 namespace dl {
 namespace {
 Engine* g_current = nullptr;
-}
+// Counts scene loads across every engine of the process, so no two loads share a serial.
+std::uint64_t g_sceneLoads = 0;
+}  // namespace
 
 Engine::Engine()
     : world_(std::make_unique<World>()),
@@ -125,6 +127,7 @@ void Engine::enterScene(const SceneInfo& scene) {
     world_->destroySceneObjects();
     scenes_.activeIndex = scene.buildIndex;
     scenes_.activeName = scene.name;
+    scenes_.loadSerial = ++g_sceneLoads;
     clock_.sceneLoadTime = clock_.gameTime;
     SceneInfo copy = scene;  // the build may register scenes and move the registry
     world_->beginBuild();

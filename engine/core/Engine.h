@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,6 +61,7 @@ class Engine {
         std::string activeName;
         const SceneInfo* pending = nullptr;
         int pendingFrames = 0;
+        std::uint64_t loadSerial = 0;  // 0 until a scene is entered
     };
     SceneState& sceneState() { return scenes_; }
 

@@ -79,6 +79,11 @@ int SceneManager::activeSceneIndex() {
 const std::string& SceneManager::activeSceneName() {
     return state().activeName;
 }
+
+std::uint64_t SceneManager::activeSceneSerial() {
+    return state().loadSerial;
+}
+
 bool SceneManager::loadPending() {
     return state().pending != nullptr;
 }

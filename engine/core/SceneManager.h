@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,9 @@ class SceneManager {
 
     static int activeSceneIndex();
     static const std::string& activeSceneName();
+    // Unique to each load of a scene in the process (0 before any): a value noted while a scene
+    // runs tells later whether that same load is still the current scene, even a reload of it.
+    static std::uint64_t activeSceneSerial();
     static bool loadPending();
 };
 

@@ -264,8 +264,10 @@ void PhysicsWorld::retire(ColliderEntry& e) {
 
 void PhysicsWorld::rebase() {
     const CharacterController* focus = nullptr;
+    // Rebasing comes before the sync that drops the entries of destroyed colliders (a scene
+    // just left), so an entry is trusted only while its collider still exists.
     for (const ColliderEntry* e : order_)
-        if (e->isController() && live(*e)) {
+        if (e->isController() && e->ref && live(*e)) {
             focus = static_cast<const CharacterController*>(e->collider);
             break;
         }

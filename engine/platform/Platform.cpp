@@ -27,7 +27,7 @@ bool startsWith(const std::string& s, const char* prefix) {
 
 }  // namespace
 
-std::string Platform::privacyPolicyUrl;
+std::string Platform::privacyPolicyUrl = "https://dashline.example/privacy";
 std::string Platform::socialPageUrl;
 
 void Platform::setServices(PlatformServices* services) {

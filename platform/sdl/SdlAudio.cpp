@@ -93,6 +93,11 @@ void SdlAudio::setPaused(bool paused) {
         Mix_Resume(-1);
 }
 
+void SdlAudio::setMuted(bool muted) {
+    // The master level scales every channel, so each voice keeps its own level for later.
+    Mix_MasterVolume(muted ? 0 : MIX_MAX_VOLUME);
+}
+
 int SdlAudio::channelOf(VoiceId id) const {
     auto it = channelOfVoice_.find(id);
     return it == channelOfVoice_.end() ? -1 : it->second;

@@ -30,6 +30,7 @@ class SdlAudio final : public AudioDevice {
     void releaseVoice(VoiceId id) override;
     void setVoiceVolume(VoiceId id, float volume) override;
     void setPaused(bool paused) override;
+    void setMuted(bool muted) override;
 
     // The mixer channel a voice sounds on, -1 if none (ended, stopped or never got one).
     int channelOf(VoiceId id) const;

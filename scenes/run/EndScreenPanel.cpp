@@ -31,10 +31,8 @@ void buildButtons(SceneObject& box, IngameUiControlQLMTOne& hud, GameEnd& end) {
     reportClicks(button("Restart", buttons, {kCentre, {0.f, 80.f}, {400.f, 100.f}}, "RUN AGAIN",
                         colour::kGreen),
                  hud);
-    Button& home =
-        button("Home", buttons, {kCentre, {0.f, -40.f}, {400.f, 90.f}}, "HOME", colour::kGrey);
-    reportClicks(home, hud);
-    home.object().setActive(menuSceneExists());
+    reportClicks(
+        button("Home", buttons, {kCentre, {0.f, -40.f}, {400.f, 90.f}}, "HOME", colour::kGrey), hud);
     const float small = 110.f, y = -150.f;
     reportClicks(iconButton("LeaderBoard", buttons, {kCentre, {-130.f, y}, {small, small}},
                             Icon::Star, colour::kBlue),

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/animation/Animator.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -148,10 +147,6 @@ void reportClicks(Button& button, IngameUiControlQLMTOne& hud) {
     button.addClickHandler([overlay](const std::string& name) {
         if (IngameUiControlQLMTOne* h = overlay.get()) h->OnButtonClick(name);
     });
-}
-
-bool menuSceneExists() {
-    return SceneManager::findScene("MainMenu") != nullptr;
 }
 
 }  // namespace dl

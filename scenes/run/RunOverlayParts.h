@@ -23,10 +23,6 @@ void buildTutorial(SceneObject& ui, IngameUiControlQLMTOne& hud);
 // The click of `button` goes to the overlay's OnButtonClick with the button's name.
 void reportClicks(Button& button, IngameUiControlQLMTOne& hud);
 
-// Whether "Home" has somewhere to go: its buttons are shown only when the menu scene is in
-// the scene list (a build with the run scenes alone would leave the player on a blank pause).
-bool menuSceneExists();
-
 // Paths below "IngameUI" that the overlay's animator poses.
 namespace overlaypaths {
 inline constexpr const char* kCoinIcon = "HUD/CoinCounter/CoinIcon";

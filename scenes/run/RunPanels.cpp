@@ -8,10 +8,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"
-#include "menus/LoadingRotation_QLMTONE.h"
-#include "menus/loadingText.h"
 #include "persistence/PrefsKeys.h"
 #include "run_ui/IngameUiControlQLMTOne.h"
+#include "scenes/run/LoadingScreen.h"
 #include "scenes/run/MissionTasks.h"
 #include "scenes/run/OverlayKit.h"
 #include "scenes/run/RunOverlayParts.h"
@@ -69,8 +68,7 @@ void buildPauseMenu(SceneObject& ui, IngameUiControlQLMTOne& hud) {
     label("Title", box, {kCentre, {0.f, 200.f}, {480.f, 80.f}}, "PAUSED", 64.f, colour::kGold);
     menuButton(box, "Resume", "RESUME", 70.f, colour::kGreen, hud);
     menuButton(box, "Restart", "RESTART", -50.f, colour::kBlue, hud);
-    Button& home = menuButton(box, "Home", "HOME", -170.f, colour::kGrey, hud);
-    home.object().setActive(menuSceneExists());
+    menuButton(box, "Home", "HOME", -170.f, colour::kGrey, hud);
     menu.setActive(false);
 }
 
@@ -114,17 +112,7 @@ void buildContinueOffer(SceneObject& ui, IngameUiControlQLMTOne& hud) {
 }
 
 void buildLoadingPanel(SceneObject& ui, IngameUiControlQLMTOne& hud) {
-    SceneObject& panel = cover("Loading", ui, {0.04f, 0.05f, 0.1f, 1.f});
-    hud.loadingParent = &panel;
-    Image& spinner = image("Spinner", panel, {kCentre, {0.f, 60.f}, {160.f, 160.f}},
-                           iconSprite(Icon::Restart), colour::kGold);
-    auto& loader = panel.addComponent<LoadingRotation_QLMTONE>();
-    loader.LoadinBg = &spinner.object();
-    auto& caption = panel.addComponent<loadingText>();
-    caption.loading =
-        &label("Caption", panel, {kCentre, {0.f, -80.f}, {400.f, 70.f}}, "LOADING", 48.f);
-    caption.TextArray = {"LOADING", "LOADING.", "LOADING..", "LOADING..."};
-    panel.setActive(false);  // shown by Restart; showing it starts the reload
+    hud.loadingParent = &buildLoadingScreen(ui);  // shown by Restart; showing it starts the reload
 }
 
 }  // namespace dl

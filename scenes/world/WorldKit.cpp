@@ -51,10 +51,8 @@ MeshPtr flatSpot() {
     return b.share();
 }
 
-}  // namespace
-
-WorldKitPtr makeWorldKit() {
-    auto kit = std::make_shared<WorldKit>();
+// The materials the scenery of both worlds draws with.
+void addScenery(WorldKit* kit) {
     kit->props = named(Material::make(Vec4(1.f)), "props");
     kit->glowing = named(Material::make(Vec4(1.f)), "glowing");
     kit->glowing->unlit = true;
@@ -70,6 +68,19 @@ WorldKitPtr makeWorldKit() {
         textured(ProceduralTextures::checker(palette::kConcrete, {0.24f, 0.25f, 0.28f, 1.f}, 4, 32),
                  "sidewalk");
     kit->laneMarker = named(Material::make(Vec4(1.f)), "lane marker");
+}
+
+}  // namespace
+
+WorldKitPtr makeSceneryKit() {
+    auto kit = std::make_shared<WorldKit>();
+    addScenery(kit.get());
+    return kit;
+}
+
+WorldKitPtr makeWorldKit() {
+    auto kit = std::make_shared<WorldKit>();
+    addScenery(kit.get());
     kit->multiplierBadge =
         blended(BlendMode::Transparent, "x2 badge",
                 ProceduralTextures::label("x2", palette::kGold, {0.3f, 0.1f, 0.f, 1.f}, 64));

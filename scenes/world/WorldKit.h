@@ -34,5 +34,8 @@ struct WorldKit {
 using WorldKitPtr = std::shared_ptr<const WorldKit>;
 
 WorldKitPtr makeWorldKit();
+// The scenery's materials alone (no pickup meshes or badges): enough for the track stretches,
+// and quicker to make.
+WorldKitPtr makeSceneryKit();
 
 }  // namespace dl

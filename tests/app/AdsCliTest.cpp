@@ -17,8 +17,9 @@ class AdsCliTest : public testing::Test {
         writeFile(script, "0.5 click MissionDialog\n1.5 key Escape down\n1.55 key Escape up\n");
     }
     ProcessOutcome android(std::vector<std::string> args) {
-        args.insert(args.begin(), {"--headless", "--android", "--seconds", "3", "--prefs", prefs,
-                                   "--input", script, "--log", log, "--report"});
+        args.insert(args.begin(), {"--headless", "--android", "--scene", "gamePlay", "--seconds",
+                                   "3", "--prefs", prefs, "--input", script, "--log", log,
+                                   "--report"});
         return runDashline(args);
     }
     void setPref(const std::string& key, const char* type, const char* value) {
@@ -100,8 +101,8 @@ TEST_F(AdsCliTest, TheStoresSettingsConfigureTheNetworksAndTheCommandLineWins) {
 
 TEST_F(AdsCliTest, WithoutAndroidTheReportShowsNoAds) {
     ProcessOutcome run =
-        runDashline({"--headless", "--seconds", "3", "--prefs", prefs, "--input", script,
-                     "--log", log, "--report"});
+        runDashline({"--headless", "--scene", "gamePlay", "--seconds", "3", "--prefs", prefs,
+                     "--input", script, "--log", log, "--report"});
     ASSERT_EQ(run.code, 0) << run.err;
     JsonValue ads = adsOf(run);
     for (const char* banner : {"banner1", "banner2", "zentri_banner", "full_screen_open"})

@@ -29,9 +29,9 @@ struct ReplayOutcome {
 };
 
 // Each replay runs in a fresh child process, as `dashline` would: a few of the game's statics
-// outlive scenes on purpose (the power-up box's timing, the coins' spin counter, the runner's
-// last position), so a second run in one process starts from what the first left behind, as a
-// Restart does, and plays differently from the same run started afresh.
+// outlive scenes on purpose (the coins' spin counter, the runner's last position, how many
+// power-up boxes have released), so a second run in one process starts from what the first
+// left behind, as a Restart does, and plays differently from the same run started afresh.
 ReplayOutcome play(const Replay& replay);
 
 }  // namespace dl::test

@@ -141,6 +141,33 @@ TEST_F(ReportCliTest, TheBotsRunReportsWhatItPlayed) {
     EXPECT_GE(numberAt(*json, "autoplay.runs"), 1);
     EXPECT_GT(numberAt(*json, "autoplay.running_seconds"), 0);
     EXPECT_TRUE(at(*json, "autoplay.crashes") && at(*json, "autoplay.first_crash_seconds"));
+    for (const char* member : {"continues", "ended_runs", "stuck_runs", "lowest_y"})
+        EXPECT_TRUE(at(*json, std::string("autoplay.") + member)) << member;
+}
+
+// Asked to, the bot pays each continue at a random moment of the offer; the moments come from
+// the seed, so the same seed plays the same run again. Seed 19 crashes after about 35 s.
+TEST_F(ReportCliTest, TheBotPaysContinuesAtRandomMomentsThatTheSeedReplays) {
+    std::string reports[2];
+    for (std::string& text : reports) {
+        const std::string prefs = folder.file("prefs.db");
+        std::filesystem::remove(prefs);
+        ASSERT_EQ(runDashline({"prefs", "set", "TotalCoins", "int", "3000", "--prefs", prefs}).code,
+                  0);
+        ProcessOutcome run =
+            runDashline({"--headless", "--scene", "gamePlay", "--prefs", prefs, "--seconds", "60",
+                         "--seed", "19", "--autoplay-pay", "random", "--report"});
+        ASSERT_EQ(run.code, 0) << run.err;
+        text = run.out;
+    }
+    EXPECT_EQ(reports[0], reports[1]);
+    std::string error;
+    std::optional<JsonValue> json = JsonValue::parse(reports[0], error);
+    ASSERT_TRUE(json) << error;
+    ASSERT_GE(numberAt(*json, "autoplay.crashes"), 1);
+    EXPECT_GE(numberAt(*json, "autoplay.continues"), 1);
+    EXPECT_EQ(numberAt(*json, "autoplay.stuck_runs"), 0);
+    EXPECT_GT(numberAt(*json, "autoplay.lowest_y"), -1);
 }
 
 #if DL_TEST_WINDOW

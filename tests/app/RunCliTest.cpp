@@ -34,6 +34,8 @@ TEST_F(RunCliTest, UnusableOptionsExitWithTwoAndShowTheUsage) {
         {"--size", "8x8"},
         {"--scene"},
         {"--at", "3"},
+        {"--autoplay-pay"},
+        {"--autoplay-pay", "later"},
         {"prefs-dump"},
     };
     for (const auto& args : cases) {

@@ -77,3 +77,21 @@ TEST_F(SceneTest, UnknownSceneIsLoggedAndTheCurrentSceneStays) {
     EXPECT_NE(SceneObject::find("splash"), nullptr);
     EXPECT_TRUE(dl::Log::contains("Nowhere"));
 }
+
+TEST_F(SceneTest, EveryLoadHasItsOwnSerialEvenAReloadOfTheSameScene) {
+    EXPECT_EQ(SceneManager::activeSceneSerial(), 0u);
+    engine.startScene(0);
+    const std::uint64_t first = SceneManager::activeSceneSerial();
+    EXPECT_NE(first, 0u);
+    engine.frame(1.f / 60.f);
+    EXPECT_EQ(SceneManager::activeSceneSerial(), first);
+    SceneManager::loadScene(0);
+    engine.frame(1.f / 60.f);
+    const std::uint64_t reload = SceneManager::activeSceneSerial();
+    EXPECT_NE(reload, first);
+    dl::Engine another;  // serials are never reused by a later engine of the process
+    SceneManager::registerScene(0, "Splash", [] {});
+    ASSERT_TRUE(another.startScene(0));
+    EXPECT_NE(SceneManager::activeSceneSerial(), first);
+    EXPECT_NE(SceneManager::activeSceneSerial(), reload);
+}

@@ -31,6 +31,7 @@ class RecordingAudioDevice final : public dl::AudioDevice {
     void releaseVoice(dl::VoiceId) override {}
     void setVoiceVolume(dl::VoiceId, float) override {}
     void setPaused(bool) override {}
+    void setMuted(bool) override {}
 
   private:
     std::vector<std::string>& heard_;

@@ -56,3 +56,24 @@ TEST_F(JetPackFlight, RisesToTheHighCoinsAndLandsRunning) {
     EXPECT_TRUE(player().getComponent<dl::CharacterController>()->isGrounded());
     EXPECT_TRUE(runnerInState("Base Layer.Run"));
 }
+
+// In an outer lane the flight turns the runner by the lane's yaw; once it has landed it runs
+// straight ahead again, not turned by the last flight's yaw.
+TEST_F(JetPackFlight, TheRunnerFacesStraightAheadAgainAfterLanding) {
+    open("gamePlay");
+    tapStart();
+    runSeconds(0.5);
+    placePowerUpAhead("FlyMode", 20.f);
+    runSeconds(2.0);
+    ASSERT_EQ(runner().CurrentState, PlayerStates::fly);
+    pressKey(static_cast<int>(dl::Key::Left));
+    runSeconds(1.0);
+    EXPECT_LT(player().transform().forward().x, -0.1f) << "the flight turns the runner";
+    for (int i = 0; i < 60 * 15 && runner().CurrentState == PlayerStates::fly; ++i) runFrames(1);
+    runSeconds(2.0);
+    ASSERT_EQ(runner().CurrentState, PlayerStates::PlayerAlive);
+    ASSERT_TRUE(player().getComponent<dl::CharacterController>()->isGrounded());
+    const dl::Vec3 ahead = player().transform().forward();
+    EXPECT_NEAR(ahead.x, 0.f, 1e-4f);
+    EXPECT_NEAR(ahead.z, 1.f, 1e-4f);
+}

@@ -1,6 +1,7 @@
 #include "RunSceneFixture.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/input/Key.h"
 #include "engine/store/Prefs.h"
@@ -9,6 +10,8 @@
 #include "player/PlayerController_QLMTone.h"
 #include "run_ui/IngameUiControlQLMTOne.h"
 #include "scenes/run/OverlayAnimations.h"
+#include "track/GameControllerQLMTONE.h"
+#include "track/RandomPowerUpSelect.h"
 
 namespace {
 
@@ -98,4 +101,105 @@ TEST_F(OverlayFlow, TheFirstRunTeachesTheMovesBeforeSpawningStarts) {
     runSeconds(3.0);
     EXPECT_TRUE(dl::SceneObject::findAllWithTag("Destroy").empty())
         << "spawned during the tutorial";
+}
+
+// The back key while the loading panel of a restart is up does nothing: as "Pause" it used to
+// stop time, and with it the loading panel's wait, for good.
+TEST_F(OverlayFlow, TheBackKeyDuringARestartLeavesTheReloadRunning) {
+    open("gamePlay");
+    tapStart();
+    runSeconds(1.0);
+    ASSERT_TRUE(dl::UiSubsystem::clickButtonNamed("Pause"));
+    runFrames(2);
+    ASSERT_TRUE(dl::UiSubsystem::clickButtonNamed("Restart"));
+    runSeconds(0.5);
+    ASSERT_TRUE(shown(hud().loadingParent));
+    pressKey(static_cast<int>(dl::Key::Escape));
+    runFrames(2);
+    EXPECT_EQ(dl::Time::timeScale(), 1.f);
+    EXPECT_FALSE(shown(hud().ResumeMenuParent));
+    runSeconds(3.0);
+    EXPECT_EQ(dl::SceneManager::activeSceneName(), "gamePlay");
+    EXPECT_LT(dl::Time::timeSinceLevelLoad(), 1.f) << "the run scene was not loaded again";
+}
+
+// While the loading panel waits, the run behind it stands still: the runner does not run on
+// into the next obstacle and open a continue offer nobody sees.
+TEST_F(OverlayFlow, TheRunBehindARestartStandsStill) {
+    open("gamePlay");
+    tapStart();
+    runSeconds(1.0);
+    ASSERT_TRUE(dl::UiSubsystem::clickButtonNamed("Pause"));
+    runFrames(2);
+    const float z = dl::SceneObject::findWithTag("Player")->transform().position().z;
+    placeObstacleGroup("WallLeft", z + 15.f);
+    ASSERT_TRUE(dl::UiSubsystem::clickButtonNamed("Restart"));
+    runSeconds(2.9);
+    ASSERT_TRUE(shown(hud().loadingParent));
+    EXPECT_EQ(runner().CurrentState, PlayerStates::PlayerAlive);
+    EXPECT_FALSE(IngameUiControlQLMTOne::isGameEnd) << "a continue was offered behind the panel";
+    EXPECT_FALSE(shown(hud().continueScreen));
+}
+
+// A power-up box releases at most once a minute, by the run's own clock: the next run's first
+// box releases whatever time the run before it had reached.
+TEST_F(OverlayFlow, EachRunsPowerUpBoxesFollowThatRunsClock) {
+    auto boxReleases = [this] {
+        const dl::Template& box = GameControllerQLMTONE::Static->powerUps.back();
+        const float z = dl::SceneObject::findWithTag("Player")->transform().position().z;
+        dl::SceneObject* made = box.clone({0.f, 2.f, z + 40.f});
+        runFrames(1);
+        int released = 0;
+        for (const dl::ObjectRef& p : made->getComponent<RandomPowerUpSelect>()->powerUps)
+            released += p && p->activeInHierarchy();
+        return released == 1;
+    };
+    open("gamePlay");
+    tapStart();
+    runSeconds(3.0);
+    ASSERT_TRUE(boxReleases());
+    ASSERT_TRUE(dl::UiSubsystem::clickButtonNamed("Pause"));
+    runFrames(2);
+    ASSERT_TRUE(dl::UiSubsystem::clickButtonNamed("Restart"));
+    runSeconds(3.5);
+    ASSERT_LT(dl::Time::timeSinceLevelLoad(), 1.f);
+    tapStart();
+    runSeconds(1.0);
+    EXPECT_TRUE(boxReleases()) << "the new run's first box waited for the old run's clock";
+    runSeconds(10.0);
+    EXPECT_FALSE(boxReleases()) << "a second box within the minute";
+}
+
+// The start dialog closed by a tap or by the back key shows the same screen: on a tutorial run
+// the tutorial without the running HUD, on a training run the countdown without it. A pause
+// during the tutorial gives the tutorial back as it was.
+TEST_F(OverlayFlow, TheBackKeyAndATapLeaveTheStartDialogForTheSameScreen) {
+    struct Case {
+        const char* scene;
+        int tutorialRuns;
+    };
+    for (const Case c : {Case{"gamePlay", 0}, Case{"gameplay T", 0}, Case{"gamePlay", 2}}) {
+        SCOPED_TRACE(std::string(c.scene) + " after " + std::to_string(c.tutorialRuns) +
+                     " tutorial runs");
+        bool hudAfterTap = false;
+        for (bool backKey : {false, true}) {
+            open(c.scene, c.tutorialRuns);
+            if (backKey)
+                pressKey(static_cast<int>(dl::Key::Escape));
+            else
+                tapStart();
+            runFrames(2);
+            ASSERT_EQ(dl::Time::timeScale(), 1.f);
+            ASSERT_FALSE(shown(hud().missionDia));
+            if (!backKey) hudAfterTap = shown(hud().HUD);
+            EXPECT_EQ(shown(hud().HUD), hudAfterTap) << (backKey ? "back key" : "tap");
+        }
+        pressKey(static_cast<int>(dl::Key::Escape));  // pause
+        runFrames(2);
+        ASSERT_TRUE(shown(hud().ResumeMenuParent));
+        pressKey(static_cast<int>(dl::Key::Escape));  // and resume
+        runFrames(2);
+        ASSERT_EQ(dl::Time::timeScale(), 1.f);
+        EXPECT_EQ(shown(hud().HUD), hudAfterTap) << "after a pause";
+    }
 }

@@ -4,40 +4,23 @@
 #include "engine/animation/StateNameHash.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Template.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputSubsystem.h"
 #include "engine/input/Key.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/ShaderGlobals.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/UiSubsystem.h"
-#include "menus/Playerselection_QLmtone.h"
 #include "persistence/PrefsKeys.h"
 #include "player/PlayerController_QLMTone.h"
 #include "run_ui/IngameUiControlQLMTOne.h"
-#include "run_ui/MissionSSSS.h"
-#include "track/coinControl.h"
-
-namespace {
-
-void resetGameStatics() {
-    PlayerController_QLMTone::doubleJump = false;
-    PlayerController_QLMTone::powerJump = false;
-    PlayerController_QLMTone::isBarrelBroken = false;
-    PlayerController_QLMTone::isPotBroken = false;
-    IngameUiControlQLMTOne::isGameEnd = false;
-    coinControl::isONMagetPower = false;
-    Playerselection_QLmtone::PlayerIndex = 0;
-    MissionSSSS::Train = 0;
-    dl::ShaderGlobals::clear();
-}
-
-}  // namespace
+#include "tests/support/GameStatics.h"
+#include "track/ObstacleGeneratorQLMTone.h"
 
 RunSceneFixture::RunSceneFixture() {
     dl::Log::setEcho(false);
     dl::Log::clear();
-    resetGameStatics();
+    dl::test::resetGameStatics();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     prefsFile_ =
         std::filesystem::temp_directory_path() /
@@ -48,13 +31,14 @@ RunSceneFixture::RunSceneFixture() {
 RunSceneFixture::~RunSceneFixture() {
     runtime_.reset();
     dl::Physics::resetSettings();
-    resetGameStatics();
+    dl::test::resetGameStatics();
     std::error_code ignored;
     for (const char* suffix : {"", "-wal", "-shm"})
         std::filesystem::remove(prefsFile_.string() + suffix, ignored);
 }
 
 void RunSceneFixture::open(const std::string& scene, int tutorialRuns) {
+    runtime_.reset();  // one engine at a time: a test may open the scene again
     dl::RunOptions o;
     o.headless = true;
     o.scene = scene;
@@ -78,6 +62,15 @@ void RunSceneFixture::runSeconds(double seconds) {
 
 void RunSceneFixture::runFrames(int frames) {
     runtime_->engine().runFrames(frames);
+}
+
+void RunSceneFixture::placeObstacleGroup(const char* name, float z) {
+    for (const dl::Template& group : ObstacleGeneratorQLMTone::Static->obstaclesGroup)
+        if (group.name() == name) {
+            group.clone({0.f, 0.f, z});
+            return;
+        }
+    FAIL() << "no obstacle group " << name;
 }
 
 void RunSceneFixture::pressKey(int key) {

@@ -32,6 +32,9 @@ class RunSceneFixture : public ::testing::Test {
     void runSeconds(double seconds);
     void runFrames(int frames);
 
+    // Clones the obstacle group of this name from the scene's generator, its origin at z.
+    void placeObstacleGroup(const char* name, float z);
+
     // Input, applied from the next frame on.
     void pressKey(int key);  // dl::Key, held for a few frames then released
     void swipe(dl::Vec2 from, dl::Vec2 to);

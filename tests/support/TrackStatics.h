@@ -20,6 +20,7 @@ inline void resetTrackStatics() {
     RandomPowerUpSelect::canGivePowerUps = false;
     RandomPowerUpSelect::lasTime = 0.f;
     RandomPowerUpSelect::ObjectCount = 0;
+    RandomPowerUpSelect::lasTimeScene = 0;
     coinControl::turnCount = 0;
     coinControl::isONMagetPower = false;
     PlayerController_QLMTone::thisPosition = Vec3{0.f};

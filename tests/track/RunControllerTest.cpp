@@ -146,6 +146,7 @@ TEST_F(RunControllerTest, StartingWorldGoesAfter10SecondsUnlessTheRunEndsFirst) 
         auto& controller = makeController();
         dl::ObjectRef opening = &dl::SceneObject::create("opening");
         controller.StartingWorldGroup = opening;
+        placeRunner(120.f);  // on the streamed track already
         engine.runSeconds(9.9);
         ASSERT_TRUE(opening);
         if (endFirst) controller.ON_GAME_END();
@@ -155,6 +156,23 @@ TEST_F(RunControllerTest, StartingWorldGoesAfter10SecondsUnlessTheRunEndsFirst) 
         if (opening) dl::SceneObject::destroy(opening.get());
         engine.runFrames(1);
     }
+}
+
+// A runner that crashed on the opening stretch may continue after the 10 s: the stretch stays
+// under it until it reaches the first streamed segment (z = 2 x 55).
+TEST_F(RunControllerTest, StartingWorldStaysWhileTheRunnerIsOnIt) {
+    auto& controller = makeController();
+    dl::ObjectRef opening = &dl::SceneObject::create("opening");
+    controller.StartingWorldGroup = opening;
+    placeRunner(75.f);
+    engine.runSeconds(20.0);
+    EXPECT_TRUE(opening);
+    placeRunner(109.f);
+    engine.runSeconds(1.1);
+    EXPECT_TRUE(opening);
+    placeRunner(111.f);
+    engine.runSeconds(1.1);
+    EXPECT_FALSE(opening);
 }
 
 TEST_F(RunControllerTest, SpawnersRunOncePerStartAndOneCrashStopsThemAll) {

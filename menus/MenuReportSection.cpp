@@ -1,0 +1,57 @@
+#include "menus/MenuReportSection.h"
+
+#include "engine/core/SceneManager.h"
+#include "engine/store/Prefs.h"
+#include "menus/MainMenuScreens_QLMTone.h"
+#include "persistence/CoinBalance.h"
+#include "persistence/PrefsKeys.h"
+#include "persistence/TotalCoins_QLMTone.h"
+#include "run_ui/MissionLadder.h"
+
+namespace {
+
+constexpr int kMenuScene = 1;
+
+std::string quoted(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out + "\"";
+}
+
+std::string taskMember(const MissionTask& task) {
+    const int count = dl::Prefs::getInt(task.counterKey, task.readDefault);
+    return "{\"label\": " + quoted(MissionLadder::label(task, count)) +
+           ", \"count\": " + std::to_string(count) +
+           ", \"done\": " + (MissionLadder::done(count) ? "true" : "false") + "}";
+}
+
+std::string missionsMember() {
+    const int number = dl::Prefs::getInt(PrefsKeys::kMission, 0);
+    std::string tasks;
+    if (const MissionLevel* level = MissionLadder::level(number))
+        for (const MissionTask& task : level->tasks)
+            tasks += (tasks.empty() ? "" : ", ") + taskMember(task);
+    return "\"missions\": {\"level\": " + std::to_string(number) + ", \"tasks\": [" + tasks + "]}";
+}
+
+int walletBalance() {
+    if (TotalCoins_QLMTone* wallet = TotalCoins_QLMTone::Static.get()) return wallet->totalCoins;
+    return spendableCoins();
+}
+
+}  // namespace
+
+std::vector<std::string> menuReportMembers() {
+    std::vector<std::string> members;
+    if (dl::SceneManager::activeSceneIndex() == kMenuScene) {
+        members.push_back(
+            "\"menu_screen\": " +
+            quoted(MainMenuScreens_QLMTone::screenName(MainMenuScreens_QLMTone::currentScreen)));
+        members.push_back("\"wallet\": " + std::to_string(walletBalance()));
+    }
+    members.push_back(missionsMember());
+    return members;
+}

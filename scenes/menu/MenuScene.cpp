@@ -1,0 +1,131 @@
+#include "scenes/menu/MenuScene.h"
+
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RectLayout.h"
+#include "engine/ui/UiElement.h"
+#include "menus/ControlSelection_QLMTone.h"
+#include "menus/CreditsMenu_qlmtone.h"
+#include "menus/ExitParent_QLMTone.h"
+#include "menus/MainMenuScreens_QLMTone.h"
+#include "menus/MainMenu_QLmtone.h"
+#include "menus/Playerselection_QLmtone.h"
+#include "menus/StoreMenu_QLMTone.h"
+#include "menus/levelSelection_QLMTONE.h"
+#include "menus/takeScreenShot.h"
+#include "persistence/TotalCoins_QLMTone.h"
+#include "run_ui/Missions.h"
+#include "scenes/menu/MenuBackdrop.h"
+#include "scenes/menu/MenuPanels.h"
+#include "scenes/run/LoadingScreen.h"
+#include "scenes/run/RunSoundRig.h"
+
+namespace dl {
+namespace {
+
+// The panels in drawing order: later ones draw over earlier ones, the coin counter over the
+// screens and the loading screen over everything.
+MenuPanels buildPanels(SceneObject& ui, Missions& missions, MainMenuScreens_QLMTone& screens) {
+    MenuPanels panels;
+    buildMainMenuPanel(ui, panels);
+    buildCharacterPanel(ui, panels);
+    buildWorldPanels(ui, panels);
+    buildStorePanel(ui, panels);
+    buildMissionsPanel(ui, panels, missions);
+    buildCreditsPanel(ui, panels);
+    buildPopups(ui, panels, screens);
+    buildCoinCounter(ui, panels);
+    buildExitPanel(ui, panels);
+    panels.loading = &buildLoadingScreen(ui);
+    return panels;
+}
+
+template <class Panel>
+void wirePanels(Panel& b, const MenuPanels& p) {
+    b.MainMenuParent = p.mainMenu;
+    b.LoadingMenuParent = p.loading;
+    b.PlayerSelectionParent = p.playerSelection;
+    b.ControlselectionMenuParent = p.controlSelection;
+    b.CredtsMenuParent = p.credits;
+    b.ByPopupMenuParent = p.buyPopup;
+    b.UnSufficentCoinsMenuParent = p.storeShortOfCoins;
+    b.LevelSelectionMenuParent = p.levelSelection;
+    b.StoreMenuParent = p.store;
+    b.UnsufficentCoinsForPlayerselectionMenu = p.playerShortOfCoins;
+}
+
+void wireScreens(const MenuPanels& p, MainMenuScreens_QLMTone& screens, TotalCoins_QLMTone& wallet,
+                 Missions& missions) {
+    wirePanels(screens, p);
+    screens.TotalCoinsParent = p.coinCounter;
+    screens.missionsParent = p.missions;
+    wirePanels(wallet, p);
+    wallet.TotalCoinstext = p.coinAmount;
+    missions.mainMenuParent = p.mainMenu;
+
+    auto& menu = *p.mainMenu->getComponent<MainMenu_QLmtone>();
+    menu.MainMenuParent = p.mainMenu;
+    menu.CreditsMenuParent = p.credits;
+    menu.StoreMunuParent = p.store;
+    menu.PlayerSelectionmenuParent = p.playerSelection;
+    menu.missionsParent = p.missions;
+    menu.exitParent = p.exit;
+    menu.totalCoinsParent = p.coinCounter;
+
+    auto& choice = *p.playerSelection->getComponent<Playerselection_QLmtone>();
+    choice.PlayerSelectionMenu = p.playerSelection;
+    choice.MainMenuParent = p.mainMenu;
+    choice.loadingParent = p.loading;
+    choice.LevelSelectionParent = p.levelSelection;
+
+    auto& store = *p.store->getComponent<StoreMenu_QLMTone>();
+    store.unSufficentCoinsParent = p.storeShortOfCoins;
+    store.mainMenuParent = p.mainMenu;
+    store.StoreMenuParent = p.store;
+
+    auto& worlds = *p.levelSelection->getComponent<levelSelection_QLMTONE>();
+    worlds.ControlSelection = p.controlSelection;
+    worlds.PlayerSelectionMenu = p.playerSelection;
+    worlds.LevelSelectionParent = p.levelSelection;
+
+    auto& controls = *p.controlSelection->getComponent<ControlSelection_QLMTone>();
+    controls.LoadingMenuParent = p.loading;
+    controls.LevelSelectionParent = p.levelSelection;
+    controls.ControlSelectionParent = p.controlSelection;
+    controls.TotalCoinsParent = p.coinCounter;
+
+    auto& credits = *p.credits->getComponent<CreditsMenu_qlmtone>();
+    credits.CreditsMenuParent = p.credits;
+    credits.MainMenuParent = p.mainMenu;
+
+    auto& exit = *p.exit->getComponent<ExitParent_QLMTone>();
+    exit.exitParent = p.exit;
+    exit.mainMenuParent = p.mainMenu;
+    exit.totalCoinsParent = p.coinCounter;
+}
+
+}  // namespace
+
+void buildMenuScene() {
+    buildMenuBackdrop();
+    buildRunSound();
+    // The menu's own behaviours sit on an object that is always there, so the back key, the
+    // wallet and the missions work whichever screen is shown.
+    SceneObject& controller = SceneObject::create("MenuController");
+    auto& screens = controller.addComponent<MainMenuScreens_QLMTone>();
+    auto& wallet = controller.addComponent<TotalCoins_QLMTone>();
+    auto& missions = controller.addComponent<Missions>();
+    controller.addComponent<takeScreenShot>();
+
+    SceneObject& canvas = createCanvasObject("Canvas");
+    SceneObject& ui = createUiObject("MenuUI", &canvas);
+    ui.getComponent<RectLayout>()->fillParent();
+    wireScreens(buildPanels(ui, missions, screens), screens, wallet, missions);
+}
+
+void registerMenuScenes() {
+    SceneManager::registerScene(kSplashSceneIndex, kSplashScene, buildSplashScene);
+    SceneManager::registerScene(kMenuSceneIndex, kMenuScene, buildMenuScene);
+}
+
+}  // namespace dl

@@ -1,0 +1,163 @@
+// A player's way through the real program: the splash, the menu, a run and home again, with
+// taps and keys from an input script and the state read from --report; and what lasts from
+// one launch to the next.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+
+#include "tests/app/DashlineProcess.h"
+#include "tests/app/JsonValue.h"
+#include "tests/store/TempFolder.h"
+#include "tests/support/OneThreadGlDriver.h"
+
+namespace dl::test {
+namespace {
+
+const JsonValue* at(const JsonValue& root, std::initializer_list<const char*> path) {
+    const JsonValue* v = &root;
+    for (const char* key : path) v = v ? v->find(key) : nullptr;
+    return v;
+}
+
+double numberAt(const JsonValue& root, std::initializer_list<const char*> path) {
+    const JsonValue* v = at(root, path);
+    return v && v->isNumber() ? v->number() : NAN;
+}
+
+std::string textAt(const JsonValue& root, std::initializer_list<const char*> path) {
+    const JsonValue* v = at(root, path);
+    return v && v->isString() ? v->string() : "";
+}
+
+class FrontDoorCliTest : public testing::Test {
+  protected:
+    void set(const std::string& key, int value) {
+        ProcessOutcome r = runDashline({"prefs", "set", key, "int", std::to_string(value),
+                                        "--prefs", prefs});
+        ASSERT_EQ(r.code, 0) << r.err;
+    }
+    std::optional<JsonValue> play(std::vector<std::string> args,
+                                  const std::vector<std::string>& environment = {}) {
+        args.insert(args.end(), {"--prefs", prefs, "--seed", "3", "--report"});
+        ProcessOutcome run = runDashline(args, environment);
+        EXPECT_EQ(run.code, 0) << run.err;
+        std::string error;
+        std::optional<JsonValue> json = JsonValue::parse(run.out, error);
+        EXPECT_TRUE(json && json->isObject()) << error << "\n" << run.out;
+        return json;
+    }
+    // A returning player who has run twice, with level 1 one jump short of done and some
+    // coins banked.
+    void returningPlayer() {
+        set("tutorials", 2);
+        set("startDailes", 1);
+        set("Mission", 1);
+        set("MissionCoinsCount", 0);
+        set("MissionMagnetPowerCount", 0);
+        set("MissionJumpCount", 1);
+        set("TotalCoins", 250);
+    }
+    // Splash, menu, Play, the character screen's Select, the loading screen, a run that jumps
+    // once and crashes, the end screen's Home, and the menu again.
+    std::string loopScript() {
+        const std::string path = folder.file("loop.txt");
+        writeFile(path,
+                  "# the splash opens the menu after 3 s\n"
+                  "4 click GameModeS\n"
+                  "4.5 click Select\n"
+                  "# the loading screen waits 10 s; then the run's start dialog\n"
+                  "16 click MissionDialog\n"
+                  "16.5 key Space down\n16.55 key Space up\n"
+                  "# the crash, the continue offer running out, the end screen\n"
+                  "28 click Home\n");
+        return path;
+    }
+
+    TempFolder folder;
+    std::string prefs = folder.file("prefs.db");
+};
+
+TEST_F(FrontDoorCliTest, WithoutASceneTheGameOpensOnTheSplashThenTheMenu) {
+    auto json = play({"--headless", "--seconds", "1"});
+    ASSERT_TRUE(json);
+    EXPECT_EQ(textAt(*json, {"scene"}), "Splash");
+    EXPECT_EQ(at(*json, {"menu_screen"}), nullptr);
+    json = play({"--headless", "--seconds", "3.5"});
+    ASSERT_TRUE(json);
+    EXPECT_EQ(textAt(*json, {"scene"}), "MainMenu");
+    EXPECT_EQ(textAt(*json, {"menu_screen"}), "mainmenu");
+    EXPECT_EQ(numberAt(*json, {"wallet"}), 0);
+    EXPECT_EQ(numberAt(*json, {"missions", "level"}), 1);
+}
+
+TEST_F(FrontDoorCliTest, TheSceneOptionTakesTheMenusNames) {
+    for (const char* scene : {"MainMenu", "Mainmenu", "Splash"}) {
+        auto json = play({"--headless", "--seconds", "0.5", "--scene", scene});
+        ASSERT_TRUE(json) << scene;
+        EXPECT_EQ(textAt(*json, {"scene"}), scene == std::string("Splash") ? "Splash" : "MainMenu");
+    }
+}
+
+TEST_F(FrontDoorCliTest, ThePlayersLoopBanksTheRunAndPaysTheMission) {
+    returningPlayer();
+    auto json = play({"--headless", "--seconds", "30", "--input", loopScript()});
+    ASSERT_TRUE(json);
+    EXPECT_EQ(textAt(*json, {"scene"}), "MainMenu");
+    EXPECT_EQ(textAt(*json, {"menu_screen"}), "mainmenu");
+    // The jump finished level 1: its 100 coins are spendable beside the banked 250.
+    EXPECT_EQ(numberAt(*json, {"wallet"}), 350);
+    EXPECT_EQ(numberAt(*json, {"missions", "level"}), 2);
+    const JsonValue* tasks = at(*json, {"missions", "tasks"});
+    ASSERT_TRUE(tasks);
+    ASSERT_EQ(tasks->items().size(), 3u);
+    EXPECT_EQ(textAt(tasks->items()[0], {"label"}), "Collect 20 Jet Pack, Left 20");
+    EXPECT_EQ(numberAt(tasks->items()[2], {"count"}), 5000);
+    EXPECT_FALSE(at(tasks->items()[2], {"done"})->boolean());
+
+    // The next launch finds it all again, and pays nothing twice.
+    json = play({"--headless", "--seconds", "0.5", "--scene", "MainMenu"});
+    ASSERT_TRUE(json);
+    EXPECT_EQ(numberAt(*json, {"wallet"}), 350);
+    EXPECT_EQ(numberAt(*json, {"missions", "level"}), 2);
+}
+
+TEST_F(FrontDoorCliTest, TheBackKeyOnAFreshMenuQuitsAndStillReports) {
+    const std::string script = folder.file("back.txt");
+    writeFile(script, "1 key Escape down\n1.05 key Escape up\n");
+    auto json = play({"--headless", "--seconds", "20", "--scene", "MainMenu", "--input", script});
+    ASSERT_TRUE(json);
+    EXPECT_LT(numberAt(*json, {"frames"}), 70);
+    EXPECT_EQ(textAt(*json, {"menu_screen"}), "mainmenu");
+}
+
+TEST_F(FrontDoorCliTest, TheReportNamesTheScreenShown) {
+    const std::string script = folder.file("screens.txt");
+    writeFile(script, "0.5 click GameModeS\n1 click Worlds\n1.5 click Level2\n2 click Back\n"
+                      "2.5 key Escape down\n2.55 key Escape up\n");
+    auto json = play({"--headless", "--seconds", "3", "--scene", "MainMenu", "--input", script});
+    ASSERT_TRUE(json);
+    EXPECT_EQ(textAt(*json, {"menu_screen"}), "LevelSelectionMenu");
+}
+
+#if DL_TEST_WINDOW
+// The same loop in a window at a phone's size, as a player taps it.
+TEST_F(FrontDoorCliTest, ThePlayersLoopInAWindow) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) GTEST_SKIP() << "no display (run under xvfb-run)";
+    returningPlayer();
+    std::vector<std::string> environment = {"ASAN_OPTIONS=detect_leaks=0"};
+    for (const DriverSetting& s : kOneThreadGlDriver)
+        environment.push_back(std::string(s.name) + "=" + s.value);
+    auto json = play({"--seconds", "30", "--size", "540x960", "--input", loopScript()},
+                     environment);
+    ASSERT_TRUE(json);
+    EXPECT_EQ(textAt(*json, {"scene"}), "MainMenu");
+    EXPECT_EQ(numberAt(*json, {"missions", "level"}), 2);
+    EXPECT_EQ(numberAt(*json, {"wallet"}), 350);
+}
+#endif
+
+}  // namespace
+}  // namespace dl::test

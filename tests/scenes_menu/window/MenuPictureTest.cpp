@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/GameRuntime.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/RenderSubsystem.h"
+#include "engine/render/ShaderGlobals.h"
+#include "engine/ui/RectLayout.h"
+#include "engine/ui/UiSubsystem.h"
+#include "menus/MainMenuScreens_QLMTone.h"
+#include "platform/sdl/PngWriter.h"
+#include "platform/sdl/SdlApp.h"
+#include "tests/support/WindowTest.h"
+
+DL_IGNORE_GL_DRIVER_LEAKS()
+
+namespace {
+
+using namespace dl;
+
+// The menu scene drawn by the window's renderer: buttons in their colours with light captions
+// on them, over the backdrop. Set DL_PICTURE_DIR to keep the pictures.
+class MenuPictureTest : public ::testing::Test {
+  protected:
+    static constexpr int kWidth = 360, kHeight = 640;
+
+    void SetUp() override {
+        if (!test::hasDisplay()) GTEST_SKIP() << "no display (run under xvfb-run)";
+        Log::setEcho(false);
+        ShaderGlobals::clear();
+        app = std::make_unique<SdlApp>(test::hiddenWindow(kWidth, kHeight));
+        ASSERT_TRUE(app->open());
+        prefs = std::filesystem::temp_directory_path() / "dashline-menu-pictures.db";
+        std::filesystem::remove(prefs);
+        RunOptions o;
+        o.headless = true;
+        o.scene = "MainMenu";
+        o.prefsFile = prefs.string();
+        o.seed = 5;
+        o.width = kWidth;
+        o.height = kHeight;
+        runtime = std::make_unique<GameRuntime>(o, nullptr, false);  // the window draws
+        runtime->engine().addSubsystem(app->render());
+        ASSERT_TRUE(runtime->startFirstScene());
+    }
+    void TearDown() override {
+        if (runtime) runtime->engine().removeSubsystem(app->render());
+        runtime.reset();
+        app.reset();
+        ShaderGlobals::clear();
+        MainMenuScreens_QLMTone::currentScreen = MainMenuScreens_QLMTone::MenuScreens::mainmenu;
+        std::filesystem::remove(prefs);
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) app->step(runtime->engine(), 1.f / 60.f);
+    }
+    void shoot(const std::string& name) {
+        rgba = app->device().readPixels(w, h);
+        ASSERT_EQ(w, kWidth);
+        if (const char* dir = std::getenv("DL_PICTURE_DIR"))
+            PngWriter::write(std::string(dir) + "/" + name + ".png", w, h, rgba);
+    }
+    // At a screen point (origin bottom left, as the layout's); the picture's rows run down.
+    Vec4 pixel(Vec2 at) const {
+        const int x = static_cast<int>(at.x), y = h - 1 - static_cast<int>(at.y);
+        const std::size_t i = (static_cast<std::size_t>(y) * w + x) * 4;
+        return Vec4(rgba[i], rgba[i + 1], rgba[i + 2], 255) / 255.f;
+    }
+    static Rect rectOf(const std::string& name) {
+        SceneObject* o = SceneObject::find(name);
+        return o ? o->getComponent<RectLayout>()->screenRect() : Rect{};
+    }
+    // Near the left end of the button, clear of its caption.
+    Vec4 buttonColour(const std::string& name) const {
+        const Rect r = rectOf(name);
+        return pixel({r.min.x + (r.max.x - r.min.x) * 0.1f, (r.min.y + r.max.y) * 0.5f});
+    }
+    // Share of the button's middle band that is near white: its caption.
+    float captionShare(const std::string& name) const {
+        const Rect r = rectOf(name);
+        int light = 0, all = 0;
+        for (int y = static_cast<int>(r.min.y + (r.max.y - r.min.y) * 0.3f);
+             y < static_cast<int>(r.max.y - (r.max.y - r.min.y) * 0.3f); ++y)
+            for (int x = static_cast<int>(r.min.x); x < static_cast<int>(r.max.x); ++x, ++all) {
+                const Vec4 p = pixel({static_cast<float>(x), static_cast<float>(y)});
+                light += p.x > 0.85f && p.y > 0.85f && p.z > 0.85f ? 1 : 0;
+            }
+        return all ? static_cast<float>(light) / static_cast<float>(all) : 0.f;
+    }
+
+    std::unique_ptr<SdlApp> app;
+    std::unique_ptr<GameRuntime> runtime;
+    std::filesystem::path prefs;
+    std::vector<std::uint8_t> rgba;
+    int w = 0, h = 0;
+};
+
+TEST_F(MenuPictureTest, TheMainMenuShowsItsButtonsInTheirColoursWithCaptions) {
+    frames(4);
+    shoot("menu-main");
+    const Vec4 play = buttonColour("GameModeS");
+    EXPECT_GT(play.y, play.x + 0.3f) << "PLAY is green";
+    const Vec4 exit = buttonColour("Exit");
+    EXPECT_GT(exit.x, exit.y + 0.3f) << "EXIT is red";
+    for (const char* button : {"GameModeS", "Missions", "Credits", "Exit"}) {
+        const float share = captionShare(button);
+        EXPECT_GT(share, 0.04f) << button << " shows its caption";
+        EXPECT_LT(share, 0.6f) << button << " is more than a white block";
+    }
+    // The backdrop, not a plain clear colour, fills the band between the title and the
+    // buttons: dark trees and pillars beside a light path.
+    float darkest = 1.f, lightest = 0.f;
+    for (int i = 0; i < 24; ++i)
+        for (int j = 0; j < 8; ++j) {
+            const Vec4 p = pixel({kWidth * (i + 0.5f) / 24.f, kHeight * (0.5f + 0.02f * j)});
+            const float luminance = 0.3f * p.x + 0.59f * p.y + 0.11f * p.z;
+            darkest = std::min(darkest, luminance);
+            lightest = std::max(lightest, luminance);
+        }
+    EXPECT_GT(lightest - darkest, 0.3f);
+}
+
+TEST_F(MenuPictureTest, TheMissionsPanelCoversTheMenuWithItsCard) {
+    frames(2);
+    ASSERT_TRUE(UiSubsystem::clickButtonNamed("Missions"));
+    frames(3);
+    shoot("menu-missions");
+    EXPECT_GT(captionShare("Close"), 0.04f);
+    EXPECT_EQ(SceneObject::find("GameModeS"), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,29 @@
+#pragma once
+
+// Every static the game's behaviours keep across scenes back to a fresh process's value, so
+// that one scene test's run does not leak into the next.
+#include "engine/platform/Platform.h"
+#include "engine/render/ShaderGlobals.h"
+#include "menus/MainMenuScreens_QLMTone.h"
+#include "menus/Playerselection_QLmtone.h"
+#include "menus/levelSelection_QLMTONE.h"
+#include "run_ui/AdRequests.h"
+#include "run_ui/IngameUiControlQLMTOne.h"
+#include "run_ui/MissionSSSS.h"
+#include "tests/support/TrackStatics.h"
+
+namespace dl::test {
+
+inline void resetGameStatics() {
+    resetTrackStatics();
+    IngameUiControlQLMTOne::isGameEnd = false;
+    Playerselection_QLmtone::PlayerIndex = 0;
+    MissionSSSS::Train = 0;
+    MainMenuScreens_QLMTone::currentScreen = MainMenuScreens_QLMTone::MenuScreens::mainmenu;
+    levelSelection_QLMTONE::levelName.reset();
+    AdRequests::clear();
+    Platform::setActsAsAndroid(false);
+    ShaderGlobals::clear();
+}
+
+}  // namespace dl::test
