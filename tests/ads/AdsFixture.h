@@ -22,14 +22,13 @@
 #include "engine/store/Prefs.h"
 #include "engine/ui/UiSubsystem.h"
 #include "scenes/ads/AdManagerObjects.h"
+#include "tests/support/AdStatics.h"
 
 namespace ads_test {
 
 // Every static of the ad managers back to a fresh process.
 inline void resetAdStatics() {
-    FBADsManagertwo::Instance.reset();
-    FBADsManagertwo::IsInitialized = false;
-    AdsManagerN::Instance.reset();
+    dl::test::resetAdStatics();
     dl::Platform::setActsAsAndroid(false);
 }
 

@@ -1,13 +1,15 @@
-// The run's part of a player's life with the ads around it, through the game as `dashline`
-// sets it up: with --android the ads come at their points with the managers' exact lines and
-// the networks take turns; without it nothing of the ads happens; and whatever the networks
-// do (every request failing, answering at once or after ten seconds) the loop never stalls.
+// A player's life (splash, menu, character screen, run, pause, end screen, home, and again)
+// with the ads around it, through the game as `dashline` sets it up: with --android the ads
+// come at their points with the managers' exact lines and the networks take turns; without it
+// nothing of the ads happens; and whatever the networks do (every request failing, answering
+// at once or after ten seconds) the loop never stalls.
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "ads/AdIdentifiers.h"
 #include "ads/AdsReportSection.h"
 #include "app/GameRuntime.h"
 #include "engine/ads/SimulatedAdNetworks.h"
@@ -36,10 +38,12 @@ bool shown(const ObjectRef& o) {
     return o && o->activeInHierarchy();
 }
 
-// Plays run after run the way a player who only watches would: leaves the start dialog, pauses
-// once a second and a half later and resumes, never steers (so the run ends in a crash), lets the continue offer run out,
-// looks at each full-screen ad for two seconds before closing it, and waits a moment on the end
-// screen before restarting, until it has played `runs` runs.
+// Goes through a player's life the way one who only watches would: from the splash to the menu,
+// picks the normal run, PLAY, RUN! on the character screen; in the run leaves the start dialog,
+// pauses once a second and a half later and resumes, never steers (so the run ends in a crash),
+// lets the continue offer run out and, after a moment on the end screen, goes HOME; and again,
+// until it has played `runs` runs. It looks at each full-screen ad for two seconds, then closes
+// it.
 class LoopPlayer final : public InputSource {
   public:
     explicit LoopPlayer(int runs) : runs_(runs) {}
@@ -47,17 +51,30 @@ class LoopPlayer final : public InputSource {
     void poll(double now, InputSubsystem& input) override {
         if (now < next_) return;
         if (UiSubsystem::findActiveControl("CloseAd")) {
-            if (adSeenAt_ < 0.0) adSeenAt_ = now;
+            if (adSeenAt_ < 0.0) {
+                adSeenAt_ = now;
+                noteTheAd();
+            }
             if (now - adSeenAt_ >= 2.0) click(input, "CloseAd", now);
             return;
         }
         adSeenAt_ = -1.0;
+        if (SceneObject::find("MainMenu")) {
+            if (menuSeenAt_ < 0.0) menuSeenAt_ = now;
+            if (now - menuSeenAt_ < 1.0) return;  // a player takes in the menu first
+            click(input, modeChosen_ ? "GameModeS" : "MissionS2", now);
+            modeChosen_ = true;
+            return;
+        }
+        if (SceneObject::find("PlayerSelection")) return click(input, "Select", now);
         IngameUiControlQLMTOne* hud = IngameUiControlQLMTOne::Static.get();
         if (!hud) return;
         if (Time::timeScale() == 0.f && shown(hud->missionDia)) {
             if (Button* start = hud->missionDia->getComponentInChildren<Button>()) {
                 ++started_;
                 startedAt_ = now;
+                modeChosen_ = false;
+                menuSeenAt_ = -1.0;
                 pausedThisRun_ = false;
                 endSeenAt_ = -1.0;
                 click(input, start->object().name(), now);
@@ -68,11 +85,11 @@ class LoopPlayer final : public InputSource {
                    Time::timeScale() == 1.f && !hud->isGameEnd) {
             pausedThisRun_ = true;
             back(input, now);  // pauses
-        } else if (shown(hud->GameEndMenuParent) && UiSubsystem::findActiveControl("Restart")) {
+        } else if (shown(hud->GameEndMenuParent) && UiSubsystem::findActiveControl("Home")) {
             if (endSeenAt_ < 0.0) endSeenAt_ = now;
             if (now - endSeenAt_ < 3.0) return;  // the end screen's ad comes 1.4 s after its buttons
             if (started_ < runs_)
-                click(input, "Restart", now);
+                click(input, "Home", now);
             else
                 done_ = true;
         }
@@ -82,6 +99,13 @@ class LoopPlayer final : public InputSource {
     bool done() const { return done_; }
 
   private:
+    // Into the log, among the managers' lines: which placement the ad that came up is from
+    // (the secondary manager logs nothing when it shows one).
+    static void noteTheAd() {
+        const SimulatedAdNetworks* ads = SimulatedAdNetworks::current();
+        const FullScreenAd* ad = ads ? ads->screen().openAd() : nullptr;
+        Log::line("seen: " + (ad ? ad->placement : std::string("?")));
+    }
     void click(InputSubsystem& input, const std::string& name, double now) {
         input.push(InputEvent::click(name, now));
         next_ = now + 0.5;
@@ -95,9 +119,11 @@ class LoopPlayer final : public InputSource {
     int runs_;
     int started_ = 0;
     bool pausedThisRun_ = false;
+    bool modeChosen_ = false;
     bool done_ = false;
     double next_ = 0.0;
     double startedAt_ = 0.0;
+    double menuSeenAt_ = -1.0;
     double adSeenAt_ = -1.0;
     double endSeenAt_ = -1.0;
 };
@@ -110,13 +136,12 @@ struct LoopOutcome {
     Lines lines;            // the engine log
 };
 
-constexpr int kRuns = 3;
-constexpr double kLimitSeconds = 300.0;  // three runs take well under a minute each
+constexpr int kRuns = 2;
+constexpr double kLimitSeconds = 300.0;  // each round takes well under a minute
 
 LoopOutcome playHere(RunOptions options) {
     TempFolder folder;
-    options.headless = true;
-    options.scene = "gamePlay";
+    options.headless = true;  // from the splash
     options.seed = 3;
     options.prefsFile = folder.file("prefs.db");
     Log::setEcho(false);
@@ -182,7 +207,7 @@ LoopOutcome play(const RunOptions& options) {
 Lines adLines(const Lines& lines) {
     const char* marks[] = {"Interstitial", "Banner", "RewardedVideo", "Rewarded video",
                            "AdViewTest",   "SBB ",   "BBB ",          "HBB ",
-                           "Zentri",       "Result was"};
+                           "Zentri",       "Result was", "seen: "};
     Lines out;
     for (const std::string& l : lines)
         for (const char* m : marks)
@@ -205,34 +230,40 @@ class AdLoopTest : public testing::Test {
     }
 };
 
-TEST_F(AdLoopTest, OnAndroidTheAdsComeAtTheirPointsWithTheManagersLines) {
+TEST_F(AdLoopTest, OnAndroidTheAdsComeAtTheirPointsFromSplashToHomeWithTheManagersLines) {
     LoopOutcome loop = play(android());
     ASSERT_TRUE(loop.finished) << loop.runs << " runs";
+    const AdIdentifiers& ids = AdIdentifiers::build();
     EXPECT_EQ(adLines(loop.lines), (Lines{
-        // Run 1: the managers request the full-screen ads; the start dialog closes.
-        "HBB GP", "Interstitial ad loaded.", "Interstitial2 ad loaded.", "RewardedVideo ad loaded.",
-        // The first pause of the app's life shows the primary interstitial and banner 2.
-        "Interstitial ad logged impression.", "SBB DP", "Banner loaded.",
-        "Banner logged impression.", "Interstitial ad did close.", "BBB BResume",
-        // The end screen's first turn is the primary's too, whose interstitial is used up: it
-        // only requests the next one.
+        // The splash makes the managers; the primary requests its full-screen ads.
+        "Interstitial ad loaded.", "Interstitial2 ad loaded.", "RewardedVideo ad loaded.",
+        // The menu's banner 1; NORMAL shows the secondary's second interstitial, PLAY the
+        // primary's, RUN! hides banner 1 for banner 2 and shows the secondary's interstitial.
+        "Banner loaded.", "Banner logged impression.", "seen: IntersID2",
+        "Interstitial2 ad logged impression.", "seen: " + ids.Interstitial_ID2,
+        "Interstitial2 ad did close.", "seen: IntersID", "Banner loaded.",
+        "Banner logged impression.",
+        // The run: the first pause of the app's life is the primary's, with banner 2.
+        "HBB GP", "Interstitial ad logged impression.", "SBB DP", "seen: " + ids.Interstitial_ID,
+        "Banner loaded.", "Banner logged impression.", "Interstitial ad did close.", "BBB BResume",
+        // The end screen's first turn is the primary's too, its interstitial used up by the
+        // pause: the show only requests the next one.
         "Interstitial Ad not loaded!", "SBB DF", "Banner loaded.", "Banner logged impression.",
         "Interstitial ad loaded.",
-        // Run 2: this pause is the secondary's (it logs nothing), this end screen the
-        // secondary's video.
-        "HBB GP", "SBB DP", "Banner loaded.", "Banner logged impression.", "BBB BResume",
-        "SBB DF", "Banner loaded.", "Banner logged impression.",
-        // Run 3: the primary's turn at both points again.
-        "HBB GP", "Interstitial ad logged impression.", "SBB DP", "Banner loaded.",
-        "Banner logged impression.", "Interstitial ad did close.", "BBB BResume",
-        "Interstitial Ad not loaded!", "SBB DF", "Banner loaded.", "Banner logged impression.",
-        "Interstitial ad loaded.",
+        // HOME swaps banner 2 for banner 1, which the menu asks for again.
+        "BBB BM", "Banner loaded.", "Banner logged impression.",
+        // Round two: PLAY finds the primary's second interstitial used up.
+        "seen: IntersID2", "Interstitial2 Ad not loaded!", "seen: IntersID",
+        "Interstitial2 ad loaded.", "Banner loaded.", "Banner logged impression.",
+        // The pause and the end screen are the secondary's turns now.
+        "HBB GP", "SBB DP", "seen: IntersID", "Banner loaded.", "Banner logged impression.",
+        "BBB BResume", "SBB DF", "seen: video", "Banner loaded.", "Banner logged impression.",
         // The managers go with the engine.
         "RewardedVideoAdTest was destroyed!", "InterstitialAdTest was destroyed!",
         "InterstitialAd2Test was destroyed!", "AdViewTest was destroyed!"}));
     EXPECT_EQ(loop.ads,
               "\"ads\": {\"banner1\": false, \"banner2\": true, \"zentri_banner\": false, "
-              "\"interstitials_shown\": 3, \"videos_shown\": 1, \"full_screen_open\": false}");
+              "\"interstitials_shown\": 7, \"videos_shown\": 1, \"full_screen_open\": false}");
     EXPECT_EQ(loop.liveAds, 0) << "every ad object was released";
 }
 
@@ -240,7 +271,9 @@ TEST_F(AdLoopTest, OffAndroidNothingOfTheAdsHappens) {
     LoopOutcome loop = play(RunOptions{});
     ASSERT_TRUE(loop.finished) << loop.runs << " runs";
     for (const std::string& l : adLines(loop.lines))
-        EXPECT_TRUE(l == "HBB GP" || l == "SBB DP" || l == "BBB BResume" || l == "SBB DF") << l;
+        EXPECT_TRUE(l == "HBB GP" || l == "SBB DP" || l == "BBB BResume" || l == "SBB DF" ||
+                    l == "BBB BM")
+            << l;
     EXPECT_EQ(loop.ads,
               "\"ads\": {\"banner1\": false, \"banner2\": false, \"zentri_banner\": false, "
               "\"interstitials_shown\": 0, \"videos_shown\": 0, \"full_screen_open\": false}");

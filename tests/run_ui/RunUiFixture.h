@@ -5,8 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "ads/AdsManagerN.h"
-#include "ads/FBADsManagertwo.h"
 #include "engine/animation/AnimationSubsystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -21,12 +19,12 @@
 #include "player/InputController.h"
 #include "player/PlayerEnemyController.h"
 #include "player/ShurikenController.h"
-#include "run_ui/AdRequests.h"
 #include "run_ui/GameEnd.h"
 #include "run_ui/IngameUiControlQLMTOne.h"
 #include "run_ui/MissionSSSS.h"
 #include "run_ui/SoundController.h"
 #include "track/GameControllerQLMTONE.h"
+#include "tests/support/AdStatics.h"
 #include "track/coinControl.h"
 
 namespace run_ui_test {
@@ -42,10 +40,7 @@ inline void resetRunUiStatics() {
     GameEnd::showAds.clear();
     GameEnd::silentScoreUpload.clear();
     MissionSSSS::Train = 0;
-    AdRequests::routeToManagers();
-    FBADsManagertwo::Instance.reset();
-    FBADsManagertwo::IsInitialized = false;
-    AdsManagerN::Instance.reset();
+    dl::test::resetAdStatics();
     PlayerEnemyController::Static.reset();
     ShurikenController::brokenBarrrel = dl::Vec3{0.f};
     ShurikenController::brokenPot = dl::Vec3{0.f};
