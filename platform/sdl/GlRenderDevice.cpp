@@ -116,6 +116,7 @@ void GlRenderDevice::drawCamera(const RenderScene& scene, const Camera& camera) 
 
     drawBatches(list_.opaque(), camera);
     drawBatches(list_.blended(), camera);
+    glEnable(GL_DEPTH_TEST);  // a surface drawn on top may have left it off
     uniform(program_.uniform("uFogColour"), Vec3(camera.fog.colour));
     stats_.drawCalls +=
         particles_.draw(scene.effects, camera, program_, textures_, stats_.particles);
@@ -156,6 +157,10 @@ void GlRenderDevice::setMaterial(const Material& m, const Camera& camera) {
     const Vec2 bend = m.bend ? bend_ : Vec2(0.f);
     glUniform2f(program_.uniform("uBend"), bend.x, bend.y);
     glBindTexture(GL_TEXTURE_2D, textures_.get(texture));
+    if (m.onTop)
+        glDisable(GL_DEPTH_TEST);
+    else
+        glEnable(GL_DEPTH_TEST);
     if (m.doubleSided)
         glDisable(GL_CULL_FACE);
     else

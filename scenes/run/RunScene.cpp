@@ -40,6 +40,10 @@ void buildCountDown(SceneObject& camera, SceneObject* hud) {
     material->unlit = true;
     material->fog = false;
     material->bend = false;
+    // Over the road and the runner: on its way in from far ahead it passes below the road's
+    // surface, which would otherwise swallow half of it.
+    material->onTop = true;
+    material->queueOffset = 100;
     quad.addComponent<MeshRenderer>(std::make_shared<Mesh>(Primitives::quad(1.f, 1.f)), material);
     auto& countDown = quad.addComponent<CountDown>();
     const Vec4 outline{0.1f, 0.1f, 0.15f, 1.f};
