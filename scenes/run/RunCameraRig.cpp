@@ -5,7 +5,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "player/PlayerCamera.h"
+#include "player/PlayerController_QLMTone.h"
 #include "player/rotateCameraOnAcceleration_QLMTone.h"
+#include "scenes/run/CrashCamera.h"
 #include "scenes/run/WorldLookBlender.h"
 
 namespace dl {
@@ -60,6 +62,7 @@ SceneObject& buildRunCamera(SceneObject& player, const WorldLook& world1, const 
     camera.farClip = 400.f;
     auto& blender = cam.addComponent<WorldLookBlender>();
     blender.looks = {world1, world2};
+    cam.addComponent<CrashCamera>().runner = player.getComponent<PlayerController_QLMTone>();
     placeFollower(rig.addComponent<PlayerCamera>(), rig.transform(), player.transform());
     return cam;
 }

@@ -23,6 +23,7 @@ namespace {
 using namespace overlay;
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr float kAboveTheCrash = 190.f;
 
 SceneObject& card(SceneObject& parent, const std::string& name, Vec2 size, float y = 0.f) {
     SceneObject& box = group(name, parent, {kCentre, {0.f, y}, size});
@@ -77,7 +78,8 @@ void buildPauseMenu(SceneObject& ui, IngameUiControlQLMTOne& hud) {
 void buildContinueOffer(SceneObject& ui, IngameUiControlQLMTOne& hud) {
     SceneObject& screen = cover("ContinueScreen", ui, colour::kDim);
     hud.continueScreen = &screen;
-    SceneObject& box = card(screen, "Box", {560.f, 600.f});
+    // Above the middle: the crashed runner lies in the lower part of the screen, in view.
+    SceneObject& box = card(screen, "Box", {560.f, 600.f}, kAboveTheCrash);
     label("Title", box, {kCentre, {0.f, 220.f}, {520.f, 80.f}}, "CONTINUE?", 60.f, colour::kGold);
     image("CoinIcon", box, {kCentre, {-90.f, 110.f}, {72.f, 72.f}}, iconSprite(Icon::Coin),
           colour::kGold);
@@ -102,7 +104,7 @@ void buildContinueOffer(SceneObject& ui, IngameUiControlQLMTOne& hud) {
 
     SceneObject& poor = cover("UnsufficientCoins", ui, colour::kDim);
     hud.unSufficentCoins = &poor;
-    SceneObject& note = card(poor, "Box", {560.f, 400.f});
+    SceneObject& note = card(poor, "Box", {560.f, 400.f}, kAboveTheCrash);
     label("Title", note, {kCentre, {0.f, 110.f}, {520.f, 80.f}}, "NOT ENOUGH COINS", 46.f,
           colour::kRed);
     label("Text", note, {kCentre, {0.f, 20.f}, {520.f, 60.f}}, "COLLECT MORE ON YOUR NEXT RUN",

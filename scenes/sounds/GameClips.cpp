@@ -43,6 +43,7 @@ constexpr Recipe kRecipes[] = {
     {"roll", rollWhoosh, kSoftEffect, false},
     {"swipe", laneSwipe, kSoftEffect, false},
     {"Shuriken", shurikenThrow, kSoftEffect, false},
+    {"Crash", crashThud, kEffect, false},
     {kCoinClip, coinPickUp, kCoin, false},
     {kMusicClip, backgroundTune, kMusic, true},
     {kJetPackClip, jetPackLoop, kJetPack, true},
@@ -63,7 +64,8 @@ AudioClipPtr finish(const Recipe& recipe) {
 
 const std::vector<std::string>& effectNames() {
     static const std::vector<std::string> names{
-        "Click", "PickUp", "Pot", "GameOver", "Jump", "jumpTrigger", "roll", "swipe", "Shuriken"};
+        "Click", "PickUp", "Pot",     "GameOver", "Jump",
+        "jumpTrigger", "roll", "swipe", "Shuriken", "Crash"};
     return names;
 }
 
