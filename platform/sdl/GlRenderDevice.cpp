@@ -129,7 +129,8 @@ void GlRenderDevice::setCameraUniforms(const RenderScene& scene, const Camera& c
     const Mat4 vp = camera.viewProjection(scene.aspect());
     glUniformMatrix4fv(program_.uniform("uViewProjection"), 1, GL_FALSE, &vp[0][0]);
     uniform(program_.uniform("uEye"), camera.transform().position());
-    uniform(program_.uniform("uForward"), glm::normalize(camera.transform().forward()));
+    uniform(program_.uniform("uForward"), view.bend().forward());
+    glUniform1f(program_.uniform("uBendReach"), WorldBend::kSquareReach);
     bend_ = view.bend().coefficients();
     glUniform2f(program_.uniform("uBend"), bend_.x, bend_.y);
     const Light* sun = scene.sun;

@@ -7,7 +7,7 @@
 #include "player/PlayerCamera.h"
 #include "player/PlayerController_QLMTone.h"
 #include "player/rotateCameraOnAcceleration_QLMTone.h"
-#include "scenes/run/CrashCamera.h"
+#include "scenes/run/CameraFraming.h"
 #include "scenes/run/WorldLookBlender.h"
 
 namespace dl {
@@ -62,7 +62,7 @@ SceneObject& buildRunCamera(SceneObject& player, const WorldLook& world1, const 
     camera.farClip = 400.f;
     auto& blender = cam.addComponent<WorldLookBlender>();
     blender.looks = {world1, world2};
-    cam.addComponent<CrashCamera>().runner = player.getComponent<PlayerController_QLMTone>();
+    cam.addComponent<CameraFraming>().runner = player.getComponent<PlayerController_QLMTone>();
     placeFollower(rig.addComponent<PlayerCamera>(), rig.transform(), player.transform());
     return cam;
 }

@@ -5,6 +5,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UiSubsystem.h"
 #include "player/PlayerController_QLMTone.h"
+#include "player/curverSetter.h"
+#include "track/GameControllerQLMTONE.h"
 #include "track/ObstacleGeneratorQLMTone.h"
 
 namespace {
@@ -28,6 +30,20 @@ class LookPictureTest : public RunPictureTest {
                     group->transform().setPosition(
                         {0.f, 0.f, PlayerController_QLMTone::thisPosition.z + ahead});
     }
+    // The world bend at its widest, to one side, at once instead of after its slow swing.
+    void bendFully(float sideways) {
+        SceneObject* controller = SceneObject::findWithTag("GameController");
+        ASSERT_NE(controller, nullptr);
+        auto* bend = controller->getComponent<curverSetter>();
+        ASSERT_NE(bend, nullptr);
+        bend->targetCurveVector = {sideways, -12.f, 0.f, 0.f};
+        bend->curveOffsetValues = bend->targetCurveVector;
+    }
+    void pickUp(const std::string& powerUp) {
+        for (const Template& t : GameControllerQLMTONE::Static->powerUps)
+            if (t.name() == powerUp)
+                t.clone(PlayerController_QLMTone::thisPosition + Vec3(0.f, 1.f, 6.f));
+    }
 };
 
 TEST_F(LookPictureTest, ACrashIntoACart) {
@@ -37,6 +53,27 @@ TEST_F(LookPictureTest, ACrashIntoACart) {
     for (int i = 0; i < 8; ++i) {
         frames(10);
         shoot("crash-cart-" + std::to_string(i));
+    }
+}
+
+TEST_F(LookPictureTest, TheBendAtItsWidest) {
+    startRun();
+    frames(20);
+    for (float side : {-18.f, 18.f}) {
+        bendFully(side);
+        frames(2);
+        shoot(side < 0.f ? "bend-left" : "bend-right");
+    }
+}
+
+TEST_F(LookPictureTest, AJetPackFlightInTheCity) {
+    startRun();
+    GameControllerQLMTONE::Static->ChangeWorld();  // the stretches ahead are the city's
+    frames(10);
+    pickUp("FlyMode");
+    for (int i = 0; i < 4; ++i) {
+        frames(60);
+        shoot("flight-city-" + std::to_string(i));
     }
 }
 

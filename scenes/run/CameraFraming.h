@@ -6,14 +6,17 @@
 
 class PlayerController_QLMTone;
 
-// On the run camera, below the rig that follows the runner: makes a crash felt and keeps the
-// fallen runner in view. When the runner goes down it jolts the view (a short shake that dies
-// away), sounds the crash, buzzes the phone, and eases the camera a little back and up, so
-// the runner lies in the lower part of the screen, below the continue offer, rather than
-// under it. When the runner runs again the camera eases back to its place. The follower's
-// own rule (where the rig goes) is left alone; this only offsets the camera inside the rig.
-class CrashCamera : public dl::Behaviour {
+// On the run camera, below the rig that follows the runner: frames the two moments the
+// follower's view serves badly. When the runner crashes it jolts the view (a short shake that
+// dies away), sounds the crash, buzzes the phone, and eases the camera a little back and up,
+// so the runner lies in the lower part of the screen, below the continue offer, rather than
+// under it. In jet-pack flight, high above the street, it looks further down, so the road and
+// the runner fill the view rather than the walls of the buildings. The follower's own rule
+// (where the rig goes) is left alone; this only offsets the camera inside the rig.
+class CameraFraming : public dl::Behaviour {
   public:
+    static constexpr float kFlightPitch = 9.f;       // degrees further down in flight
+    static constexpr float kFlightEaseSeconds = 0.8f;
     static constexpr float kShakeSeconds = 0.4f;
     static constexpr float kShakeUnits = 0.2f;   // at the start, across and up
     static constexpr float kShakeRoll = 2.5f;    // degrees at the start
@@ -29,6 +32,8 @@ class CrashCamera : public dl::Behaviour {
     float shakeLeft() const { return shake_ / kShakeSeconds; }
     // 0 in the running place, 1 stood back over the fallen runner.
     float standBack() const { return away_; }
+    // 0 running, 1 looking down on a flight.
+    float flightLook() const { return flight_; }
 
   protected:
     void onStart() override;
@@ -44,4 +49,5 @@ class CrashCamera : public dl::Behaviour {
     float shake_ = 0.f;  // seconds of shake left
     float shakeClock_ = 0.f;
     float away_ = 0.f;
+    float flight_ = 0.f;
 };

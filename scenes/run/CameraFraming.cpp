@@ -1,4 +1,4 @@
-#include "scenes/run/CrashCamera.h"
+#include "scenes/run/CameraFraming.h"
 
 #include <cmath>
 
@@ -20,24 +20,26 @@ float smooth(float t) {
 
 }  // namespace
 
-void CrashCamera::onStart() {
+void CameraFraming::onStart() {
     restPosition_ = transform().localPosition();
     restEuler_ = transform().localEulerAngles();
 }
 
-void CrashCamera::onFrame() {
+void CameraFraming::onFrame() {
     const PlayerController_QLMTone* r = runner.get();
     const bool down = r && isDown(*r);
     if (down && !down_) crashed();
     down_ = down;
     const float dt = dl::Time::deltaTime();
     away_ = dl::moveTowards(away_, down ? 1.f : 0.f, dt / kEaseSeconds);
+    const bool flying = r && r->CurrentState == PlayerStates::fly;
+    flight_ = dl::moveTowards(flight_, flying ? 1.f : 0.f, dt / kFlightEaseSeconds);
     shake_ = std::max(0.f, shake_ - dt);
     shakeClock_ += dt;
     place();
 }
 
-void CrashCamera::crashed() {
+void CameraFraming::crashed() {
     shake_ = kShakeSeconds;
     shakeClock_ = 0.f;
     if (SoundController* sound = SoundController::Static.get())
@@ -45,7 +47,7 @@ void CrashCamera::crashed() {
     dl::Platform::vibrate(kBuzzMilliseconds);
 }
 
-void CrashCamera::place() {
+void CameraFraming::place() {
     // A fixed, fast wobble on three unrelated frequencies, fading with the square of the time
     // left: hard at the hit, gone in well under half a second. No random draws, so a replay
     // of the run sees the same.
@@ -57,5 +59,6 @@ void CrashCamera::place() {
     const float away = smooth(away_);
     transform().setLocalPosition(restPosition_ + dl::Vec3(0.f, kStandUp, -kStandBack) * away +
                                  jolt);
-    transform().setLocalEulerAngles(restEuler_ + dl::Vec3(0.f, 0.f, roll));
+    const float lookDown = kFlightPitch * smooth(flight_);
+    transform().setLocalEulerAngles(restEuler_ + dl::Vec3(lookDown, 0.f, roll));
 }
