@@ -42,7 +42,7 @@ SceneObject& buildSun() {
     return sun;
 }
 
-SceneObject& buildRunCamera(SceneObject& player, const WorldLook& world1, const WorldLook& world2) {
+SceneObject& buildRunCamera(SceneObject& player, const WorldContent& content) {
     // The follower moves the rig; the tilt turns the camera about the rig's own position.
     // (Tilting a parent left at the origin would swing the camera round the origin, by
     // metres once the run is far down the track.)
@@ -61,7 +61,8 @@ SceneObject& buildRunCamera(SceneObject& player, const WorldLook& world1, const 
     camera.fieldOfView = 60.f;
     camera.farClip = 400.f;
     auto& blender = cam.addComponent<WorldLookBlender>();
-    blender.looks = {world1, world2};
+    blender.looks = {content.world1Look, content.world2Look};
+    blender.obstacles = content.obstacleMaterial;
     cam.addComponent<CameraFraming>().runner = player.getComponent<PlayerController_QLMTone>();
     placeFollower(rig.addComponent<PlayerCamera>(), rig.transform(), player.transform());
     return cam;

@@ -65,7 +65,7 @@ void buildRunScene(RunSceneKind kind) {
     RunnerRig runner =
         buildRunner(RunnerTuning::forScene(kind), Playerselection_QLmtone::PlayerIndex);
     // The camera comes before the run controller, which takes the main camera when enabled.
-    SceneObject& camera = buildRunCamera(*runner.player, content.world1Look, content.world2Look);
+    SceneObject& camera = buildRunCamera(*runner.player, content);
     buildPursuer(*runner.player);
     buildTrack(content, tuning, *runner.player);
     SoundController& sound = buildRunSound();

@@ -165,13 +165,18 @@ LimbPose slidePose() {
     return p;
 }
 
+// Thrown back off the obstacle: arms flung up, legs trailing. Lying on the back (pitch -90)
+// the legs rest along the ground, one knee raised, rather than stick up in the air.
 LimbPose knockedBack(float pitch, float hip) {
     LimbPose p;
     p.hipHeight = hip;
     p.bodyPitch = pitch;
     p.headPitch = 20.f;
-    p.legL = -40.f;
-    p.legR = -15.f;
+    const bool lying = pitch < -60.f;
+    p.legL = lying ? -30.f : -40.f;
+    p.legR = lying ? 5.f : -15.f;
+    p.kneeL = lying ? 60.f : 30.f;
+    p.kneeR = lying ? 5.f : 20.f;
     p.armL = -150.f;
     p.armR = -120.f;
     p.armSpread = 40.f;

@@ -56,6 +56,7 @@ MeshPtr flatSpot() {
 WorldKitPtr makeWorldKit() {
     auto kit = std::make_shared<WorldKit>();
     kit->props = named(Material::make(Vec4(1.f)), "props");
+    kit->obstacles = named(Material::make(Vec4(1.f)), "obstacles");
     kit->glowing = named(Material::make(Vec4(1.f)), "glowing");
     kit->glowing->unlit = true;
     kit->additive =

@@ -22,9 +22,16 @@ class LookPictureTest : public RunPictureTest {
         frames(3);
         ASSERT_TRUE(UiSubsystem::clickButtonNamed("MissionDialog"));
     }
+    // The generator places no more obstacles; placeGroup still can.
+    void keepTheTrackClear() {
+        groups_ = ObstacleGeneratorQLMTone::Static->obstaclesGroup;
+        ObstacleGeneratorQLMTone::Static->obstaclesGroup.clear();
+    }
     // An obstacle group of the generator's, `ahead` units in front of the runner.
     void placeGroup(const std::string& name, float ahead) {
-        for (const Template& t : ObstacleGeneratorQLMTone::Static->obstaclesGroup)
+        const std::vector<Template>& groups =
+            groups_.empty() ? ObstacleGeneratorQLMTone::Static->obstaclesGroup : groups_;
+        for (const Template& t : groups)
             if (t.name() == name)
                 if (SceneObject* group = t.clone())
                     group->transform().setPosition(
@@ -44,6 +51,9 @@ class LookPictureTest : public RunPictureTest {
             if (t.name() == powerUp)
                 t.clone(PlayerController_QLMTone::thisPosition + Vec3(0.f, 1.f, 6.f));
     }
+
+  private:
+    std::vector<Template> groups_;
 };
 
 TEST_F(LookPictureTest, ACrashIntoACart) {
@@ -75,6 +85,17 @@ TEST_F(LookPictureTest, AJetPackFlightInTheCity) {
         frames(60);
         shoot("flight-city-" + std::to_string(i));
     }
+}
+
+TEST_F(LookPictureTest, ObstaclesOnTheCitysRoad) {
+    startRun();
+    GameControllerQLMTONE::Static->ChangeWorld();
+    keepTheTrackClear();
+    frames(420);  // past the temple stretches already laid
+    placeGroup("BarHurdleWall", 30.f);
+    placeGroup("Breakables", 55.f);
+    frames(2);
+    shoot("city-obstacles");
 }
 
 }  // namespace
