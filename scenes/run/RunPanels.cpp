@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Button.h"
@@ -13,6 +14,7 @@
 #include "persistence/PrefsKeys.h"
 #include "run_ui/IngameUiControlQLMTOne.h"
 #include "scenes/run/MissionTasks.h"
+#include "scenes/run/OverlayAnimations.h"
 #include "scenes/run/OverlayKit.h"
 #include "scenes/run/RunOverlayParts.h"
 #include "scenes/run/StartDialogCloser.h"
@@ -81,6 +83,14 @@ void buildContinueOffer(SceneObject& ui, IngameUiControlQLMTOne& hud) {
     // Above the middle: the crashed runner lies in the lower part of the screen, in view.
     SceneObject& box = card(screen, "Box", {560.f, 600.f}, kAboveTheCrash);
     label("Title", box, {kCentre, {0.f, 220.f}, {520.f, 80.f}}, "CONTINUE?", 60.f, colour::kGold);
+    // A tap beside the offer declines it at once, as if it had run out; the card itself
+    // swallows taps that miss its button.
+    Ref<IngameUiControlQLMTOne> overlay(&hud);
+    screen.addComponent<Button>().addClickHandler([overlay](const std::string&) {
+        if (IngameUiControlQLMTOne* h = overlay.get(); h && h->InGameAnimator)
+            h->InGameAnimator->setTrigger(RunOverlayAnimator::kDecline);
+    });
+    box.addComponent<Button>().setInteractable(false);
     image("CoinIcon", box, {kCentre, {-90.f, 110.f}, {72.f, 72.f}}, iconSprite(Icon::Coin),
           colour::kGold);
     hud.cointinueCost = &label("Cost", box, {kCentre, {-40.f, 110.f}, {220.f, 80.f}, {0.f, 0.5f}},
