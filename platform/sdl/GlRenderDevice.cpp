@@ -55,6 +55,13 @@ bool GlRenderDevice::ensureReady() {
     return true;
 }
 
+void GlRenderDevice::setWindow(int width, int height, int frameX, int frameY) {
+    windowWidth_ = width;
+    windowHeight_ = height;
+    frameX_ = frameX;
+    frameY_ = frameY;
+}
+
 void GlRenderDevice::drawFrame(const RenderScene& scene) {
     stats_ = {};
     width_ = scene.width;
@@ -64,14 +71,14 @@ void GlRenderDevice::drawFrame(const RenderScene& scene) {
         textures_.purge();
     }
     glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, width_, height_);
+    glViewport(0, 0, std::max(windowWidth_, width_), std::max(windowHeight_, height_));
     glDepthMask(GL_TRUE);
     glClearColor(0.f, 0.f, 0.f, 1.f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (ensureReady())
         for (const Camera* camera : scene.cameras) drawCamera(scene, *camera);
     if (overlay_) {
-        glViewport(0, 0, width_, height_);
+        glViewport(frameX_, frameY_, width_, height_);
         stats_.drawCalls += overlay_->draw(width_, height_);
     }
 }
@@ -93,7 +100,7 @@ void GlRenderDevice::clear(const Camera& camera, int x, int y, int w, int h) {
 
 void GlRenderDevice::drawCamera(const RenderScene& scene, const Camera& camera) {
     const Vec4& r = camera.viewportRect;
-    const int x = int(r.x * float(width_)), y = int(r.y * float(height_));
+    const int x = frameX_ + int(r.x * float(width_)), y = frameY_ + int(r.y * float(height_));
     const int w = std::max(1, int(r.z * float(width_))), h = std::max(1, int(r.w * float(height_)));
     glViewport(x, y, w, h);
     clear(camera, x, y, w, h);
@@ -218,8 +225,8 @@ void GlRenderDevice::drawBatches(const std::vector<GlBatch>& batches, const Came
 }
 
 std::vector<std::uint8_t> GlRenderDevice::readPixels(int& width, int& height) const {
-    width = width_;
-    height = height_;
+    width = std::max(windowWidth_, width_);
+    height = std::max(windowHeight_, height_);
     std::vector<std::uint8_t> pixels(std::size_t(width) * std::size_t(height) * 4);
     if (pixels.empty()) return pixels;
     glPixelStorei(GL_PACK_ALIGNMENT, 1);

@@ -46,7 +46,7 @@ void buildButtons(SceneObject& box, IngameUiControlQLMTOne& hud, GameEnd& end) {
     };
     const Link links[] = {{"LeaderBoard", Icon::Star, colour::kBlue, "RATE"},
                           {"FbShare", Icon::Share, colour::kBlue, "SHARE"},
-                          {"FbLike", Icon::Heart, colour::kRed, "MORE GAMES"}};
+                          {"FbLike", Icon::Heart, colour::kRed, "MORE"}};
     for (int i = 0; i < 3; ++i) {
         const float x = 150.f * static_cast<float>(i - 1);
         reportClicks(iconButton(links[i].name, buttons, {kCentre, {x, y}, {small, small}},

@@ -3,7 +3,10 @@
 #include "tests/scenes_run/window/RunPictureFixture.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/UiSubsystem.h"
+#include "run_ui/IngameUiControlQLMTOne.h"
 #include "player/PlayerController_QLMTone.h"
 #include "player/curverSetter.h"
 #include "track/GameControllerQLMTONE.h"
@@ -96,6 +99,60 @@ TEST_F(LookPictureTest, ObstaclesOnTheCitysRoad) {
     placeGroup("Breakables", 55.f);
     frames(2);
     shoot("city-obstacles");
+}
+
+// Gold text pixels inside a rectangle of layout pixels (origin bottom left).
+int goldPixels(const Picture& p, const Rect& r) {
+    int count = 0;
+    for (int y = std::max(0, int(r.min.y)); y < std::min(p.height, int(r.max.y)); ++y)
+        for (int x = std::max(0, int(r.min.x)); x < std::min(p.width, int(r.max.x)); ++x) {
+            const std::uint8_t* c = p.at(x, p.height - 1 - y);
+            if (c[0] > 200 && c[1] > 150 && c[2] < 110) ++count;
+        }
+    return count;
+}
+
+TEST_F(LookPictureTest, AnAnnouncementThatShrankAwayLeavesNothingBehind) {
+    startRun();
+    keepTheTrackClear();
+    frames(150);  // the best distance is announced 2 s in and goes 3 s later
+    SceneObject* banner = SceneObject::find("BestBanner");
+    ASSERT_NE(banner, nullptr);
+    // Where the banner stood at full size: its rect scaled back up about its middle.
+    const Rect shown = banner->getComponent<RectLayout>()->screenRect();
+    EXPECT_GT(goldPixels(shoot("announcement-shown"), shown), 20) << "the banner is up";
+    frames(210);
+    const Vec2 middle = shown.center();
+    const Rect around{middle - Vec2(60.f, 20.f), middle + Vec2(60.f, 20.f)};
+    EXPECT_EQ(goldPixels(shoot("announcement-gone"), around), 0) << "a shrunk copy remains";
+}
+
+TEST_F(LookPictureTest, TheEndScreenInALandscapeWindowKeepsItsUiInside) {
+    reopenWindow(height, width);  // the same window turned on its side
+    startRun();
+    frames(10);
+    IngameUiControlQLMTOne::Static->ContinueScreen();
+    IngameUiControlQLMTOne::Static->GameEnd();
+    frames(150);  // the results count up and the buttons appear
+    ASSERT_NE(UiSubsystem::findActiveControl("Restart"), nullptr);
+    const Picture p = shoot("end-screen-landscape");
+    const GameFrame f = frame();
+    ASSERT_GT(f.x, 0) << "a landscape window has bars left and right";
+    for (int y = 0; y < p.height; y += 7)
+        for (int x : {0, f.x / 2, f.x - 1, f.x + f.width, p.width - 1}) {
+            const std::uint8_t* c = p.at(x, y);
+            EXPECT_EQ(c[0] + c[1] + c[2], 0) << "bar pixel " << x << "," << y;
+        }
+    // Every element of the end screen lies inside the game's frame, none cut off.
+    for (RectLayout* layout : UiSubsystem::drawOrder()) {
+        if (!layout->object().getComponent<Graphic>()) continue;
+        const Rect r = layout->screenRect();
+        if (r.width() <= 0.f || r.height() <= 0.f) continue;
+        EXPECT_GE(r.min.x, -0.5f) << layout->object().name();
+        EXPECT_GE(r.min.y, -0.5f) << layout->object().name();
+        EXPECT_LE(r.max.x, float(f.width) + 0.5f) << layout->object().name();
+        EXPECT_LE(r.max.y, float(f.height) + 0.5f) << layout->object().name();
+    }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "engine/render/ShaderGlobals.h"
 #include "engine/store/Prefs.h"
 #include "persistence/PrefsKeys.h"
+#include "platform/sdl/GameFrame.h"
 #include "platform/sdl/PngWriter.h"
 #include "platform/sdl/SdlApp.h"
 #include "tests/support/WindowTest.h"
@@ -56,14 +57,24 @@ class RunPictureTest : public ::testing::Test {
         std::filesystem::remove(prefs);
     }
 
+    // A window of another shape, before open().
+    void reopenWindow(int w, int h) {
+        width = w;
+        height = h;
+        app = std::make_unique<SdlApp>(test::hiddenWindow(width, height));
+        ASSERT_TRUE(app->open());
+    }
+    // The game's part of the window, as the window's input reports it.
+    GameFrame frame() const { return GameFrame::inside(width, height); }
+
     void open(const std::string& scene, int tutorialRuns = 2) {
         RunOptions o;
         o.headless = true;
         o.scene = scene;
         o.prefsFile = prefs.string();
         o.seed = 5;
-        o.width = width;
-        o.height = height;
+        o.width = frame().width;
+        o.height = frame().height;
         runtime = std::make_unique<GameRuntime>(o, nullptr, false);  // the window draws
         runtime->engine().addSubsystem(app->render());
         Prefs::setInt(PrefsKeys::kTutorials, tutorialRuns);
