@@ -45,6 +45,7 @@ bool SdlApp::open() {
     s.vsync = options_.vsync && !options_.capturesScreenshot();
     s.hidden = options_.hidden;
     s.gles = options_.gles;
+    s.multisamples = options_.multisamples;
     if (!window_.open(s)) return false;
     syncScreenSize();
     return true;

@@ -5,7 +5,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectLayout.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UiSubsystem.h"
+#include "platform/sdl/SdlInput.h"
 #include "run_ui/IngameUiControlQLMTOne.h"
 #include "player/PlayerController_QLMTone.h"
 #include "player/curverSetter.h"
@@ -153,6 +155,20 @@ TEST_F(LookPictureTest, TheEndScreenInALandscapeWindowKeepsItsUiInside) {
         EXPECT_LE(r.max.x, float(f.width) + 0.5f) << layout->object().name();
         EXPECT_LE(r.max.y, float(f.height) + 0.5f) << layout->object().name();
     }
+    // A click on the window where RUN AGAIN is drawn reaches it: pointers map into the frame.
+    SdlInput mouse(runtime->input(), app->window().handle());
+    const Vec2 button = UiSubsystem::findActiveControl("Restart")->screenRect().center();
+    SDL_Event click{};
+    click.button.x = f.x + int(button.x);
+    click.button.y = height - 1 - (f.y + int(button.y));
+    click.button.button = SDL_BUTTON_LEFT;
+    for (Uint32 type : {Uint32(SDL_MOUSEBUTTONDOWN), Uint32(SDL_MOUSEBUTTONUP)}) {
+        click.type = type;
+        mouse.handleEvent(click);
+        frames(1);
+    }
+    frames(1);
+    EXPECT_TRUE(IngameUiControlQLMTOne::Static->loadingParent->activeInHierarchy());
 }
 
 }  // namespace
