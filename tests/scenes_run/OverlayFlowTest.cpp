@@ -59,24 +59,26 @@ TEST_F(OverlayFlow, AnUnansweredContinueOfferEndsTheRunAfterItsTime) {
     EXPECT_TRUE(shown(hud().GameEndMenuParent));
 }
 
-TEST_F(OverlayFlow, ATapBesideTheContinueOfferDeclinesItAtOnce) {
-    open("gamePlay");
-    tapStart();
-    runSeconds(0.5);
-    hud().ContinueScreen();
-    runSeconds(0.5);
+// Half a second into a continue offer after half a second of running.
+class ContinueOffer : public OverlayFlow {
+  protected:
+    void SetUp() override {
+        open("gamePlay");
+        tapStart();
+        runSeconds(0.5);
+        hud().ContinueScreen();
+        runSeconds(0.5);
+    }
+};
+
+TEST_F(ContinueOffer, ATapBesideItDeclinesItAtOnce) {
     tap({40.f, 40.f});  // the dim backdrop, low on the left
     runFrames(2);
     EXPECT_TRUE(shown(hud().GameEndMenuParent));
     EXPECT_FALSE(shown(hud().continueScreen));
 }
 
-TEST_F(OverlayFlow, ATapOnTheOffersCardBesideItsButtonDoesNothing) {
-    open("gamePlay");
-    tapStart();
-    runSeconds(0.5);
-    hud().ContinueScreen();
-    runSeconds(0.5);
+TEST_F(ContinueOffer, ATapOnItsCardBesideItsButtonDoesNothing) {
     dl::Transform* box = hud().continueScreen->transform().find("Box");
     ASSERT_NE(box, nullptr);
     const dl::Rect card = box->object().getComponent<dl::RectLayout>()->screenRect();
