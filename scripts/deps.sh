@@ -6,7 +6,7 @@ set -euo pipefail
 common=(cmake ninja-build g++ pkg-config libsqlite3-dev libglm-dev libbullet-dev
         libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev fonts-dejavu-core libepoxy-dev
         libstb-dev libgl1-mesa-dri)
-test_only=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth)
+test_only=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth sox)
 
 wanted=("${common[@]}")
 if [[ "${1:-game}" == test ]]; then wanted+=("${test_only[@]}"); fi

@@ -47,12 +47,13 @@ struct Stage {
     std::unique_ptr<SdlApp> app;
     std::unique_ptr<Engine> engine;
 
-    bool open() {
+    bool open(int multisamples = 4) {
         Log::setEcho(false);
         SdlAppOptions o;
         o.width = 720;
         o.height = 1280;
         o.vsync = false;
+        o.multisamples = multisamples;
         app = std::make_unique<SdlApp>(o);
         if (!app->open()) return false;
         engine = std::make_unique<Engine>();
@@ -175,18 +176,26 @@ void BM_EmptyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
+// The argument is the samples per pixel asked for (4, as the game asks, or none); "samples"
+// reports what the window got.
 void BM_RunScene300Meshes(benchmark::State& state) {
     if (!std::getenv("DISPLAY")) return state.SkipWithError("no display");
     Stage stage;
-    if (!stage.open()) return state.SkipWithError("no GL 3.3 window");
+    if (!stage.open(int(state.range(0)))) return state.SkipWithError("no GL 3.3 window");
     buildRunScene();
     stage.frame();
     state.counters["renderers"] = double(MeshRenderer::all().size());
+    state.counters["samples"] = stage.app->window().multisamples();
     for (auto _ : state) stage.frame();
     reportFrames(state, stage);
     ShaderGlobals::clear();
 }
-BENCHMARK(BM_RunScene300Meshes)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_RunScene300Meshes)
+    ->Arg(0)
+    ->Arg(4)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3.0);
 
 #if defined(DL_HAS_DL_UI)
 // A run's overlay on top: counters, a timer bar, buttons and a few labels.

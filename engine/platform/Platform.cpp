@@ -1,9 +1,11 @@
 #include "engine/platform/Platform.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/BuildSettings.h"
 #include "engine/store/StoreFiles.h"
 
 namespace dl {
@@ -27,8 +29,19 @@ bool startsWith(const std::string& s, const char* prefix) {
 
 }  // namespace
 
+std::string Platform::storeIdentifier = build::kStoreIdentifier;
+std::string Platform::publisherName = build::kPublisherName;
 std::string Platform::privacyPolicyUrl = "https://dashline.example/privacy";
-std::string Platform::socialPageUrl;
+// The heart on the end screen leads to the publisher's other games.
+std::string Platform::socialPageUrl = Platform::moreGamesUrl();
+
+std::string Platform::rateUrl() {
+    return "market://details?id=" + storeIdentifier;
+}
+
+std::string Platform::moreGamesUrl() {
+    return "market://search?q=pub:" + publisherName;
+}
 
 void Platform::setServices(PlatformServices* services) {
     state().services = services ? services : &state().headless;
@@ -83,6 +96,20 @@ bool Platform::captureScreenshot(const std::string& fileName) {
     std::error_code ec;
     fs::create_directories(dataFolder(), ec);
     return state().services->captureScreenshot((fs::path(dataFolder()) / name).string());
+}
+
+void Platform::vibrate(int milliseconds) {
+    constexpr int kLongest = 400;
+    state().services->vibrate(std::clamp(milliseconds, 1, kLongest));
+}
+
+ShareOutcome Platform::share(const std::string& text) {
+    return state().services->share(text);
+}
+
+ShareOutcome HeadlessPlatform::share(const std::string& text) {
+    sharedTexts.push_back(text);
+    return ShareOutcome::Copied;
 }
 
 void HeadlessPlatform::quit() {

@@ -28,10 +28,19 @@ class Platform {
     // Writes the picture into the user's data folder under the given file name (no folders).
     static bool captureScreenshot(const std::string& fileName);
     static std::string dataFolder();
+    // Milliseconds are bounded to a short buzz (1 to 400).
+    static void vibrate(int milliseconds);
+    static ShareOutcome share(const std::string& text);
 
-    // Settings of the build: links the game opens.
+    // Settings of the build: the app's identifier in the store, the publisher's name there,
+    // and links the game opens.
+    static std::string storeIdentifier;
+    static std::string publisherName;
     static std::string privacyPolicyUrl;
     static std::string socialPageUrl;
+    // The store page of this game (to rate it) and of the publisher's games.
+    static std::string rateUrl();
+    static std::string moreGamesUrl();
 };
 
 // Headless services: nothing is shown or opened; each request is kept so tests can read it.
@@ -43,9 +52,14 @@ class HeadlessPlatform : public PlatformServices {
     void setResolution(int width, int height) override;
     void setSleepTimeout(int seconds) override {}
     bool captureScreenshot(const std::string& path) override;
+    void vibrate(int milliseconds) override { vibrations.push_back(milliseconds); }
+    // Acts as a desktop: the text goes to the (recorded) clipboard.
+    ShareOutcome share(const std::string& text) override;
 
     std::vector<std::string> openedUrls;
     std::vector<std::string> screenshots;
+    std::vector<int> vibrations;
+    std::vector<std::string> sharedTexts;
     int width = 0, height = 0;
 };
 

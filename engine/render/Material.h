@@ -52,6 +52,9 @@ class Material {
     bool fog = true;
     bool bend = true;
     bool doubleSided = false;
+    // Drawn over the world whatever lies in front of it (a sign floating before the camera);
+    // give it a high queueOffset so it also draws after the other blended surfaces.
+    bool onTop = false;
     // Order within the blend group: lower values draw first.
     int queueOffset = 0;
 

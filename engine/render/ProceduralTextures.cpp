@@ -60,6 +60,13 @@ float iconShape(Icon icon, Vec2 p) {
             return C::unite(C::ring(p, {0, 0}, 0.82f, 0.16f), C::circle(p, {0, 0}, 0.55f));
         case Icon::Star:
             return C::star(p, {0, 0}, 0.9f, 0.4f, 5);
+        case Icon::Share: {
+            const Vec2 from{-0.5f, 0.f}, up{0.48f, 0.55f}, down{0.48f, -0.55f};
+            float dots = C::unite(C::circle(p, from, 0.24f),
+                                  C::unite(C::circle(p, up, 0.24f), C::circle(p, down, 0.24f)));
+            float lines = C::unite(C::segment(p, from, up, 0.1f), C::segment(p, from, down, 0.1f));
+            return C::unite(dots, lines);
+        }
         case Icon::Heart:
             return C::unite(
                 C::unite(C::circle(p, {-0.38f, 0.25f}, 0.42f), C::circle(p, {0.38f, 0.25f}, 0.42f)),

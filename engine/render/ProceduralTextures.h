@@ -32,6 +32,7 @@ enum class Icon {
     Circle,
     Ring,
     SoftDot,  // round spot fading to the edge: particles
+    Share,    // three dots joined from the left one
 };
 
 // Images drawn by code: the game ships no image files. Sizes in pixels; colours in 0..1.

@@ -6,10 +6,26 @@
 
 namespace dl {
 
+namespace {
+
+// The camera's facing along the ground; straight along the track for a camera looking
+// straight down or up.
+Vec3 level(const Vec3& forward) {
+    const Vec3 flat{forward.x, 0.f, forward.z};
+    const float length = glm::length(flat);
+    return length > 1e-4f ? flat / length : Vec3(0.f, 0.f, 1.f);
+}
+
+}  // namespace
+
 WorldBend::WorldBend(const Vec3& cameraPosition, const Vec3& cameraForward, const Vec4& offset)
     : eye_(cameraPosition),
-      forward_(glm::normalize(cameraForward)),
+      forward_(level(cameraForward)),
       bend_(Vec2(offset.x, offset.y) * kStrength) {}
+
+float WorldBend::sidewaysGrowth(float ahead) {
+    return ahead < kSquareReach ? ahead * ahead : kSquareReach * (2.f * ahead - kSquareReach);
+}
 
 WorldBend WorldBend::fromGlobals(const Vec3& cameraPosition, const Vec3& cameraForward) {
     return {cameraPosition, cameraForward, ShaderGlobals::getGlobalVector(kGlobalName)};
@@ -17,8 +33,7 @@ WorldBend WorldBend::fromGlobals(const Vec3& cameraPosition, const Vec3& cameraF
 
 Vec3 WorldBend::displacement(const Vec3& p) const {
     float ahead = std::max(0.f, glm::dot(p - eye_, forward_));
-    float s = ahead * ahead;
-    return {bend_.x * s, bend_.y * s, 0.f};
+    return {bend_.x * sidewaysGrowth(ahead), bend_.y * ahead * ahead, 0.f};
 }
 
 Bounds WorldBend::apply(const Bounds& box) const {
@@ -29,8 +44,8 @@ Bounds WorldBend::apply(const Bounds& box) const {
     float reach = glm::dot(glm::abs(forward_), box.extents);
     float nearAhead = std::max(0.f, centre - reach);
     float farAhead = std::max(0.f, centre + reach);
-    Vec2 lo = bend_ * (nearAhead * nearAhead);
-    Vec2 hi = bend_ * (farAhead * farAhead);
+    Vec2 lo = bend_ * Vec2(sidewaysGrowth(nearAhead), nearAhead * nearAhead);
+    Vec2 hi = bend_ * Vec2(sidewaysGrowth(farAhead), farAhead * farAhead);
     Vec3 min = box.min() + Vec3(std::min(lo.x, hi.x), std::min(lo.y, hi.y), 0.f);
     Vec3 max = box.max() + Vec3(std::max(lo.x, hi.x), std::max(lo.y, hi.y), 0.f);
     return Bounds::fromMinMax(min, max);

@@ -55,6 +55,13 @@ bool GlRenderDevice::ensureReady() {
     return true;
 }
 
+void GlRenderDevice::setWindow(int width, int height, int frameX, int frameY) {
+    windowWidth_ = width;
+    windowHeight_ = height;
+    frameX_ = frameX;
+    frameY_ = frameY;
+}
+
 void GlRenderDevice::drawFrame(const RenderScene& scene) {
     stats_ = {};
     width_ = scene.width;
@@ -64,14 +71,14 @@ void GlRenderDevice::drawFrame(const RenderScene& scene) {
         textures_.purge();
     }
     glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, width_, height_);
+    glViewport(0, 0, std::max(windowWidth_, width_), std::max(windowHeight_, height_));
     glDepthMask(GL_TRUE);
     glClearColor(0.f, 0.f, 0.f, 1.f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (ensureReady())
         for (const Camera* camera : scene.cameras) drawCamera(scene, *camera);
     if (overlay_) {
-        glViewport(0, 0, width_, height_);
+        glViewport(frameX_, frameY_, width_, height_);
         stats_.drawCalls += overlay_->draw(width_, height_);
     }
 }
@@ -93,7 +100,7 @@ void GlRenderDevice::clear(const Camera& camera, int x, int y, int w, int h) {
 
 void GlRenderDevice::drawCamera(const RenderScene& scene, const Camera& camera) {
     const Vec4& r = camera.viewportRect;
-    const int x = int(r.x * float(width_)), y = int(r.y * float(height_));
+    const int x = frameX_ + int(r.x * float(width_)), y = frameY_ + int(r.y * float(height_));
     const int w = std::max(1, int(r.z * float(width_))), h = std::max(1, int(r.w * float(height_)));
     glViewport(x, y, w, h);
     clear(camera, x, y, w, h);
@@ -116,6 +123,7 @@ void GlRenderDevice::drawCamera(const RenderScene& scene, const Camera& camera) 
 
     drawBatches(list_.opaque(), camera);
     drawBatches(list_.blended(), camera);
+    glEnable(GL_DEPTH_TEST);  // a surface drawn on top may have left it off
     uniform(program_.uniform("uFogColour"), Vec3(camera.fog.colour));
     stats_.drawCalls +=
         particles_.draw(scene.effects, camera, program_, textures_, stats_.particles);
@@ -128,7 +136,8 @@ void GlRenderDevice::setCameraUniforms(const RenderScene& scene, const Camera& c
     const Mat4 vp = camera.viewProjection(scene.aspect());
     glUniformMatrix4fv(program_.uniform("uViewProjection"), 1, GL_FALSE, &vp[0][0]);
     uniform(program_.uniform("uEye"), camera.transform().position());
-    uniform(program_.uniform("uForward"), glm::normalize(camera.transform().forward()));
+    uniform(program_.uniform("uForward"), view.bend().forward());
+    glUniform1f(program_.uniform("uBendReach"), WorldBend::kSquareReach);
     bend_ = view.bend().coefficients();
     glUniform2f(program_.uniform("uBend"), bend_.x, bend_.y);
     const Light* sun = scene.sun;
@@ -156,6 +165,10 @@ void GlRenderDevice::setMaterial(const Material& m, const Camera& camera) {
     const Vec2 bend = m.bend ? bend_ : Vec2(0.f);
     glUniform2f(program_.uniform("uBend"), bend.x, bend.y);
     glBindTexture(GL_TEXTURE_2D, textures_.get(texture));
+    if (m.onTop)
+        glDisable(GL_DEPTH_TEST);
+    else
+        glEnable(GL_DEPTH_TEST);
     if (m.doubleSided)
         glDisable(GL_CULL_FACE);
     else
@@ -212,8 +225,8 @@ void GlRenderDevice::drawBatches(const std::vector<GlBatch>& batches, const Came
 }
 
 std::vector<std::uint8_t> GlRenderDevice::readPixels(int& width, int& height) const {
-    width = width_;
-    height = height_;
+    width = std::max(windowWidth_, width_);
+    height = std::max(windowHeight_, height_);
     std::vector<std::uint8_t> pixels(std::size_t(width) * std::size_t(height) * 4);
     if (pixels.empty()) return pixels;
     glPixelStorei(GL_PACK_ALIGNMENT, 1);

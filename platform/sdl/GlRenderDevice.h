@@ -34,7 +34,10 @@ class GlRenderDevice final : public RenderDevice {
     RenderStats lastFrameStats() const override { return stats_; }
 
     void setOverlay(GlOverlay* overlay) { overlay_ = overlay; }
-    // The picture just drawn, RGBA8, row 0 at the top.
+    // The drawable's size and where the game's frame (the scene's size) sits in it; what lies
+    // outside the frame is cleared to black.
+    void setWindow(int width, int height, int frameX, int frameY);
+    // The picture just drawn (the whole window, bars included), RGBA8, row 0 at the top.
     std::vector<std::uint8_t> readPixels(int& width, int& height) const;
     void contextLost();
     bool ready() const { return program_.ready(); }
@@ -57,7 +60,8 @@ class GlRenderDevice final : public RenderDevice {
     GlOverlay* overlay_ = nullptr;
     Vec2 bend_{0.f};
     RenderStats stats_;
-    int width_ = 0, height_ = 0;
+    int width_ = 0, height_ = 0;  // the frame
+    int windowWidth_ = 0, windowHeight_ = 0, frameX_ = 0, frameY_ = 0;
     long long frames_ = 0;
     bool failed_ = false;
 };

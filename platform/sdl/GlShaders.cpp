@@ -11,8 +11,9 @@ layout(location = 4) in mat4 aModel;
 
 uniform mat4 uViewProjection;
 uniform vec3 uEye;
-uniform vec3 uForward;
+uniform vec3 uForward;     // level: distances ahead are taken along the ground
 uniform vec2 uBend;        // world units per squared unit ahead, x sideways, y up
+uniform float uBendReach;  // sideways, the push grows with the square up to here, then straight
 uniform vec3 uLightDirection;
 uniform vec3 uLightColour;
 uniform vec3 uAmbient;
@@ -28,7 +29,8 @@ void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     vec3 fromEye = world.xyz - uEye;
     float ahead = max(dot(fromEye, uForward), 0.0);
-    world.xy += uBend * (ahead * ahead);
+    float across = ahead < uBendReach ? ahead * ahead : uBendReach * (2.0 * ahead - uBendReach);
+    world.xy += uBend * vec2(across, ahead * ahead);
 
     vec3 normal = normalize(mat3(aModel) * aNormal);
     float sun = max(dot(normal, -uLightDirection), 0.0);

@@ -18,6 +18,7 @@ namespace {
 // How a plain button looks while held, and while it takes no input.
 constexpr Vec4 kPressedTint{0.78f, 0.78f, 0.78f, 1.f};
 constexpr Vec4 kDisabledTint{0.78f, 0.78f, 0.78f, 0.5f};
+constexpr float kLeastTextPixels = 1.f;
 
 Rect scaled(const Rect& r, Vec2 s) {
     return {r.min * s, r.max * s};
@@ -126,6 +127,8 @@ void GlUiPainter::paintText(const Text& text, Vec2 scale) {
     const RectLayout* layout = text.layout();
     if (!layout) return;
     const float pixels = text.fontSize() * layout->pixelsPerUnit().y * scale.y;
+    // Text scaled away (a banner shrunk to nothing) is gone, not drawn at the font's least size.
+    if (pixels < kLeastTextPixels) return;
     fonts_.draw(geometry_, text.text(), scaled(text.screenRect(), scale), pixels, text.bold(),
                 text.alignment(), text.color());
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/PlatformServices.h"
+#include "platform/sdl/GameFrame.h"
 #if defined(DL_HAS_DL_UI)
 #include "platform/sdl/GlUiPainter.h"
 #endif
@@ -44,6 +45,7 @@ bool SdlApp::open() {
     s.vsync = options_.vsync && !options_.capturesScreenshot();
     s.hidden = options_.hidden;
     s.gles = options_.gles;
+    s.multisamples = options_.multisamples;
     if (!window_.open(s)) return false;
     syncScreenSize();
     return true;
@@ -60,7 +62,10 @@ void SdlApp::removeEventSink(SdlEventSink& sink) {
 void SdlApp::syncScreenSize() {
     int w = 0, h = 0;
     window_.drawableSize(w, h);
-    if (w > 0 && h > 0) render_.setScreenSize(w, h);
+    if (w <= 0 || h <= 0) return;
+    const GameFrame frame = GameFrame::inside(w, h);
+    render_.setScreenSize(frame.width, frame.height);
+    device_.setWindow(w, h, frame.x, frame.y);
 }
 
 void SdlApp::onWindowEvent(const SDL_WindowEvent& e) {

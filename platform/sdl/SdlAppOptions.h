@@ -14,6 +14,7 @@ struct SdlAppOptions {
     bool vsync = true;
     int frameCap = 60;  // frames per second when vsync is not available
     bool hidden = false;
+    int multisamples = 4;  // smoothed edges where the device has them; 0 for none
 #if defined(__ANDROID__)
     bool gles = true;
 #else

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <span>
 #include <string>
 
 #include "engine/audio/SilentAudioDevice.h"
@@ -23,7 +25,8 @@ constexpr int kStopFadeMs = 12;
 constexpr std::size_t kChunkCacheSoftLimit = 64;
 
 int mixVolume(float volume) {
-    return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
+    const float level = std::clamp(volume, 0.f, 1.f) * SdlAudio::kHeadroom;
+    return static_cast<int>(std::lround(level * MIX_MAX_VOLUME));
 }
 
 std::unique_ptr<AudioDevice> silentBecause(const std::string& why) {
@@ -45,11 +48,24 @@ std::unique_ptr<AudioDevice> SdlAudio::open() {
     return std::unique_ptr<AudioDevice>(new SdlAudio(format));
 }
 
-SdlAudio::SdlAudio(const DeviceFormat& format) : format_(format) {
+SdlAudio::SdlAudio(const DeviceFormat& format)
+    : format_(format), limiter_(kMasterGain, format.rate) {
     voiceOnChannel_.assign(static_cast<std::size_t>(Mix_AllocateChannels(kChannels)), 0);
+    if (format.format == AUDIO_S16SYS)
+        Mix_SetPostMix(&SdlAudio::master, this);
+    else
+        Log::line("audio: the device's format has no master stage; sound plays quieter");
+}
+
+void SdlAudio::master(void* self, unsigned char* stream, int bytes) {
+    auto* audio = static_cast<SdlAudio*>(self);
+    std::span<std::int16_t> samples(reinterpret_cast<std::int16_t*>(stream),
+                                    static_cast<std::size_t>(bytes) / sizeof(std::int16_t));
+    audio->limiter_.process(samples, audio->format_.channels);
 }
 
 SdlAudio::~SdlAudio() {
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     for (auto& [clip, converted] : chunks_) Mix_FreeChunk(converted.chunk);
     Mix_CloseAudio();

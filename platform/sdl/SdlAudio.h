@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/MasterLimiter.h"
 
 struct Mix_Chunk;
 
@@ -14,11 +15,18 @@ namespace dl {
 // a source's overlapping one-shots, its looping clip and other sources all sound together.
 // Clips are converted once to the device's format and kept while anything refers to them.
 //
+// The voices are summed well below full scale (kHeadroom), so that many at once cannot clip
+// in the mixer; the master limiter then lifts the sum (kMasterGain) to a level a phone's
+// speaker carries and keeps its peaks under the ceiling.
+//
 // Use open(): where no sound device exists (a server, CI) it writes one log line and hands
 // back the silent device, whose play state runs by the same clock. The mixer is one per
 // process, so keep one of these at a time.
 class SdlAudio final : public AudioDevice {
   public:
+    static constexpr float kHeadroom = 0.4f;
+    static constexpr float kMasterGain = 6.f;
+
     static std::unique_ptr<AudioDevice> open();
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
@@ -48,6 +56,7 @@ class SdlAudio final : public AudioDevice {
     };
 
     explicit SdlAudio(const DeviceFormat& format);
+    static void master(void* self, unsigned char* stream, int bytes);
     Mix_Chunk* chunkFor(const AudioClipPtr& clip);
     void forgetUnusedChunks();
     int freeChannel();
@@ -58,6 +67,7 @@ class SdlAudio final : public AudioDevice {
     std::unordered_map<VoiceId, int> channelOfVoice_;
     std::vector<VoiceId> voiceOnChannel_;  // 0: the channel belongs to no live voice
     bool warnedFull_ = false;
+    MasterLimiter limiter_;  // runs on the audio thread, in the mixer's post-mix step
 };
 
 }  // namespace dl

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSubsystem.h"
+#include "platform/sdl/GameFrame.h"
 
 namespace dl {
 namespace {
@@ -46,7 +47,7 @@ SdlInput::SdlInput(InputSubsystem& input, SDL_Window* window) : input_(input), w
     setHints();
     // The window's size is the screen's from the first frame on: the first scene lays out
     // its overlay for it without waiting for a change.
-    Size pixels = pixelSize();
+    Size pixels = frameSize();
     if (window_ && pixels.width > 0 && pixels.height > 0)
         input_.setScreenSize(pixels.width, pixels.height);
 }
@@ -78,7 +79,7 @@ void SdlInput::openAccelerometer() {
 }
 
 void SdlInput::announceScreenSize() {
-    Size pixels = pixelSize();
+    Size pixels = frameSize();
     if (pixels.width > 0 && pixels.height > 0)
         input_.push(InputEvent::screenSize(pixels.width, pixels.height, now()));
 }
@@ -130,13 +131,13 @@ void SdlInput::mouseButton(const SDL_MouseButtonEvent& button) {
     if (button.which == SDL_TOUCH_MOUSEID || button.button != SDL_BUTTON_LEFT) return;
     auto type = button.type == SDL_MOUSEBUTTONDOWN ? InputEventType::PointerDown
                                                    : InputEventType::PointerUp;
-    input_.push(InputEvent::pointer(type, Vec2{pixelX(button.x), pixelY(button.y)}, now()));
+    input_.push(InputEvent::pointer(type, inFrame({pixelX(button.x), pixelY(button.y)}), now()));
 }
 
 void SdlInput::mouseMotion(const SDL_MouseMotionEvent& motion) {
     if (motion.which == SDL_TOUCH_MOUSEID) return;
     input_.push(InputEvent::pointer(InputEventType::PointerMove,
-                                    Vec2{pixelX(motion.x), pixelY(motion.y)}, now()));
+                                    inFrame({pixelX(motion.x), pixelY(motion.y)}), now()));
 }
 
 void SdlInput::fingerEvent(const SDL_TouchFingerEvent& finger) {
@@ -146,8 +147,8 @@ void SdlInput::fingerEvent(const SDL_TouchFingerEvent& finger) {
     if (id < 0) return;  // a finger that touched before we were listening
     // Finger coordinates are fractions of the window, from the top left.
     Size pixels = pixelSize();
-    Vec2 at{finger.x * static_cast<float>(pixels.width),
-            (1.f - finger.y) * static_cast<float>(pixels.height)};
+    Vec2 at = inFrame({finger.x * static_cast<float>(pixels.width),
+                       (1.f - finger.y) * static_cast<float>(pixels.height)});
     auto type = down ? InputEventType::TouchDown
                 : up ? InputEventType::TouchUp
                      : InputEventType::TouchMove;
@@ -200,6 +201,23 @@ SdlInput::Size SdlInput::pixelSize() const {
     if (s.width <= 0 || s.height <= 0)
         s = {input_.state().screenWidth(), input_.state().screenHeight()};
     return s;
+}
+
+// The game's frame in the window (all of it, unless the window's shape needs bars).
+GameFrame SdlInput::frame() const {
+    Size pixels = pixelSize();
+    if (!window_) return {0, 0, pixels.width, pixels.height};
+    return GameFrame::inside(pixels.width, pixels.height);
+}
+
+SdlInput::Size SdlInput::frameSize() const {
+    const GameFrame f = frame();
+    return {f.width, f.height};
+}
+
+Vec2 SdlInput::inFrame(Vec2 windowPixels) const {
+    const GameFrame f = frame();
+    return windowPixels - Vec2(static_cast<float>(f.x), static_cast<float>(f.y));
 }
 
 float SdlInput::pixelX(int x) const {

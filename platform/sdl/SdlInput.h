@@ -8,9 +8,12 @@
 #include <utility>
 
 #if __has_include("platform/sdl/SdlEventSink.h")
+#include "engine/core/Math.h"
+#include "platform/sdl/GameFrame.h"
 #include "platform/sdl/SdlEventSink.h"
 #else
 namespace dl {
+
 // Receives every event the window loop polls, before the frame that should see it.
 class SdlEventSink {
   public:
@@ -72,6 +75,10 @@ class SdlInput final : public SdlEventSink {
     };
     Size pointSize() const;
     Size pixelSize() const;
+    // Pointer positions and the screen size are the game frame's (see GameFrame).
+    GameFrame frame() const;
+    Size frameSize() const;
+    Vec2 inFrame(Vec2 windowPixels) const;
     float pixelX(int x) const;
     float pixelY(int y) const;
     int fingerId(SDL_TouchID touch, SDL_FingerID finger, bool create);

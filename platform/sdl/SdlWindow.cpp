@@ -2,10 +2,17 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 
 namespace dl {
 namespace {
+
+void requestSamples(int samples) {
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 0 ? samples : 0);
+}
 
 void requestContext(bool gles) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -33,17 +40,16 @@ bool SdlWindow::open(const Settings& s) {
     }
     videoStarted_ = true;
     requestContext(s.gles);
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    flags |= s.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-    window_ = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               s.width, s.height, flags);
-    if (!window_) {
-        Log::line(std::string("Cannot open the game window: ") + SDL_GetError());
-        close();
-        return false;
+    // Fewer samples, then none, where the display offers no visual with as many.
+    for (int samples = std::max(0, s.multisamples);; samples /= 2) {
+        if (create(s, samples)) break;
+        if (samples == 0) {
+            Log::line(std::string("Cannot open the game window: ") + SDL_GetError());
+            close();
+            return false;
+        }
     }
     const char* wanted = s.gles ? "OpenGL ES 3.0" : "OpenGL 3.3 core";
-    context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
         Log::line(std::string("Cannot create an ") + wanted + " context: " + SDL_GetError());
         close();
@@ -57,7 +63,25 @@ bool SdlWindow::open(const Settings& s) {
         return false;
     }
     setVsync(s.vsync);
+    if (SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &multisamples_) != 0) multisamples_ = 0;
+    if (multisamples_ > 0 && !s.gles) glEnable(GL_MULTISAMPLE);  // always on in ES
     return true;
+}
+
+// A window, and its context when the window could be had; false when the window itself failed
+// with these samples. A context that fails is reported by open().
+bool SdlWindow::create(const Settings& s, int samples) {
+    requestSamples(samples);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    flags |= s.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    window_ = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               s.width, s.height, flags);
+    if (!window_) return false;
+    context_ = SDL_GL_CreateContext(window_);
+    if (context_ || samples == 0) return true;
+    SDL_DestroyWindow(window_);  // try again with fewer samples
+    window_ = nullptr;
+    return false;
 }
 
 void SdlWindow::close() {

@@ -18,6 +18,9 @@ class SdlWindow {
         bool vsync = true;
         bool hidden = false;  // tests and benches draw without showing a window
         bool gles = false;    // an OpenGL ES 3.0 context, as phones have (default there)
+        // Samples per pixel to smooth edges; where the device has none (or fewer), the window
+        // opens with what it has, down to none.
+        int multisamples = 4;
     };
 
     SdlWindow() = default;
@@ -37,6 +40,8 @@ class SdlWindow {
     // Waits for the display's refresh when vsync is active.
     void swap();
     bool vsyncActive() const { return vsync_; }
+    // Samples per pixel the window got (0: no multisampling).
+    int multisamples() const { return multisamples_; }
     void setVsync(bool on);
 
   private:
@@ -44,6 +49,9 @@ class SdlWindow {
     SDL_GLContext context_ = nullptr;
     bool videoStarted_ = false;
     bool vsync_ = false;
+    int multisamples_ = 0;
+
+    bool create(const Settings& settings, int samples);
 };
 
 }  // namespace dl

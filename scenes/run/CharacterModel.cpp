@@ -127,7 +127,7 @@ std::vector<Piece> hairPieces(HairStyle style) {
 }
 
 struct FigureMeshes {
-    MeshPtr torso, head, armL, armR, legL, legR;
+    MeshPtr torso, head, armL, armR, thighL, thighR, shinL, shinR;
 };
 
 FigureMeshes figureMeshes(const CharacterBuild& b) {
@@ -172,27 +172,37 @@ FigureMeshes figureMeshes(const CharacterBuild& b) {
               S::Skin},
              {Primitives::sphere(0.08f, 6, 8), {0.f, -0.65f, 0.f}, {}, Vec3(1.f), S::Skin}});
     };
-    auto leg = [&] {
-        return partMesh({{Primitives::capsule(0.1f * w, 0.82f, 10),
-                          {0.f, -0.42f, 0.f},
+    // Thigh and shin hang from the hip and the knee; the shoe sits on the shin.
+    auto thigh = [&] {
+        return partMesh({{Primitives::capsule(0.1f * w, 0.47f, 10),
+                          {0.f, -0.22f, 0.f},
+                          {},
+                          Vec3(1.f),
+                          S::Pants}});
+    };
+    auto shin = [&] {
+        return partMesh({{Primitives::capsule(0.095f * w, 0.42f, 10),
+                          {0.f, -0.2f, 0.f},
                           {},
                           Vec3(1.f),
                           S::Pants},
                          {Primitives::box({0.17f, 0.12f, 0.32f}),
-                          {0.f, -0.88f, 0.06f},
+                          {0.f, -0.43f, 0.06f},
                           {},
                           Vec3(1.f),
                           S::Shoes},
                          {Primitives::box({0.18f, 0.03f, 0.33f}),
-                          {0.f, -0.935f, 0.06f},
+                          {0.f, -0.485f, 0.06f},
                           {},
                           Vec3(1.f),
                           S::Trim}});
     };
     m.armL = arm();
     m.armR = arm();
-    m.legL = leg();
-    m.legR = leg();
+    m.thighL = thigh();
+    m.thighR = thigh();
+    m.shinL = shin();
+    m.shinR = shin();
     return m;
 }
 
@@ -222,8 +232,11 @@ SceneObject& buildCharacterModel(const std::string& name, SceneObject& parent,
     const float shoulder = 0.31f * build.bulk;
     part("Arm.L", body, {-shoulder, 0.58f, 0.f}, m.armL, material);
     part("Arm.R", body, {shoulder, 0.58f, 0.f}, m.armR, material);
-    part("Leg.L", body, {-0.12f * build.bulk, 0.f, 0.f}, m.legL, material);
-    part("Leg.R", body, {0.12f * build.bulk, 0.f, 0.f}, m.legR, material);
+    const Vec3 knee{0.f, -rig::kThighLength, 0.f};
+    SceneObject& legL = part("Leg.L", body, {-0.12f * build.bulk, 0.f, 0.f}, m.thighL, material);
+    part("Shin.L", legL, knee, m.shinL, material);
+    SceneObject& legR = part("Leg.R", body, {0.12f * build.bulk, 0.f, 0.f}, m.thighR, material);
+    part("Shin.R", legR, knee, m.shinR, material);
     return root;
 }
 

@@ -29,7 +29,7 @@ struct CharacterBuild {
 TexturePtr makePaletteTexture(const CharacterPalette& palette);
 
 // Builds a posable figure under `parent` (feet at its origin, facing +z): Lean / Body with
-// Head, Arm.L, Arm.R, Leg.L and Leg.R as separate objects, so an animator on the returned
+// Head, Arm.L, Arm.R, Leg.L and Leg.R (each with its Shin) as separate objects, so an animator on the returned
 // root poses each. Every part draws with `material`.
 SceneObject& buildCharacterModel(const std::string& name, SceneObject& parent,
                                  const CharacterBuild& build, const MaterialPtr& material);

@@ -7,6 +7,7 @@
 #include "run_ui/GameEnd.h"
 #include "run_ui/IngameUiControlQLMTOne.h"
 #include "scenes/run/OverlayKit.h"
+#include "scenes/run/EndScreenLinks.h"
 #include "scenes/run/RunOverlayParts.h"
 #include "scenes/run/RunSoundRig.h"
 
@@ -33,16 +34,30 @@ void buildButtons(SceneObject& box, IngameUiControlQLMTOne& hud, GameEnd& end) {
                  hud);
     reportClicks(
         button("Home", buttons, {kCentre, {0.f, -40.f}, {400.f, 90.f}}, "HOME", colour::kGrey), hud);
+    // Rate, share and the publisher's other games, each named under its icon.
     const float small = 110.f, y = -150.f;
-    reportClicks(iconButton("LeaderBoard", buttons, {kCentre, {-130.f, y}, {small, small}},
-                            Icon::Star, colour::kBlue),
-                 hud);
-    reportClicks(iconButton("FbShare", buttons, {kCentre, {0.f, y}, {small, small}},
-                            Icon::ArrowRight, colour::kBlue),
-                 hud);
-    reportClicks(iconButton("FbLike", buttons, {kCentre, {130.f, y}, {small, small}}, Icon::Heart,
-                            colour::kRed),
-                 hud);
+    struct Link {
+        const char* name;
+        Icon icon;
+        Vec4 tint;
+        const char* caption;
+    };
+    const Link links[] = {{"LeaderBoard", Icon::Star, colour::kBlue, "RATE"},
+                          {"FbShare", Icon::Share, colour::kBlue, "SHARE"},
+                          {"FbLike", Icon::Heart, colour::kRed, "MORE"}};
+    for (int i = 0; i < 3; ++i) {
+        const float x = 150.f * static_cast<float>(i - 1);
+        reportClicks(iconButton(links[i].name, buttons, {kCentre, {x, y}, {small, small}},
+                                links[i].icon, links[i].tint),
+                     hud);
+        label(std::string(links[i].name) + "Caption", buttons,
+              {kCentre, {x, y - 78.f}, {150.f, 36.f}}, links[i].caption, 22.f);
+    }
+    auto& sharing = buttons.addComponent<EndScreenLinks>();
+    Text& notice = label("ShareNotice", buttons, {kCentre, {0.f, y - 125.f}, {560.f, 40.f}}, "",
+                         24.f, colour::kGold);
+    notice.object().setActive(false);
+    sharing.notice = &notice;
 }
 
 }  // namespace

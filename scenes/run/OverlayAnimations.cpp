@@ -65,6 +65,7 @@ std::shared_ptr<const AnimatorController> makeSlideBanner(const std::string& sho
 std::shared_ptr<const AnimatorController> makeRunOverlayAnimator(const RunOverlayAnimator& paths) {
     auto c = std::make_shared<AnimatorController>();
     c->addTrigger("CountinueBoXMoving");
+    c->addTrigger(RunOverlayAnimator::kDecline);
     c->addTrigger("coinPunch");
     const float t = RunOverlayAnimator::kContinueSeconds;
     auto idle = std::make_shared<AnimationClip>("Idle", 1.f, true);
@@ -80,6 +81,7 @@ std::shared_ptr<const AnimatorController> makeRunOverlayAnimator(const RunOverla
     int finish = c->addState(0, "finish", done);
     c->addTransition(0, kAnyState, running).when("CountinueBoXMoving").canTransitionToSelf();
     c->addTransition(0, running, finish).exitTime(1.f);
+    c->addTransition(0, running, finish).when(RunOverlayAnimator::kDecline);
 
     int layer = c->addLayer("CoinIcon");
     c->addState(layer, "Rest", scaleClip("Rest", paths.coinIconPath, 0.1f, true, {{0.f, 1.f}}));

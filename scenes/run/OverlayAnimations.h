@@ -22,10 +22,12 @@ std::shared_ptr<const AnimatorController> makeSlideBanner(const std::string& sho
 
 // The overlay's own animator (on "IngameUI"). Base layer: "CountinueBoXMoving" runs the
 // continue box's timer down for kContinueSeconds into "finish", where the offer expires; the
-// trigger starts the box again from any state, so each later offer gets its full time. Second
-// layer: "coinPunch" punches the coin counter's icon.
+// trigger starts the box again from any state, so each later offer gets its full time;
+// kDecline (a tap beside the offer) runs the box out at once. Second layer: "coinPunch"
+// punches the coin counter's icon.
 struct RunOverlayAnimator {
     static constexpr float kContinueSeconds = 5.f;
+    static constexpr const char* kDecline = "DeclineOffer";
     std::string timerPath;     // the continue timer's fill, scaled across from 1 to 0
     std::string boxPath;       // the continue box, popped in as the offer opens
     std::string coinIconPath;  // the coin counter's icon

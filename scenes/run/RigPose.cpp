@@ -24,6 +24,7 @@ std::shared_ptr<const AnimationClip> poseClip(std::string name, float length, bo
                                               const std::vector<PoseKey>& keys) {
     auto clip = std::make_shared<AnimationClip>(std::move(name), length, looping);
     clip->addCurve(rig::kBody, "localPosition.y", channel(keys, &LimbPose::hipHeight));
+    clip->addCurve(rig::kBody, "localPosition.z", channel(keys, &LimbPose::hipForward));
     clip->addCurve(rig::kBody, "localEuler.x", channel(keys, &LimbPose::bodyPitch));
     clip->addCurve(rig::kHead, "localEuler.x", channel(keys, &LimbPose::headPitch));
     clip->addCurve(rig::kArmL, "localEuler.x", channel(keys, &LimbPose::armL));
@@ -34,6 +35,8 @@ std::shared_ptr<const AnimationClip> poseClip(std::string name, float length, bo
     clip->addCurve(rig::kArmR, "localEuler.z", channel(keys, &LimbPose::armSpread));
     clip->addCurve(rig::kLegL, "localEuler.x", channel(keys, &LimbPose::legL));
     clip->addCurve(rig::kLegR, "localEuler.x", channel(keys, &LimbPose::legR));
+    clip->addCurve(rig::kShinL, "localEuler.x", channel(keys, &LimbPose::kneeL));
+    clip->addCurve(rig::kShinR, "localEuler.x", channel(keys, &LimbPose::kneeR));
     return clip;
 }
 

@@ -19,18 +19,25 @@ inline constexpr const char* kArmL = "Lean/Body/Arm.L";  // pivots at the should
 inline constexpr const char* kArmR = "Lean/Body/Arm.R";
 inline constexpr const char* kLegL = "Lean/Body/Leg.L";  // pivots at the hips
 inline constexpr const char* kLegR = "Lean/Body/Leg.R";
+inline constexpr const char* kShinL = "Lean/Body/Leg.L/Shin.L";  // pivots at the knees
+inline constexpr const char* kShinR = "Lean/Body/Leg.R/Shin.R";
 inline constexpr float kHipHeight = 0.95f;
+inline constexpr float kThighLength = 0.45f;  // hip to knee
 }  // namespace rig
 
 // A whole-figure pose of the base layer. Angles in degrees about the part's x axis: negative
 // swings a limb forward (the running direction), positive back; bodyPitch > 0 leans forward.
+// A knee bends the shin back from the thigh (positive). The hips can move forward too, so a
+// pose can turn the figure about a point other than its hips (a roll turns about its middle).
 struct LimbPose {
     float hipHeight = rig::kHipHeight;
+    float hipForward = 0.f;
     float bodyPitch = 0.f;
     float headPitch = 0.f;
     float armL = 0.f, armR = 0.f;
     float armSpread = 8.f;  // arms away from the sides
     float legL = 0.f, legR = 0.f;
+    float kneeL = 0.f, kneeR = 0.f;
 };
 
 struct PoseKey {

@@ -5,7 +5,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "player/PlayerCamera.h"
+#include "player/PlayerController_QLMTone.h"
 #include "player/rotateCameraOnAcceleration_QLMTone.h"
+#include "scenes/run/CameraFraming.h"
 #include "scenes/run/WorldLookBlender.h"
 
 namespace dl {
@@ -40,7 +42,7 @@ SceneObject& buildSun() {
     return sun;
 }
 
-SceneObject& buildRunCamera(SceneObject& player, const WorldLook& world1, const WorldLook& world2) {
+SceneObject& buildRunCamera(SceneObject& player, const WorldContent& content) {
     // The follower moves the rig; the tilt turns the camera about the rig's own position.
     // (Tilting a parent left at the origin would swing the camera round the origin, by
     // metres once the run is far down the track.)
@@ -59,7 +61,9 @@ SceneObject& buildRunCamera(SceneObject& player, const WorldLook& world1, const 
     camera.fieldOfView = 60.f;
     camera.farClip = 400.f;
     auto& blender = cam.addComponent<WorldLookBlender>();
-    blender.looks = {world1, world2};
+    blender.looks = {content.world1Look, content.world2Look};
+    blender.obstacles = content.obstacleMaterial;
+    cam.addComponent<CameraFraming>().runner = player.getComponent<PlayerController_QLMTone>();
     placeFollower(rig.addComponent<PlayerCamera>(), rig.transform(), player.transform());
     return cam;
 }

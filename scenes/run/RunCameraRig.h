@@ -8,8 +8,9 @@ class SceneObject;
 
 // The sun, and the run camera (tag "MainCamera"): a rig that follows the runner from behind
 // and above, a tilt under it that turns with the device, and the camera looking down from
-// it, taking the sky and fog of the world being run through. Returns the camera's object.
-SceneObject& buildRunCamera(SceneObject& player, const WorldLook& world1, const WorldLook& world2);
+// it, taking the sky and fog of the world being run through, and standing back with a jolt
+// when the runner crashes. Returns the camera's object.
+SceneObject& buildRunCamera(SceneObject& player, const WorldContent& content);
 SceneObject& buildSun();
 
 // Where the camera rests behind the runner standing at the start.

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Button.h"
@@ -12,6 +13,7 @@
 #include "run_ui/IngameUiControlQLMTOne.h"
 #include "scenes/run/LoadingScreen.h"
 #include "scenes/run/MissionTasks.h"
+#include "scenes/run/OverlayAnimations.h"
 #include "scenes/run/OverlayKit.h"
 #include "scenes/run/RunOverlayParts.h"
 #include "scenes/run/StartDialogCloser.h"
@@ -22,6 +24,7 @@ namespace {
 using namespace overlay;
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr float kAboveTheCrash = 190.f;
 
 SceneObject& card(SceneObject& parent, const std::string& name, Vec2 size, float y = 0.f) {
     SceneObject& box = group(name, parent, {kCentre, {0.f, y}, size});
@@ -75,8 +78,17 @@ void buildPauseMenu(SceneObject& ui, IngameUiControlQLMTOne& hud) {
 void buildContinueOffer(SceneObject& ui, IngameUiControlQLMTOne& hud) {
     SceneObject& screen = cover("ContinueScreen", ui, colour::kDim);
     hud.continueScreen = &screen;
-    SceneObject& box = card(screen, "Box", {560.f, 600.f});
+    // Above the middle: the crashed runner lies in the lower part of the screen, in view.
+    SceneObject& box = card(screen, "Box", {560.f, 600.f}, kAboveTheCrash);
     label("Title", box, {kCentre, {0.f, 220.f}, {520.f, 80.f}}, "CONTINUE?", 60.f, colour::kGold);
+    // A tap beside the offer declines it at once, as if it had run out; the card itself
+    // swallows taps that miss its button.
+    Ref<IngameUiControlQLMTOne> overlay(&hud);
+    screen.addComponent<Button>().addClickHandler([overlay](const std::string&) {
+        if (IngameUiControlQLMTOne* h = overlay.get(); h && h->InGameAnimator)
+            h->InGameAnimator->setTrigger(RunOverlayAnimator::kDecline);
+    });
+    box.addComponent<Button>().setInteractable(false);
     image("CoinIcon", box, {kCentre, {-90.f, 110.f}, {72.f, 72.f}}, iconSprite(Icon::Coin),
           colour::kGold);
     hud.cointinueCost = &label("Cost", box, {kCentre, {-40.f, 110.f}, {220.f, 80.f}, {0.f, 0.5f}},
@@ -100,7 +112,7 @@ void buildContinueOffer(SceneObject& ui, IngameUiControlQLMTOne& hud) {
 
     SceneObject& poor = cover("UnsufficientCoins", ui, colour::kDim);
     hud.unSufficentCoins = &poor;
-    SceneObject& note = card(poor, "Box", {560.f, 400.f});
+    SceneObject& note = card(poor, "Box", {560.f, 400.f}, kAboveTheCrash);
     label("Title", note, {kCentre, {0.f, 110.f}, {520.f, 80.f}}, "NOT ENOUGH COINS", 46.f,
           colour::kRed);
     label("Text", note, {kCentre, {0.f, 20.f}, {520.f, 60.f}}, "COLLECT MORE ON YOUR NEXT RUN",

@@ -41,6 +41,10 @@ void buildCountDown(SceneObject& camera, SceneObject* hud) {
     material->unlit = true;
     material->fog = false;
     material->bend = false;
+    // Over the road and the runner: on its way in from far ahead it passes below the road's
+    // surface, which would otherwise swallow half of it.
+    material->onTop = true;
+    material->queueOffset = 100;
     quad.addComponent<MeshRenderer>(std::make_shared<Mesh>(Primitives::quad(1.f, 1.f)), material);
     auto& countDown = quad.addComponent<CountDown>();
     const Vec4 outline{0.1f, 0.1f, 0.15f, 1.f};
@@ -65,7 +69,7 @@ void buildRunScene(RunSceneKind kind) {
     RunnerRig runner =
         buildRunner(RunnerTuning::forScene(kind), Playerselection_QLmtone::PlayerIndex);
     // The camera comes before the run controller, which takes the main camera when enabled.
-    SceneObject& camera = buildRunCamera(*runner.player, content.world1Look, content.world2Look);
+    SceneObject& camera = buildRunCamera(*runner.player, content);
     buildPursuer(*runner.player);
     buildTrack(content, tuning, *runner.player);
     SoundController& sound = buildRunSound();

@@ -1,5 +1,9 @@
 #include "scenes/run/RunnerClips.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Math.h"
 #include "scenes/run/RigPose.h"
 
 namespace dl {
@@ -7,12 +11,19 @@ namespace {
 
 constexpr float kRunCycle = 0.5f;  // one stride of each leg
 
+// A leg swung back folds at the knee; one swung forward stays nearly straight.
+float strideKnee(float leg) {
+    return 8.f + std::max(0.f, leg) * 1.4f;
+}
+
 LimbPose stride(float swing) {
     LimbPose p;
     p.bodyPitch = 10.f;
     p.headPitch = -8.f;
     p.legL = -swing;
     p.legR = swing;
+    p.kneeL = strideKnee(p.legL);
+    p.kneeR = strideKnee(p.legR);
     p.armL = swing * 0.9f;
     p.armR = -swing * 0.9f;
     return p;
@@ -99,6 +110,48 @@ LimbPose tuck(float pitch, float hip) {
     return p;
 }
 
+// The ball of a forward roll: thighs against the chest, heels at the seat, chin down and the
+// arms round the shins. Its middle, in the body's frame (y up the spine, z forward), is what
+// the roll turns about.
+constexpr float kBallPitch = 35.f;  // how far the ball leans forward before it turns
+constexpr float kBallMiddleY = 0.36f, kBallMiddleZ = 0.16f;
+constexpr float kBallHeight = 0.56f;  // its middle above the ground, about its radius
+
+// The ball turned `turn` degrees forward from its start, with its middle kept over the feet'
+// spot: the hips orbit that middle instead of the figure spinning about its hips. The second
+// half of the turn is written one turn back (`wrapped`), so the clip ends at the running lean
+// without unwinding; the step between the halves is invisible, the pose being the same.
+LimbPose rollBall(float turn, bool wrapped) {
+    LimbPose p;
+    const float pitch = kBallPitch + turn;
+    p.bodyPitch = wrapped ? pitch - 360.f : pitch;
+    const float a = glm::radians(pitch);
+    const float middleUp = kBallMiddleY * std::cos(a) - kBallMiddleZ * std::sin(a);
+    const float middleAhead = kBallMiddleY * std::sin(a) + kBallMiddleZ * std::cos(a);
+    p.hipHeight = kBallHeight - middleUp;
+    p.hipForward = -middleAhead;
+    p.headPitch = 55.f;
+    p.legL = p.legR = -145.f;
+    p.kneeL = p.kneeR = 155.f;
+    p.armL = p.armR = -14.f;  // down the sides to the ankles
+    p.armSpread = 6.f;
+    return p;
+}
+
+// Down into the ball, once round in eighths, and up again running.
+ClipPtr rollClip() {
+    constexpr float kDown = 0.08f, kRound = 0.44f, kLength = RunnerClipLengths::kRoll;
+    std::vector<PoseKey> keys{{0.f, stride(0.f)}};
+    for (int eighth = 0; eighth <= 8; ++eighth) {
+        const float t = kDown + kRound * static_cast<float>(eighth) / 8.f;
+        const float turn = 45.f * static_cast<float>(eighth);
+        if (eighth <= 4) keys.push_back({t, rollBall(turn, false)});
+        if (eighth >= 4) keys.push_back({t, rollBall(turn, true)});  // two keys: a clean step
+    }
+    keys.push_back({kLength, stride(20.f)});
+    return poseClip("Roll", kLength, false, keys);
+}
+
 LimbPose slidePose() {
     LimbPose p;
     p.hipHeight = 0.5f;
@@ -112,13 +165,18 @@ LimbPose slidePose() {
     return p;
 }
 
+// Thrown back off the obstacle: arms flung up, legs trailing. Lying on the back (pitch -90)
+// the legs rest along the ground, one knee raised, rather than stick up in the air.
 LimbPose knockedBack(float pitch, float hip) {
     LimbPose p;
     p.hipHeight = hip;
     p.bodyPitch = pitch;
     p.headPitch = 20.f;
-    p.legL = -40.f;
-    p.legR = -15.f;
+    const bool lying = pitch < -60.f;
+    p.legL = lying ? -30.f : -40.f;
+    p.legR = lying ? 5.f : -15.f;
+    p.kneeL = lying ? 60.f : 30.f;
+    p.kneeR = lying ? 5.f : 20.f;
     p.armL = -150.f;
     p.armR = -120.f;
     p.armSpread = 40.f;
@@ -156,13 +214,7 @@ RunnerClips RunnerClips::make() {
                              {0.35f, tuck(180.f, 1.1f)},
                              {0.6f, tuck(360.f, 1.f)},
                              {0.7f, fallPose(0.f)}});
-    // A forward roll along the ground: low, once round, back on the feet.
-    c.roll = poseClip("Roll", RunnerClipLengths::kRoll, false,
-                      {{0.f, stride(0.f)},
-                       {0.08f, tuck(30.f, 0.5f)},
-                       {0.32f, tuck(200.f, 0.45f)},
-                       {0.52f, tuck(360.f, 0.5f)},
-                       {RunnerClipLengths::kRoll, stride(20.f)}});
+    c.roll = rollClip();
     c.slide = poseClip("Slide", RunnerClipLengths::kSlide, false,
                        {{0.f, stride(0.f)},
                         {0.1f, slidePose()},

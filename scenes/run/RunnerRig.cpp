@@ -59,10 +59,10 @@ Transform* partOf(SceneObject& figure, const char* path) {
 }
 
 // Glowing soles that wrap the figure's shoes.
-SceneObject& jumpShoe(const std::string& name, Transform& leg) {
+SceneObject& jumpShoe(const std::string& name, Transform& shin) {
     static const MeshPtr mesh = std::make_shared<Mesh>(Primitives::box({0.22f, 0.1f, 0.38f}));
     static const MaterialPtr glow = glowMaterial({0.3f, 1.f, 0.45f, 1.f});
-    return prop(name, leg.object(), {0.f, -0.9f, 0.06f}, mesh, glow);
+    return prop(name, shin.object(), {0.f, -0.45f, 0.06f}, mesh, glow);
 }
 
 SceneObject& jetPack(Transform& body) {
@@ -137,8 +137,8 @@ void addPowerVisuals(PlayerController_QLMTone& runner, SceneObject& player, int 
     if (index >= runner.playerMesh.size()) index = 0;
     SceneObject& figure = *runner.playerMesh[index];
     runner.powerObj_JetPack = &jetPack(*partOf(figure, rig::kBody));
-    runner.shoe1 = &jumpShoe("Shoe.L", *partOf(figure, rig::kLegL));
-    runner.shoe2 = &jumpShoe("Shoe.R", *partOf(figure, rig::kLegR));
+    runner.shoe1 = &jumpShoe("Shoe.L", *partOf(figure, rig::kShinL));
+    runner.shoe2 = &jumpShoe("Shoe.R", *partOf(figure, rig::kShinR));
     runner.powerObj_Magnet = &magnet(player);
     runner.PForJet = &blobShadow(player);
 }

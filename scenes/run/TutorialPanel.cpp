@@ -5,6 +5,7 @@
 #include "run_ui/Tutorials.h"
 #include "scenes/run/OverlayKit.h"
 #include "scenes/run/RunOverlayParts.h"
+#include "scenes/run/ShowWhileTimeRuns.h"
 
 namespace dl {
 namespace {
@@ -23,6 +24,8 @@ SceneObject& arrow(SceneObject& parent, const char* name, Icon icon, Vec2 at) {
 
 void buildTutorial(SceneObject& ui, IngameUiControlQLMTOne& hud) {
     SceneObject& parent = group("Tutorial", ui, {{0.5f, 0.5f}, {0.f, 0.f}, {720.f, 1280.f}});
+    SceneObject& hints = group("Hints", parent, {{0.5f, 0.5f}, {0.f, 0.f}, {720.f, 1280.f}});
+    parent.addComponent<ShowWhileTimeRuns>().target = &hints;
     // Not on the tutorial's own panel: hiding the panel at the end must not take the
     // behaviour's last steps with it.
     SceneObject& host = SceneObject::create("Tutorials");
@@ -30,12 +33,12 @@ void buildTutorial(SceneObject& ui, IngameUiControlQLMTOne& hud) {
     auto& tutorial = host.addComponent<Tutorials>();
     tutorial.tutorialParent = &parent;
     tutorial.hud = hud.HUD;
-    tutorial.swipeInfo = &label("Prompt", parent, {{0.5f, 0.5f}, {0.f, 280.f}, {680.f, 90.f}}, "",
+    tutorial.swipeInfo = &label("Prompt", hints, {{0.5f, 0.5f}, {0.f, 280.f}, {680.f, 90.f}}, "",
                                 56.f, colour::kGold);
-    tutorial.swipeLeft_Obj = &arrow(parent, "SwipeLeft", Icon::ArrowLeft, {-180.f, 80.f});
-    tutorial.swiperight_Obj = &arrow(parent, "SwipeRight", Icon::ArrowRight, {180.f, 80.f});
-    tutorial.swipeUp_Obj = &arrow(parent, "SwipeUp", Icon::ArrowUp, {0.f, 160.f});
-    tutorial.swipeDown_Obj = &arrow(parent, "SwipeDown", Icon::ArrowDown, {0.f, -20.f});
+    tutorial.swipeLeft_Obj = &arrow(hints, "SwipeLeft", Icon::ArrowLeft, {-180.f, 80.f});
+    tutorial.swiperight_Obj = &arrow(hints, "SwipeRight", Icon::ArrowRight, {180.f, 80.f});
+    tutorial.swipeUp_Obj = &arrow(hints, "SwipeUp", Icon::ArrowUp, {0.f, 160.f});
+    tutorial.swipeDown_Obj = &arrow(hints, "SwipeDown", Icon::ArrowDown, {0.f, -20.f});
 }
 
 }  // namespace dl

@@ -34,6 +34,7 @@ void WorldLookBlender::onFrame() {
     current_.sunColour = glm::mix(current_.sunColour, goal.sunColour, t);
     current_.sunIntensity = glm::mix(current_.sunIntensity, goal.sunIntensity, t);
     current_.ambient = glm::mix(current_.ambient, goal.ambient, t);
+    current_.obstacleLight = glm::mix(current_.obstacleLight, goal.obstacleLight, t);
     apply(current_);
 }
 
@@ -43,6 +44,7 @@ void WorldLookBlender::apply(const dl::WorldLook& look) {
         sun->intensity = look.sunIntensity;
         sun->ambient = look.ambient;
     }
+    if (obstacles) obstacles->setColour({dl::Vec3(look.obstacleLight), 1.f});
     auto* camera = getComponent<dl::Camera>();
     if (!camera) return;
     camera->clearColour = look.skyColour;

@@ -179,4 +179,25 @@ Signal coinPickUp() {
     return out;
 }
 
+Signal crashThud() {
+    // A body slamming into wood and metal: a deep falling thump, a crunch of noise, and a
+    // dull clang that rings a little after.
+    Signal out = Tone(Waveform::Sine, 95.f)
+                     .gliding(38.f)
+                     .heldFor(0.12f)
+                     .shapedBy(struck(0.22f, 0.08f))
+                     .render();
+    out.mix(noiseSweep(FilterMode::LowPass, 3200.f, 300.f, 0.9f, struck(0.16f, 0.06f), 0.12f,
+                       0xc7a54u),
+            0.0, 0.8f);
+    out.mix(Tone(Waveform::Triangle, 310.f)
+                .gliding(290.f)
+                .heldFor(0.02f)
+                .shapedBy(struck(0.3f, 0.1f))
+                .through(FilterMode::LowPass, 1800.f, 900.f)
+                .render(),
+            0.01, 0.35f);
+    return out;
+}
+
 }  // namespace dl::sounds

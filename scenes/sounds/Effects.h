@@ -15,5 +15,6 @@ Signal rollWhoosh();
 Signal laneSwipe();
 Signal shurikenThrow();
 Signal coinPickUp();
+Signal crashThud();
 
 }  // namespace dl::sounds

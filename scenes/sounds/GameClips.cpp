@@ -30,31 +30,46 @@ struct Recipe {
     std::string_view name;
     Signal (*make)();
     Level level;
-    bool loops;
+};
+
+// Music and loops, in stereo.
+struct StereoRecipe {
+    std::string_view name;
+    Stereo (*make)();
+    Level level;
 };
 
 constexpr Recipe kRecipes[] = {
-    {"Click", buttonClick, kSoftEffect, false},
-    {"PickUp", powerUpPickUp, kEffect, false},
-    {"Pot", breakingPot, kEffect, false},
-    {"GameOver", gameOverJingle, kEffect, false},
-    {"Jump", jumpSound, kSoftEffect, false},
-    {"jumpTrigger", jumpPadBoing, kEffect, false},
-    {"roll", rollWhoosh, kSoftEffect, false},
-    {"swipe", laneSwipe, kSoftEffect, false},
-    {"Shuriken", shurikenThrow, kSoftEffect, false},
-    {kCoinClip, coinPickUp, kCoin, false},
-    {kMusicClip, backgroundTune, kMusic, true},
-    {kJetPackClip, jetPackLoop, kJetPack, true},
-    {kCountingClip, countingTicks, kCounting, true},
+    {"Click", buttonClick, kSoftEffect},
+    {"PickUp", powerUpPickUp, kEffect},
+    {"Pot", breakingPot, kEffect},
+    {"GameOver", gameOverJingle, kEffect},
+    {"Jump", jumpSound, kSoftEffect},
+    {"jumpTrigger", jumpPadBoing, kEffect},
+    {"roll", rollWhoosh, kSoftEffect},
+    {"swipe", laneSwipe, kSoftEffect},
+    {"Shuriken", shurikenThrow, kSoftEffect},
+    {"Crash", crashThud, kEffect},
+    {kCoinClip, coinPickUp, kCoin},
 };
 
+constexpr StereoRecipe kStereoRecipes[] = {
+    {kMusicClip, backgroundTune, kMusic},
+    {kJetPackClip, jetPackLoop, kJetPack},
+    {kCountingClip, countingTicks, kCounting},
+};
+
+// One-shots start and end at silence; loops run on without edges.
 AudioClipPtr finish(const Recipe& recipe) {
     Signal s = recipe.make();
-    if (!recipe.loops) {
-        s.fadeIn(kEdgeFadeIn);
-        s.fadeOut(kEdgeFadeOut);
-    }
+    s.fadeIn(kEdgeFadeIn);
+    s.fadeOut(kEdgeFadeOut);
+    s.normalizeLoudness(recipe.level.rms, recipe.level.peak);
+    return s.toClip(std::string(recipe.name));
+}
+
+AudioClipPtr finish(const StereoRecipe& recipe) {
+    Stereo s = recipe.make();
     s.normalizeLoudness(recipe.level.rms, recipe.level.peak);
     return s.toClip(std::string(recipe.name));
 }
@@ -63,13 +78,16 @@ AudioClipPtr finish(const Recipe& recipe) {
 
 const std::vector<std::string>& effectNames() {
     static const std::vector<std::string> names{
-        "Click", "PickUp", "Pot", "GameOver", "Jump", "jumpTrigger", "roll", "swipe", "Shuriken"};
+        "Click", "PickUp", "Pot",     "GameOver", "Jump",
+        "jumpTrigger", "roll", "swipe", "Shuriken", "Crash"};
     return names;
 }
 
 ClipTable makeGameClips() {
     ClipTable clips;
     for (const Recipe& recipe : kRecipes) clips.emplace(std::string(recipe.name), finish(recipe));
+    for (const StereoRecipe& recipe : kStereoRecipes)
+        clips.emplace(std::string(recipe.name), finish(recipe));
     return clips;
 }
 

@@ -18,7 +18,8 @@ inline constexpr std::string_view kCountingClip = "CoinsCount";    // loops
 
 using ClipTable = std::map<std::string, AudioClipPtr, std::less<>>;
 
-// The nine effects played by name, in the order of the sound controller's table.
+// The effects played by name, in the order of the sound controller's table: the game's nine
+// and the run scene's crash.
 const std::vector<std::string>& effectNames();
 
 // Synthesises every clip of the game (effects, coin, music and the two loops), mono float at

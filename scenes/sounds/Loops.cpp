@@ -30,10 +30,10 @@ Signal jetHum() {
     return out;
 }
 
-Signal jetRumble() {
+Signal jetRumble(std::uint32_t seed) {
     constexpr double kOverlap = 0.25;
     Signal out(kJetLoopSeconds + kOverlap);
-    Oscillator noise(Waveform::Noise, 0x1e7u);
+    Oscillator noise(Waveform::Noise, seed);
     Filter rumble(FilterMode::LowPass, 0.9f);
     rumble.setCutoff(650.f);
     Filter hiss(FilterMode::BandPass, 0.7f);
@@ -72,16 +72,19 @@ void foldIntoLoop(Signal& layer, double loopSeconds, double overlap) {
     layer.samples().resize(loop);
 }
 
-Signal jetPackLoop() {
-    Signal out = jetHum();
-    out.mixWrapped(jetRumble(), 0.0, 1.f);
+Stereo jetPackLoop() {
+    const Signal hum = jetHum();
+    Stereo out = Stereo::ofLength(hum);
+    out.mixWrapped(hum, 0.f);
+    out.mixWrapped(jetRumble(0x1e7u), -1.f);
+    out.mixWrapped(jetRumble(0x5eedu), 1.f);
     return out;
 }
 
-Signal countingTicks() {
-    Signal out(0.2);
-    out.mixWrapped(tick(2600.f), 0.0);
-    out.mixWrapped(tick(2100.f), 0.1, 0.8f);
+Stereo countingTicks() {
+    Stereo out = Stereo::ofLength(Signal(0.2));
+    out.mixWrapped(tick(2600.f), -0.3f, 0.0);
+    out.mixWrapped(tick(2100.f), 0.3f, 0.1, 0.8f);
     return out;
 }
 

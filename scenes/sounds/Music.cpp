@@ -89,22 +89,24 @@ std::vector<Step> melody() {
 
 }  // namespace
 
-Signal backgroundTune() {
+Stereo backgroundTune() {
     StepSequencer sequencer(125.f, 4, kSteps);
-    Signal tune = sequencer.emptyLoop();
-    sequencer.addPart(tune, kicks(), kick, 0.9f);
-    sequencer.addPart(tune, snares(), snare, 0.45f);
-    sequencer.addPart(tune, hats(), hiHat, 0.18f);
-    sequencer.addPart(tune, bassLine(), bass, 0.5f);
-
-    // The arpeggio gets a dotted-eighth echo, mixed round the loop like everything else.
+    Signal middle = sequencer.emptyLoop();
+    sequencer.addPart(middle, kicks(), kick, 0.9f);
+    sequencer.addPart(middle, snares(), snare, 0.45f);
+    sequencer.addPart(middle, bassLine(), bass, 0.5f);
+    sequencer.addPart(middle, melody(), lead, 0.28f);
+    Signal hatPart = sequencer.emptyLoop();
+    sequencer.addPart(hatPart, hats(), hiHat, 0.18f);
     Signal arp = sequencer.emptyLoop();
     sequencer.addPart(arp, arpeggio(), pluck, 1.f);
-    Signal echo = arp;
-    arp.mixWrapped(echo, sequencer.stepSeconds() * 3.0, 0.35f);
-    tune.mixWrapped(arp, 0.0, 0.13f);
 
-    sequencer.addPart(tune, melody(), lead, 0.28f);
+    Stereo tune = Stereo::ofLength(middle);
+    tune.mixWrapped(middle, 0.f);
+    tune.mixWrapped(hatPart, 0.45f);
+    // The arpeggio and its dotted-eighth echo, mixed round the loop like everything else.
+    tune.mixWrapped(arp, -0.55f, 0.0, 0.13f);
+    tune.mixWrapped(arp, 0.6f, sequencer.stepSeconds() * 3.0, 0.13f * 0.35f);
     return tune;
 }
 

@@ -106,14 +106,16 @@ std::vector<Template> CityWorld::segments(const WorldKitPtr& kit, float length) 
 
 WorldLook CityWorld::look() {
     // Moonlight: the lit windows, lamps and signs carry the street. The night haze matches the
-    // sky and closes in before the newest segment ends, as in the temple.
+    // sky and closes in before the newest segment ends, as in the temple. The obstacles are
+    // lit as brightly as by day, as if by the street lamps, so they stand out from the road.
     return {{0.05f, 0.06f, 0.14f, 1.f},
             {0.05f, 0.06f, 0.14f, 1.f},
             25.f,
             95.f,
             {0.55f, 0.6f, 0.85f},
             0.55f,
-            {0.16f, 0.17f, 0.26f}};
+            {0.16f, 0.17f, 0.26f},
+            2.2f};
 }
 
 }  // namespace dl

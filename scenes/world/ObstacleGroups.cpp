@@ -14,7 +14,7 @@ namespace {
 // The faint worn patch of road under a group that has no standing piece.
 constexpr Vec4 kScuff{0.f, 0.f, 0.f, 0.12f};
 
-// The static pieces first (drawn with the props material), then their shadows (blended);
+// The static pieces first (drawn with the obstacles material), then their shadows (blended);
 // pieces that move or break carry their own shadow.
 struct GroupLook {
     MeshPtr mesh;
@@ -27,7 +27,7 @@ GroupLook lookOf(const ObstacleKit& kit, const ObstacleLayout& layout) {
         if (ObstaclePieces::isStatic(piece.kind)) ObstaclePieces::addLook(b, piece);
     GroupLook look;
     if (!b.empty()) {
-        look.materials.push_back(kit.world->props);
+        look.materials.push_back(kit.world->obstacles);
         b.nextSubmesh();
     }
     bool anyShadow = false;

@@ -179,14 +179,14 @@ void ObstaclePieces::buildPiece(SceneObject& group, const ObstacleKit& kit, cons
 void ObstaclePieces::buildSword(SceneObject& group, const ObstacleKit& kit, const Vec3& at) {
     SceneObject& sword = content::child(group, "Sword", at);
     sword.setTag(kObstacleTag);
-    content::draw(sword, kit.sword, kit.world->props);
+    content::draw(sword, kit.sword, kit.world->obstacles);
     content::solidBox(sword, {0.8f, 3.4f, 0.4f}, {0.f, 1.7f, 0.f});
 }
 
 void ObstaclePieces::buildMover(SceneObject& group, const ObstacleKit& kit, const Vec3& at) {
     SceneObject& mover = content::child(group, "LogSled", at);
     mover.setTag(kObstacleTag);
-    content::draw(mover, kit.logSled, kit.world->props);
+    content::draw(mover, kit.logSled, kit.world->obstacles);
     content::solidBox(mover, {2.f, kJumpableTop, 1.f}, {0.f, kJumpableTop / 2.f, 0.f});
     mover.addComponent<ObstacleMoving>();
     buildLaneMarker(group, kit, at - Vec3(0.f, 0.f, 3.f));
@@ -195,7 +195,7 @@ void ObstaclePieces::buildMover(SceneObject& group, const ObstacleKit& kit, cons
 void ObstaclePieces::buildCart(SceneObject& group, const ObstacleKit& kit, const Vec3& at) {
     SceneObject& cart = content::child(group, "Cart", at);
     cart.setTag(kObstacleTag);
-    content::draw(cart, kit.cartBody, kit.world->props);
+    content::draw(cart, kit.cartBody, kit.world->obstacles);
     content::solidBox(cart, {2.06f, kJumpableTop, 2.66f}, {0.f, kJumpableTop / 2.f, 0.f});
     cart.addComponent<ObstacleMoving_Cart>();
     for (float x : {-1.05f, 1.05f}) {
@@ -203,7 +203,7 @@ void ObstaclePieces::buildCart(SceneObject& group, const ObstacleKit& kit, const
             SceneObject& wheel = content::child(cart, "Wheel", {x, 0.25f, z});
             // The wheels spin about their own z: turn that axis across the track.
             wheel.transform().setLocalEulerAngles({0.f, 90.f, 0.f});
-            content::draw(wheel, kit.wheel, kit.world->props);
+            content::draw(wheel, kit.wheel, kit.world->obstacles);
             wheel.addComponent<WheelsRotating>();
         }
     }
@@ -214,17 +214,17 @@ void ObstaclePieces::buildBreakable(SceneObject& group, const ObstacleKit& kit, 
                                     bool barrel) {
     SceneObject& breakable = content::child(group, barrel ? "Barrel" : "Pot", at);
     breakable.setTag(barrel ? "Barrel" : "Pots");
-    content::draw(breakable, barrel ? kit.barrel : kit.pot, kit.world->props);
+    content::draw(breakable, barrel ? kit.barrel : kit.pot, kit.world->obstacles);
     content::triggerBox(breakable, {1.1f, 1.6f, 1.1f}, {0.f, 0.8f, 0.f});
 }
 
 void ObstaclePieces::buildJumpPad(SceneObject& group, const ObstacleKit& kit, const Vec3& at) {
     SceneObject& pad = content::child(group, "JumpPad", at);
     pad.setTag("DoubleJump");
-    content::draw(pad, kit.padBase, kit.world->props);
+    content::draw(pad, kit.padBase, kit.world->obstacles);
     content::triggerBox(pad, {1.8f, 0.6f, 1.8f}, {0.f, 0.3f, 0.f});
     SceneObject& spring = content::child(pad, "Spring", {0.f, 0.45f, 0.f});
-    content::draw(spring, kit.padSpring, kit.world->props);
+    content::draw(spring, kit.padSpring, kit.world->obstacles);
     auto& animator = pad.addComponent<Animator>(kit.padAnimator);
     pad.addComponent<DoubleJumpMover>().DoubleJumpTriggerAnim = Ref<Animator>(&animator);
 }

@@ -35,6 +35,7 @@ WorldContent makeWorldContent(const RunTuning& tuning) {
     content.shuriken = EffectTemplates::shuriken(kit);
     content.world1Look = TempleWorld::look();
     content.world2Look = CityWorld::look();
+    content.obstacleMaterial = kit->obstacles;
     return content;
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Template.h"
+#include "engine/render/Material.h"
 
 namespace dl {
 
@@ -37,6 +38,8 @@ struct WorldLook {
     Vec3 sunColour{1.f, 0.96f, 0.9f};
     float sunIntensity = 1.f;
     Vec3 ambient{0.45f, 0.48f, 0.55f};
+    // How much brighter than the world's light the obstacles are drawn (1: as lit).
+    float obstacleLight = 1.f;
 };
 
 // Everything the run scene places on the track, as recipes. Meshes, textures and materials
@@ -63,6 +66,7 @@ struct WorldContent {
 
     WorldLook world1Look;
     WorldLook world2Look;
+    MaterialPtr obstacleMaterial;  // shared by every obstacle; lit by the look's obstacleLight
 };
 
 // Builds the content for a track of the given tuning (segments are NewWayDistance long).

@@ -54,6 +54,7 @@ MeshPtr flatSpot() {
 // The materials the scenery of both worlds draws with.
 void addScenery(WorldKit* kit) {
     kit->props = named(Material::make(Vec4(1.f)), "props");
+    kit->obstacles = named(Material::make(Vec4(1.f)), "obstacles");
     kit->glowing = named(Material::make(Vec4(1.f)), "glowing");
     kit->glowing->unlit = true;
     kit->additive =

@@ -12,6 +12,9 @@ namespace dl {
 // and batches well.
 struct WorldKit {
     MaterialPtr props;     // lit, white texture: colour comes from the vertices
+    // Like props, for the obstacles the runner must read at a glance: the run camera lights
+    // it up by the world's obstacleLight, so at night they stand out from the dark road.
+    MaterialPtr obstacles;
     MaterialPtr glowing;   // unlit: lit windows, signs, lamp heads, coin faces
     MaterialPtr additive;  // halos of power-ups and coins
     MaterialPtr shadows;   // soft dark spots on the ground under groups

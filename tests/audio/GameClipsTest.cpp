@@ -85,6 +85,24 @@ TEST(GameClipsTest, MusicLoopAndEffectsTogetherStayBelowFullScale) {
     for (const auto& [name, clip] : c) EXPECT_LE(clip->peak(), 0.5f) << name;
 }
 
+TEST(GameClipsTest, MusicAndLoopsAreWideAndEffectsSitInTheMiddle) {
+    for (const auto& [name, clip] : clips()) {
+        if (!isLoop(name)) {
+            EXPECT_EQ(clip->channels(), 1) << name;
+            continue;
+        }
+        ASSERT_EQ(clip->channels(), 2) << name;
+        double sides = 0.0, middle = 0.0;
+        for (std::size_t f = 0; f < clip->frameCount(); ++f) {
+            const float l = clip->sample(f, 0), r = clip->sample(f, 1);
+            sides += double(l - r) * (l - r);
+            middle += double(l + r) * (l + r);
+        }
+        EXPECT_GT(sides, middle * 0.002) << name << " has some width";
+        EXPECT_LT(sides, middle) << name << " still has a middle";
+    }
+}
+
 TEST(GameClipsTest, SynthesisIsDeterministic) {
     auto again = makeGameClips();
     for (const auto& [name, clip] : clips()) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <SDL_mixer.h>
 
 #include <algorithm>
@@ -43,10 +45,14 @@ TEST(SdlAudioTest, EachVoiceGetsItsOwnChannelWithItsVolume) {
     EXPECT_NE(first, second);
     EXPECT_TRUE(Mix_Playing(first));
     EXPECT_TRUE(Mix_Playing(second));
-    EXPECT_EQ(Mix_Volume(first, -1), MIX_MAX_VOLUME / 2);
+    // Voices sum with headroom; the master stage lifts the mix again.
+    auto level = [](float volume) {
+        return static_cast<int>(std::lround(volume * dl::SdlAudio::kHeadroom * MIX_MAX_VOLUME));
+    };
+    EXPECT_EQ(Mix_Volume(first, -1), level(0.5f));
 
     sdl.setVoiceVolume(2, 0.25f);
-    EXPECT_EQ(Mix_Volume(second, -1), 32);
+    EXPECT_EQ(Mix_Volume(second, -1), level(0.25f));
     sdl.releaseVoice(1);  // forgotten, but its tail is not cut
     EXPECT_EQ(sdl.channelOf(1), -1);
     EXPECT_TRUE(Mix_Playing(first));

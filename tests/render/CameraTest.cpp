@@ -68,7 +68,7 @@ TEST_F(CameraTest, ScreenPointsGoBackToTheWorld) {
     }
 }
 
-TEST_F(CameraTest, BendGrowsWithTheSquareOfTheDistanceAhead) {
+TEST_F(CameraTest, BendGrowsWithTheSquareOfTheDistanceAheadThenStraightOn) {
     WorldBend bend(Vec3(0.f), kForward, {18.f, -12.f, 0.f, 0.f});
     Vec3 at10 = bend.displacement({0.f, 0.f, 10.f});
     Vec3 at20 = bend.displacement({5.f, 0.f, 20.f});
@@ -76,6 +76,20 @@ TEST_F(CameraTest, BendGrowsWithTheSquareOfTheDistanceAhead) {
     EXPECT_LT(at10.y, 0.f);  // negative y bends down
     EXPECT_NEAR(at20.x / at10.x, 4.f, 1e-4f);
     EXPECT_EQ(bend.displacement({0.f, 0.f, -10.f}), Vec3(0.f));  // nothing behind the eye
+    // Sideways the square gives way to straight growth past the reach, without a kink;
+    // up and down it stays the square.
+    const float reach = WorldBend::kSquareReach;
+    auto across = [&](float ahead) { return bend.displacement({0.f, 0.f, ahead}).x; };
+    EXPECT_NEAR(across(3.f * reach) - across(2.f * reach), across(2.f * reach) - across(reach),
+                1e-3f);
+    EXPECT_NEAR(across(reach + 0.01f) - across(reach), across(reach) - across(reach - 0.01f),
+                1e-4f);
+    EXPECT_NEAR(bend.displacement({0.f, 0.f, 3.f * reach}).y / at10.y, 81.f, 1e-2f);
+    // Measured along the ground: a camera looking down bends the world as a level one does.
+    WorldBend tilted(Vec3(0.f), {0.f, -0.5f, 0.866f}, {18.f, -12.f, 0.f, 0.f});
+    EXPECT_NEAR(glm::distance(tilted.displacement({2.f, -3.f, 50.f}),
+                              bend.displacement({2.f, -3.f, 50.f})),
+                0.f, 1e-4f);
     WorldBend straight(Vec3(0.f), kForward, Vec4(0.f));
     EXPECT_TRUE(straight.straight());
     EXPECT_EQ(straight.apply(Vec3(3.f, 1.f, 50.f)), Vec3(3.f, 1.f, 50.f));

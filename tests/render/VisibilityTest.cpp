@@ -124,9 +124,9 @@ TEST_F(VisibilityTest, SecondRendererKeepsTheObjectSeen) {
 }
 
 TEST_F(VisibilityTest, BentWorldBringsFarSideObjectsIntoView) {
-    // 60 units ahead and 30 to the right: outside a straight 60° portrait view, but a
+    // 60 units ahead and 27 to the right: outside a straight 60° portrait view, but a
     // left bend pulls it towards the middle of the picture.
-    Watcher& w = boxAt({30.f, 0.f, 60.f});
+    Watcher& w = boxAt({27.f, 0.f, 60.f});
     engine.runFrames(1);
     EXPECT_EQ(w.shown, 0);
     ShaderGlobals::setGlobalVector("_Offset", {-18.f, 0.f, 0.f, 0.f});

@@ -149,6 +149,33 @@ class GlEsFrameTest : public WindowFrameTest {
     bool gles() const override { return true; }
 };
 
+TEST_F(WindowFrameTest, MultisamplingIsAskedForAndAnImpossibleAskFallsBack) {
+    EXPECT_TRUE(app->window().multisamples() == 0 || app->window().multisamples() >= 2);
+    SdlAppOptions o = test::hiddenWindow(kWidth, kHeight);
+    o.multisamples = 64;  // more than any device gives: fewer, or none, without an error
+    SdlApp greedy(o);
+    ASSERT_TRUE(greedy.open());
+    EXPECT_LT(greedy.window().multisamples(), 64);
+    o.multisamples = 0;
+    SdlApp plain(o);
+    ASSERT_TRUE(plain.open());
+    EXPECT_EQ(plain.window().multisamples(), 0);
+}
+
+TEST_F(WindowFrameTest, AShapeDrawnOnTopShowsThroughWhatStandsInFront) {
+    box({0.f, 1.f, 5.f}, {1.f, 0.f, 0.f, 1.f});
+    auto sign = Material::make({0.f, 1.f, 0.f, 1.f});
+    sign->unlit = true;
+    sign->blend = BlendMode::Transparent;
+    sign->onTop = true;
+    box({0.f, 1.f, 9.f}, {}, sign);  // behind the red box
+    drawOneFrame();
+    Vec2 middle = whereCameraPuts({0.f, 1.f, 9.f});
+    Rgb c = at(int(middle.x), int(middle.y));
+    EXPECT_GT(c.g, 200);
+    EXPECT_LT(c.r, 40);
+}
+
 TEST_F(GlEsFrameTest, SamePictureFromAnEs3Context) {
     expectKnownObjectsInPlace();
 }

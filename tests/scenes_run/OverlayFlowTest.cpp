@@ -3,7 +3,12 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
+#include "engine/input/InputEvent.h"
+#include "engine/input/InputSubsystem.h"
 #include "engine/input/Key.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/RectLayout.h"
+#include "engine/ui/Selectable.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/UiSubsystem.h"
 #include "persistence/PrefsKeys.h"
@@ -18,6 +23,17 @@ namespace {
 class OverlayFlow : public RunSceneFixture {
   protected:
     bool shown(const dl::ObjectRef& panel) const { return panel && panel->activeInHierarchy(); }
+    // A finger down and up on a screen point.
+    void tap(dl::Vec2 at) {
+        using T = dl::InputEventType;
+        runtime_->input().push(dl::InputEvent::pointer(T::PointerDown, at));
+        runFrames(1);
+        runtime_->input().push(dl::InputEvent::pointer(T::PointerUp, at));
+        runFrames(1);
+    }
+    static dl::Vec2 middleOf(const dl::SceneObject& o) {
+        return o.getComponent<dl::RectLayout>()->screenRect().center();
+    }
 };
 
 constexpr double kOffer = dl::RunOverlayAnimator::kContinueSeconds;
@@ -44,6 +60,51 @@ TEST_F(OverlayFlow, AnUnansweredContinueOfferEndsTheRunAfterItsTime) {
     EXPECT_FALSE(shown(hud().GameEndMenuParent));
     runSeconds(1.0);
     EXPECT_TRUE(shown(hud().GameEndMenuParent));
+}
+
+// Half a second into a continue offer after half a second of running.
+class ContinueOffer : public OverlayFlow {
+  protected:
+    void SetUp() override {
+        open("gamePlay");
+        tapStart();
+        runSeconds(0.5);
+        hud().ContinueScreen();
+        runSeconds(0.5);
+    }
+};
+
+TEST_F(ContinueOffer, ATapBesideItDeclinesItAtOnce) {
+    tap({40.f, 40.f});  // the dim backdrop, low on the left
+    runFrames(2);
+    EXPECT_TRUE(shown(hud().GameEndMenuParent));
+    EXPECT_FALSE(shown(hud().continueScreen));
+}
+
+TEST_F(ContinueOffer, ATapOnItsCardBesideItsButtonDoesNothing) {
+    dl::Transform* box = hud().continueScreen->transform().find("Box");
+    ASSERT_NE(box, nullptr);
+    const dl::Rect card = box->object().getComponent<dl::RectLayout>()->screenRect();
+    tap({card.min.x + 20.f, card.max.y - 20.f});  // the card's top left corner
+    runFrames(2);
+    EXPECT_TRUE(shown(hud().continueScreen));
+    EXPECT_FALSE(shown(hud().GameEndMenuParent));
+}
+
+TEST_F(OverlayFlow, TheEndScreensButtonsTakeATapAsSoonAsTheyAreDrawn) {
+    open("gamePlay");
+    tapStart();
+    runSeconds(0.5);
+    hud().ContinueScreen();
+    hud().GameEnd();
+    dl::Selectable* again = nullptr;
+    for (int i = 0; i < 300 && !again; ++i) {
+        runFrames(1);
+        again = dl::UiSubsystem::findActiveControl("Restart");
+    }
+    ASSERT_NE(again, nullptr);
+    tap(middleOf(again->object()));
+    EXPECT_TRUE(shown(hud().loadingParent)) << "RUN AGAIN took the first tap";
 }
 
 TEST_F(OverlayFlow, ASecondOfferGetsItsFullTime) {

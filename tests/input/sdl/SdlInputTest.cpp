@@ -9,6 +9,7 @@
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/UiElement.h"
 #include "engine/ui/UiSubsystem.h"
+#include "platform/sdl/GameFrame.h"
 #include "platform/sdl/SdlInput.h"
 
 using dl::Input;
@@ -171,4 +172,21 @@ TEST_F(SdlInputTest, AButtonClickedWithSdlMouseEventsCallsItsHandler) {
     frame();
     EXPECT_EQ(clicked, (std::vector<std::string>{"Pause"}));
     engine.removeSubsystem(ui);
+}
+
+TEST(GameFrameTest, APortraitGameKeepsItsShapeInAnyWindow) {
+    using dl::GameFrame;
+    const GameFrame phone = GameFrame::inside(720, 1280);
+    EXPECT_TRUE(phone.fillsWindow(720, 1280));
+    EXPECT_TRUE(GameFrame::inside(1080, 2340).fillsWindow(1080, 2340)) << "a tall phone is used whole";
+    const GameFrame landscape = GameFrame::inside(1280, 720);  // bars left and right
+    EXPECT_EQ(landscape.height, 720);
+    EXPECT_EQ(landscape.width, 405);
+    EXPECT_EQ(landscape.x, (1280 - 405) / 2);
+    EXPECT_EQ(landscape.y, 0);
+    const GameFrame sliver = GameFrame::inside(300, 1200);  // bars above and below
+    EXPECT_EQ(sliver.width, 300);
+    EXPECT_EQ(sliver.height, 700);
+    EXPECT_EQ(sliver.y, 250);
+    EXPECT_EQ(GameFrame::inside(0, 0).width, 0);
 }

@@ -1,27 +1,11 @@
-#include <gtest/gtest.h>
+#include "tests/scenes_run/window/RunPictureFixture.h"
 
-#include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "app/GameRuntime.h"
-#include "engine/core/Log.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputSubsystem.h"
-#include "engine/render/RenderSubsystem.h"
-#include "engine/render/ShaderGlobals.h"
-#include "engine/store/Prefs.h"
 #include "engine/ui/UiSubsystem.h"
 #include "menus/Playerselection_QLmtone.h"
-#include "persistence/PrefsKeys.h"
-#include "platform/sdl/PngWriter.h"
-#include "platform/sdl/SdlApp.h"
 #include "player/PlayerController_QLMTone.h"
 #include "player/PlayerEnemyController.h"
-#include "tests/support/WindowTest.h"
 #include "track/GameControllerQLMTONE.h"
 
 DL_IGNORE_GL_DRIVER_LEAKS()
@@ -29,62 +13,7 @@ DL_IGNORE_GL_DRIVER_LEAKS()
 namespace {
 
 using namespace dl;
-
-// The run scene drawn by the window's renderer: the runner from behind on the track, with
-// the overlay on top. Set DL_PICTURE_DIR to keep the pictures.
-class RunPictureTest : public ::testing::Test {
-  protected:
-    static constexpr int kWidth = 270, kHeight = 480;
-
-    void SetUp() override {
-        if (!test::hasDisplay()) GTEST_SKIP() << "no display (run under xvfb-run)";
-        Log::setEcho(false);
-        ShaderGlobals::clear();
-        SdlAppOptions o = test::hiddenWindow(kWidth, kHeight);
-        app = std::make_unique<SdlApp>(o);
-        ASSERT_TRUE(app->open());
-        prefs = std::filesystem::temp_directory_path() / "dashline-run-pictures.db";
-        std::filesystem::remove(prefs);
-    }
-    void TearDown() override {
-        if (runtime) runtime->engine().removeSubsystem(app->render());
-        runtime.reset();
-        app.reset();
-        ShaderGlobals::clear();
-        std::filesystem::remove(prefs);
-    }
-
-    void open(const std::string& scene, int tutorialRuns = 2) {
-        RunOptions o;
-        o.headless = true;
-        o.scene = scene;
-        o.prefsFile = prefs.string();
-        o.seed = 5;
-        o.width = kWidth;
-        o.height = kHeight;
-        runtime = std::make_unique<GameRuntime>(o, nullptr, false);  // the window draws
-        runtime->engine().addSubsystem(app->render());
-        Prefs::setInt(PrefsKeys::kTutorials, tutorialRuns);
-        ASSERT_TRUE(runtime->startFirstScene());
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) app->step(runtime->engine(), 1.f / 60.f);
-    }
-    void shoot(const std::string& name) {
-        int w = 0, h = 0;
-        std::vector<std::uint8_t> rgba = app->device().readPixels(w, h);
-        ASSERT_GT(w, 0);
-        if (const char* dir = std::getenv("DL_PICTURE_DIR"))
-            PngWriter::write(std::string(dir) + "/" + name + ".png", w, h, rgba);
-        std::uint64_t sum = 0;
-        for (std::size_t i = 0; i < rgba.size(); i += 4) sum += rgba[i] + rgba[i + 1] + rgba[i + 2];
-        EXPECT_GT(sum, 0u) << name << " is black";
-    }
-
-    std::unique_ptr<SdlApp> app;
-    std::unique_ptr<GameRuntime> runtime;
-    std::filesystem::path prefs;
-};
+using test::RunPictureTest;
 
 TEST_F(RunPictureTest, TheRunFromStartDialogToCrash) {
     open("gamePlay");
