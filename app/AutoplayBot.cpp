@@ -131,6 +131,8 @@ void AutoplayBot::followRun(const PlayerController_QLMTone& player, double now) 
 }
 
 void AutoplayBot::handleScreens(InputSubsystem& input, double now) {
+    // A full-screen ad covers the game: close it first, as a player does.
+    if (UiSubsystem::findActiveControl("CloseAd")) return click(input, "CloseAd", now);
     IngameUiControlQLMTOne* hud = IngameUiControlQLMTOne::Static.get();
     if (!hud) return;
     if (!shown(hud->continueScreen)) payAt_ = -1.0;

@@ -18,7 +18,8 @@ namespace dl {
 // Plays the run through the same keys and buttons a player uses: it leaves the start dialog,
 // follows the tutorial's prompts, reads the track ahead of the runner (see TrackScanner) and
 // changes lane, jumps or rolls in time; after a crash it continues when the saved coins pay
-// for it and otherwise lets the offer run out, then restarts from the end screen.
+// for it and otherwise lets the offer run out, then restarts from the end screen. It closes
+// any full-screen ad that comes up.
 class AutoplayBot final : public InputSource {
   public:
     // When in each continue offer the bot pays: at once, or at a moment drawn from the engine's

@@ -79,6 +79,17 @@ std::string readFlag(const std::vector<std::string>& args, std::size_t& i, RunOp
         const std::string* v = value();
         if (!v || v->empty()) return needs("a file");
         o.logFile = *v;
+    } else if (flag == "--ads-fail-rate") {
+        const std::string* v = value();
+        double rate = 0;
+        if (!v || !parseDouble(*v, rate) || rate < 0 || rate > 1) return needs("a rate from 0 to 1");
+        o.adsFailRate = rate;
+    } else if (flag == "--ads-delay") {
+        const std::string* v = value();
+        double delay = 0;
+        if (!v || !parseDouble(*v, delay) || delay < 0 || delay > 3600)
+            return needs("a number of seconds from 0 to 3600");
+        o.adsDelay = delay;
     } else if (flag == "--screenshot") {
         const std::string* v = value();
         if (!v || v->empty()) return needs("a file name");
@@ -121,7 +132,8 @@ std::string usageText() {
     return "usage:\n"
            "  dashline [--headless] [--scene NAME] [--seconds S] [--seed N] [--prefs FILE]\n"
            "           [--size WxH] [--input SCRIPT] [--log FILE] [--report] [--autoplay]\n"
-           "           [--autoplay-pay at-once|random] [--android]\n"
+           "           [--autoplay-pay at-once|random] [--android [--ads-fail-rate P]\n"
+           "           [--ads-delay S]]\n"
            "           [--screenshot FILE --at SECONDS]\n"
            "  dashline prefs dump|get KEY|set KEY int|float VALUE|clear [--prefs FILE]\n";
 }

@@ -20,6 +20,9 @@ struct RunOptions {
     bool autoplay = false;
     bool autoplayPaysAtRandom = false;  // each continue at a random moment of its offer
     bool actAsAndroid = false;
+    // The simulated ad networks (with --android); unset: the store's setting, else the default.
+    std::optional<double> adsFailRate;  // 0 to 1
+    std::optional<double> adsDelay;     // seconds
     std::string screenshotFile;
     double screenshotAt = -1.0;
 };

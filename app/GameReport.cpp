@@ -2,6 +2,7 @@
 
 #include "app/AutoplayBot.h"
 #include "app/RunReport.h"
+#include "ads/AdsReportSection.h"
 #include "engine/core/SceneObject.h"
 #include "menus/MenuReportSection.h"
 #include "player/PlayerController_QLMTone.h"
@@ -67,6 +68,9 @@ void installGameReport() {
     });
     RunReport::addContributor([](std::vector<std::string>& members) {
         for (auto& m : menuReportMembers()) members.push_back(std::move(m));
+    });
+    RunReport::addContributor([](std::vector<std::string>& members) {
+        members.push_back(adsReportMember());
     });
 }
 

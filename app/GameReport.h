@@ -2,8 +2,8 @@
 
 namespace dl {
 
-// Adds the game's sections (the runner, the run, the menus and missions) to the `--report`
-// JSON.
+// Adds the game's sections (the runner, the run, the menus and missions, and the ads) to the
+// `--report` JSON.
 void installGameReport();
 
 class AutoplayBot;

@@ -3,6 +3,8 @@
 #include "app/AutoplayBot.h"
 #include "app/GameReport.h"
 #include "app/RunReport.h"
+#include "ads/AdIdentifiers.h"
+#include "engine/ads/SimulatedAdNetworks.h"
 #include "engine/animation/AnimationSubsystem.h"
 #include "engine/audio/AudioSubsystem.h"
 #include "engine/core/Log.h"
@@ -27,6 +29,7 @@ GameRuntime::GameRuntime(const RunOptions& options, std::unique_ptr<AudioDevice>
     if (options_.seed) Random::setSeed(*options_.seed);
     Platform::setActsAsAndroid(options_.actAsAndroid);
     addServices(std::move(audioDevice), ownRender);
+    if (options_.actAsAndroid) addAdNetworks();
     if (options_.autoplay) {
         bot_ = std::make_unique<AutoplayBot>(options_.autoplayPaysAtRandom
                                                  ? AutoplayBot::Payment::AtRandomMoment
@@ -61,6 +64,20 @@ void GameRuntime::addServices(std::unique_ptr<AudioDevice> audioDevice, bool own
     }
     std::string path = options_.prefsFile.empty() ? defaultStorePath() : options_.prefsFile;
     engine_.addSubsystem(std::make_unique<StoreSubsystem>(SqliteStore::open(path)));
+}
+
+// Acting as Android, the ads come from the simulated networks (an Android build links the phone
+// SDKs' adapters instead); elsewhere the null networks answer and nothing of the ads shows.
+// The testers' settings in the store come first, the command line's over them. Added after the
+// store, so that the settings can be read, and after the UI, which it must follow each frame.
+void GameRuntime::addAdNetworks() {
+    SimulatedAdSettings settings = simulatedAdAccounts();
+    settings.readStore();
+    if (options_.adsFailRate) settings.setFailRate(*options_.adsFailRate);
+    if (options_.adsDelay) settings.setDelay(*options_.adsDelay);
+    auto ads = std::make_unique<SimulatedAdNetworks>(std::move(settings));
+    ads_ = ads.get();
+    engine_.addSubsystem(std::move(ads));
 }
 
 bool GameRuntime::loadInputScript(std::string& error) {

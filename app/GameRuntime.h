@@ -13,6 +13,7 @@ class AutoplayBot;
 class InputScript;
 class InputSubsystem;
 class RenderSubsystem;
+class SimulatedAdNetworks;
 
 // The engine with every service the game uses, set up the same way for a window and for a
 // headless run; only the back ends handed in differ (a GL device, SDL audio, SDL input).
@@ -38,10 +39,13 @@ class GameRuntime {
     RenderSubsystem* render() { return render_; }
     // Null unless --autoplay was given.
     AutoplayBot* autoplay() { return bot_.get(); }
+    // The networks the ads come from when the game acts as Android; null otherwise.
+    SimulatedAdNetworks* ads() { return ads_; }
     const RunOptions& options() const { return options_; }
 
   private:
     void addServices(std::unique_ptr<AudioDevice> audioDevice, bool ownRender);
+    void addAdNetworks();
 
     RunOptions options_;
     std::unique_ptr<InputScript> script_;
@@ -49,6 +53,7 @@ class GameRuntime {
     Engine engine_;
     InputSubsystem* input_ = nullptr;
     RenderSubsystem* render_ = nullptr;
+    SimulatedAdNetworks* ads_ = nullptr;
 };
 
 }  // namespace dl

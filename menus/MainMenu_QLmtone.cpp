@@ -1,18 +1,20 @@
 #include "menus/MainMenu_QLmtone.h"
 
+#include "ads/AdCalls.h"
+#include "ads/AdsManagerN.h"
+#include "ads/FBADsManagertwo.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 #include "menus/MainMenuScreens_QLMTone.h"
 #include "menus/MenuActions.h"
-#include "run_ui/AdRequests.h"
 #include "run_ui/MissionSSSS.h"
 
 using Screen = MainMenuScreens_QLMTone::MenuScreens;
 
 void MainMenu_QLmtone::onStart() {
     dl::Time::setTimeScale(1.f);
-    AdRequests::send(AdRequests::LoadBanner);
+    AdCalls::primary(&FBADsManagertwo::LoadBanner);
 }
 
 void MainMenu_QLmtone::openScreen(const dl::ObjectRef& panel) {
@@ -22,13 +24,13 @@ void MainMenu_QLmtone::openScreen(const dl::ObjectRef& panel) {
 
 void MainMenu_QLmtone::OnButtunClick(const std::string& ButtonName) {
     if (ButtonName == "Play") {
-        AdRequests::send(AdRequests::ShowInterstitial);
+        AdCalls::primary(&FBADsManagertwo::ShowInterstitial);
     } else if (ButtonName == "Credits") {
         playMenuClick();
         openScreen(CreditsMenuParent);
         MainMenuScreens_QLMTone::currentScreen = Screen::CredtsMenu;
     } else if (ButtonName == "Exit") {
-        AdRequests::send(AdRequests::showZentri);
+        AdCalls::secondary(&AdsManagerN::showZentri);
         playMenuClick();
         openScreen(exitParent);
         showPanel(totalCoinsParent, false);
@@ -54,20 +56,20 @@ void MainMenu_QLmtone::OnButtunClick(const std::string& ButtonName) {
 }
 
 void MainMenu_QLmtone::GameModeS() {
-    AdRequests::send(AdRequests::ShowInterstitial2);
+    AdCalls::primary(&FBADsManagertwo::ShowInterstitial2);
     playMenuClick();
     openScreen(PlayerSelectionmenuParent);
     MainMenuScreens_QLMTone::currentScreen = Screen::playerSelectionMenu;
 }
 
 void MainMenu_QLmtone::MissionS1() {
-    AdRequests::send(AdRequests::showZentriInterstitial2);
+    AdCalls::secondary(&AdsManagerN::showZentriInterstitial2);
     playMenuClick();
     MissionSSSS::Train = 1;
 }
 
 void MainMenu_QLmtone::MissionS2() {
-    AdRequests::send(AdRequests::showZentriInterstitial2);
+    AdCalls::secondary(&AdsManagerN::showZentriInterstitial2);
     playMenuClick();
     MissionSSSS::Train = 0;
 }

@@ -1,15 +1,17 @@
 #include "menus/Playerselection_QLmtone.h"
 
+#include "ads/AdCalls.h"
+#include "ads/AdsManagerN.h"
+#include "ads/FBADsManagertwo.h"
 #include "engine/core/SceneObject.h"
 #include "menus/MainMenuScreens_QLMTone.h"
 #include "menus/MenuActions.h"
-#include "run_ui/AdRequests.h"
 
 void Playerselection_QLmtone::OnButtonClick(const std::string& ButtonName) {
     if (ButtonName == "Select") {
-        AdRequests::send(AdRequests::HideBanner);
-        AdRequests::send(AdRequests::LoadBanner2);
-        AdRequests::send(AdRequests::showZentriInterstitial);
+        AdCalls::primary(&FBADsManagertwo::HideBanner);
+        AdCalls::primary(&FBADsManagertwo::LoadBanner2);
+        AdCalls::secondary(&AdsManagerN::showZentriInterstitial);
         playMenuClick();
         showPanel(PlayerSelectionMenu, false);
         showPanel(loadingParent, true);  // the loading screen starts the run

@@ -2,13 +2,15 @@
 
 #include <string>
 
+#include "ads/AdCalls.h"
+#include "ads/AdsManagerN.h"
+#include "ads/FBADsManagertwo.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Platform.h"
 #include "engine/store/Prefs.h"
 #include "persistence/PrefsKeys.h"
-#include "run_ui/AdRequests.h"
 #include "run_ui/IngameUiControlQLMTOne.h"
 #include "run_ui/SoundController.h"
 
@@ -106,8 +108,8 @@ void GameEnd::showButtons() {
 }
 
 void GameEnd::showadd() {
-    AdRequests::send(AdRequests::LoadBanner2);
-    AdRequests::send(AdRequests::HideZentriBanner);
+    AdCalls::primary(&FBADsManagertwo::LoadBanner2);
+    AdCalls::secondary(&AdsManagerN::HideZentriBanner);
     if (dl::Platform::isAndroid()) Show_video();
     dl::Log::line("SBB DF");
     if (showAds) showAds.raise(nullptr, dl::EventArgs{});
@@ -115,10 +117,10 @@ void GameEnd::showadd() {
 
 void GameEnd::Show_video() {
     if (!IsFbshoww) {
-        AdRequests::send(AdRequests::ShowInterstitial);
+        AdCalls::primary(&FBADsManagertwo::ShowInterstitial);
         IsFbshoww = true;
     } else {
-        AdRequests::send(AdRequests::showZentri);
+        AdCalls::secondary(&AdsManagerN::showZentri);
         IsFbshoww = false;
     }
 }

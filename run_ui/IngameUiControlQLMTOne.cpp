@@ -4,6 +4,9 @@
 #include <charconv>
 #include <string_view>
 
+#include "ads/AdCalls.h"
+#include "ads/AdsManagerN.h"
+#include "ads/FBADsManagertwo.h"
 #include "engine/animation/StateNameHash.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
@@ -17,7 +20,6 @@
 #include "persistence/PrefsKeys.h"
 #include "player/PlayerController_QLMTone.h"
 #include "player/curverSetter.h"
-#include "run_ui/AdRequests.h"
 #include "run_ui/ProgressBarQLMTone.h"
 #include "run_ui/RunController.h"
 #include "run_ui/SoundController.h"
@@ -268,8 +270,8 @@ void IngameUiControlQLMTOne::payForContinue() {
 }
 
 void IngameUiControlQLMTOne::pauseRun() {
-    AdRequests::send(AdRequests::LoadBanner2);
-    AdRequests::send(AdRequests::HideZentriBanner);
+    AdCalls::primary(&FBADsManagertwo::LoadBanner2);
+    AdCalls::secondary(&AdsManagerN::HideZentriBanner);
     if (dl::Platform::isAndroid()) Show_video();
     dl::Log::line("SBB DP");
     showPauseMenu();
@@ -293,8 +295,8 @@ void IngameUiControlQLMTOne::showPauseMenu() {
 }
 
 void IngameUiControlQLMTOne::resumeRun() {
-    AdRequests::send(AdRequests::HideBanner2);
-    AdRequests::send(AdRequests::showZentriBanner);
+    AdCalls::primary(&FBADsManagertwo::HideBanner2);
+    AdCalls::secondary(&AdsManagerN::showZentriBanner);
     dl::Log::line("BBB BResume");
     dl::Time::setTimeScale(1.f);
     show(ResumeMenuParent, false);
@@ -306,8 +308,8 @@ void IngameUiControlQLMTOne::resumeRun() {
 }
 
 void IngameUiControlQLMTOne::goHome() {
-    AdRequests::send(AdRequests::HideBanner2);
-    AdRequests::send(AdRequests::LoadBanner);
+    AdCalls::primary(&FBADsManagertwo::HideBanner2);
+    AdCalls::primary(&FBADsManagertwo::LoadBanner);
     dl::Log::line("BBB BM");
     // The menu scene sets the time scale back to 1 itself.
     dl::SceneManager::loadSceneInBackground("MainMenu");
@@ -332,10 +334,10 @@ void IngameUiControlQLMTOne::shareBestScore() {
 
 void IngameUiControlQLMTOne::Show_video() {
     if (IsFbshowwp) {
-        AdRequests::send(AdRequests::showZentriInterstitial);
+        AdCalls::secondary(&AdsManagerN::showZentriInterstitial);
         IsFbshowwp = false;
     } else {
-        AdRequests::send(AdRequests::ShowInterstitial);
+        AdCalls::primary(&FBADsManagertwo::ShowInterstitial);
         IsFbshowwp = true;
     }
 }
@@ -346,7 +348,7 @@ void IngameUiControlQLMTOne::set_timeS0() {
 
 void IngameUiControlQLMTOne::set_timeS1() {
     dl::Time::setTimeScale(1.f);
-    AdRequests::send(AdRequests::HideBanner2);
-    AdRequests::send(AdRequests::showZentriBanner);
+    AdCalls::primary(&FBADsManagertwo::HideBanner2);
+    AdCalls::secondary(&AdsManagerN::showZentriBanner);
     dl::Log::line("HBB GP");
 }

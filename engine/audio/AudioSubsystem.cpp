@@ -41,7 +41,17 @@ void AudioSubsystem::frameStep(float /*dt*/, float /*unscaledDt*/) {
 }
 
 void AudioSubsystem::applicationPause(bool paused) {
-    device_->setPaused(paused);
+    inBackground_ = paused;
+    updatePause();
+}
+
+void AudioSubsystem::setCovered(bool covered) {
+    covered_ = covered;
+    updatePause();
+}
+
+void AudioSubsystem::updatePause() {
+    device_->setPaused(inBackground_ || covered_);
 }
 
 void AudioSubsystem::setMuted(bool muted) {

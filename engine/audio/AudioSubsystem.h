@@ -29,15 +29,22 @@ class AudioSubsystem final : public Subsystem {
     // state are left alone.
     void setMuted(bool muted);
     bool muted() const { return muted_; }
+    // Something covers the whole game (a full-screen ad): the device pauses as it does in the
+    // background. The two reasons are kept apart, so that one ending does not resume the other.
+    void setCovered(bool covered);
 
     void frameStep(float dt, float unscaledDt) override;
     void applicationPause(bool paused) override;
     void shutdown() override;
 
   private:
+    void updatePause();
+
     std::unique_ptr<AudioDevice> device_;
     AudioSubsystem* previous_ = nullptr;
     bool muted_ = false;
+    bool inBackground_ = false;
+    bool covered_ = false;
 };
 
 }  // namespace dl

@@ -18,6 +18,15 @@ std::uint64_t splitmix(std::uint64_t& x) {
     return z ^ (z >> 31);
 }
 
+std::uint64_t xorshift128plus(std::uint64_t& s0, std::uint64_t& s1) {
+    std::uint64_t a = s0;
+    const std::uint64_t b = s1;
+    s0 = b;
+    a ^= a << 23;
+    s1 = a ^ b ^ (a >> 17) ^ (b >> 26);
+    return s1 + b;
+}
+
 void reseed(State& s, std::uint32_t seed) {
     s.seed = seed;
     std::uint64_t x = seed;
@@ -45,14 +54,18 @@ std::uint32_t Random::seed() {
 }
 
 std::uint64_t Random::next() {
-    // xorshift128+
     State& s = state();
-    std::uint64_t a = s.s0;
-    const std::uint64_t b = s.s1;
-    s.s0 = b;
-    a ^= a << 23;
-    s.s1 = a ^ b ^ (a >> 17) ^ (b >> 26);
-    return s.s1 + b;
+    return xorshift128plus(s.s0, s.s1);
+}
+
+RandomStream::RandomStream(std::uint64_t salt) {
+    std::uint64_t x = (static_cast<std::uint64_t>(Random::seed()) << 32) ^ salt;
+    s0_ = splitmix(x);
+    s1_ = splitmix(x);
+}
+
+float RandomStream::value01() {
+    return static_cast<float>(xorshift128plus(s0_, s1_) >> 40) / static_cast<float>(1u << 24);
 }
 
 int Random::range(int a, int b) {

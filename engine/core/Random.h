@@ -20,4 +20,16 @@ class Random {
     static std::uint64_t next();
 };
 
+// A sequence of its own, derived from the engine's seed and a salt, for a service whose draws
+// must leave the game's sequence alone (the simulated ad networks): the same seed replays both,
+// and a run draws the same obstacles whether or not the service draws at all.
+class RandomStream {
+  public:
+    explicit RandomStream(std::uint64_t salt);
+    float value01();  // [0, 1), so a chance of 1 always comes up and 0 never does
+
+  private:
+    std::uint64_t s0_ = 0, s1_ = 0;
+};
+
 }  // namespace dl

@@ -32,7 +32,22 @@ float Time::timeScale() {
     return clock().timeScale;
 }
 void Time::setTimeScale(float scale) {
-    clock().timeScale = scale < 0.f ? 0.f : scale;
+    Clock& c = clock();
+    (c.held ? c.heldTimeScale : c.timeScale) = scale < 0.f ? 0.f : scale;
+}
+void Time::hold(bool on) {
+    Clock& c = clock();
+    if (on == c.held) return;
+    if (on) {
+        c.heldTimeScale = c.timeScale;
+        c.timeScale = 0.f;
+    } else {
+        c.timeScale = c.heldTimeScale;
+    }
+    c.held = on;
+}
+bool Time::held() {
+    return clock().held;
 }
 float Time::timeSinceLevelLoad() {
     const Clock& c = clock();

@@ -13,7 +13,13 @@ class Time {
     static double timePrecise();
     static float unscaledTime();
     static float timeScale();
+    // While time is held the scale is stored but not applied (see hold).
     static void setTimeScale(float scale);
+    // Something covers the whole game (a full-screen ad): game time stands still and the scale
+    // reads 0 until released. A scale the game sets meanwhile is kept and applies on release,
+    // so the game gets back exactly the scale it last asked for (a paused run stays paused).
+    static void hold(bool on);
+    static bool held();
     static float timeSinceLevelLoad();  // scaled seconds since the current scene was loaded
     static long long frameCount();
     static bool inPhysicsStep();
@@ -31,7 +37,9 @@ struct Clock {
     double fixedAccumulator = 0.0;
     float deltaTime = 0.f;
     float unscaledDeltaTime = 0.f;
-    float timeScale = 1.f;
+    float timeScale = 1.f;       // the scale in force: 0 while held
+    float heldTimeScale = 1.f;   // the scale to restore when a hold ends
+    bool held = false;
     long long frameCount = 0;
     bool inPhysicsStep = false;
 };

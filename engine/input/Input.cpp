@@ -5,10 +5,18 @@
 namespace dl {
 namespace {
 
-const InputState& state() {
-    static const InputState kNothing;
+const InputState kNothing;
+
+// The devices as they are (screen, accelerometer).
+const InputState& devices() {
     InputSubsystem* input = InputSubsystem::current();
     return input ? input->state() : kNothing;
+}
+
+// What the player presses, as far as the game can see it.
+const InputState& state() {
+    InputSubsystem* input = InputSubsystem::current();
+    return input && !input->gameCovered() ? input->state() : kNothing;
 }
 
 }  // namespace
@@ -45,13 +53,18 @@ Touch Input::touch(int index) {
 }
 
 Vec3 Input::acceleration() {
-    return state().acceleration();
+    return devices().acceleration();
 }
 int Input::screenWidth() {
-    return state().screenWidth();
+    return devices().screenWidth();
 }
 int Input::screenHeight() {
-    return state().screenHeight();
+    return devices().screenHeight();
+}
+
+ScreenOrientation Input::screenOrientation() {
+    return screenHeight() >= screenWidth() ? ScreenOrientation::Portrait
+                                           : ScreenOrientation::LandscapeLeft;
 }
 
 }  // namespace dl

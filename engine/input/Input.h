@@ -6,9 +6,14 @@
 
 namespace dl {
 
+// The engine's orientation values (0 until a screen has been seen).
+enum class ScreenOrientation { Unknown = 0, Portrait = 1, LandscapeLeft = 3 };
+
 // What the game reads about the player's devices during a frame. Reads the current input
 // subsystem; without one, nothing is pressed and the screen has the default portrait size.
 // Positions are pixels with the origin at the bottom left of the screen, y up.
+// While something covers the whole game (see InputSubsystem::setGameCovered) keys, pointers and
+// touches read as untouched; the screen and the accelerometer still read as they are.
 class Input {
   public:
     static bool keyDown(Key k);  // went down this frame
@@ -27,6 +32,8 @@ class Input {
     static Vec3 acceleration();  // in g; zero on devices without an accelerometer
     static int screenWidth();
     static int screenHeight();
+    // Portrait when the screen is at least as tall as it is wide.
+    static ScreenOrientation screenOrientation();
 };
 
 }  // namespace dl

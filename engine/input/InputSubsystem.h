@@ -39,6 +39,12 @@ class InputSubsystem final : public Subsystem {
     const InputState& state() const { return state_; }
     std::size_t queuedCount() const { return queue_.size(); }
 
+    // Something covers the whole game (a full-screen ad): the game's reads through Input see no
+    // keys, pointers or touches, as a phone hands them to the covering screen instead. The UI
+    // still routes pointers from state(), so the cover's own buttons work.
+    void setGameCovered(bool covered) { gameCovered_ = covered; }
+    bool gameCovered() const { return gameCovered_; }
+
     void beginFrame(float unscaledDt) override;
 
   private:
@@ -47,6 +53,7 @@ class InputSubsystem final : public Subsystem {
     std::vector<InputSource*> sources_;
     std::function<void(const InputEvent&)> recorder_;
     InputSubsystem* previous_ = nullptr;
+    bool gameCovered_ = false;
 };
 
 }  // namespace dl

@@ -14,6 +14,17 @@ SceneObject& createUiObject(std::string name, SceneObject* parent) {
     return object;
 }
 
+SceneObject& createUiObject(std::string name, SceneObject& parent, Vec2 anchor, Vec2 position,
+                            Vec2 size, Vec2 pivot) {
+    SceneObject& object = createUiObject(std::move(name), &parent);
+    auto* layout = object.getComponent<RectLayout>();
+    layout->setAnchor(anchor);
+    layout->setPivot(pivot);
+    layout->setSize(size);
+    layout->setAnchoredPosition(position);
+    return object;
+}
+
 SceneObject& createCanvasObject(std::string name) {
     SceneObject& object = SceneObject::create(std::move(name));
     object.addComponent<Canvas>();

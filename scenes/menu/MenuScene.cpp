@@ -15,6 +15,8 @@
 #include "menus/takeScreenShot.h"
 #include "persistence/TotalCoins_QLMTone.h"
 #include "run_ui/Missions.h"
+#include "scenes/ads/AdManagerObjects.h"
+#include "scenes/menu/AdTestPanel.h"
 #include "scenes/menu/MenuBackdrop.h"
 #include "scenes/menu/MenuPanels.h"
 #include "scenes/run/LoadingScreen.h"
@@ -24,7 +26,7 @@ namespace dl {
 namespace {
 
 // The panels in drawing order: later ones draw over earlier ones, the coin counter over the
-// screens and the loading screen over everything.
+// screens and the loading screen over everything but the hidden ad test panel.
 MenuPanels buildPanels(SceneObject& ui, Missions& missions, MainMenuScreens_QLMTone& screens) {
     MenuPanels panels;
     buildMainMenuPanel(ui, panels);
@@ -37,6 +39,7 @@ MenuPanels buildPanels(SceneObject& ui, Missions& missions, MainMenuScreens_QLMT
     buildCoinCounter(ui, panels);
     buildExitPanel(ui, panels);
     panels.loading = &buildLoadingScreen(ui);
+    buildAdTestPanel(ui, *panels.coinCounter);  // over everything once a tester opens it
     return panels;
 }
 
@@ -107,6 +110,8 @@ void wireScreens(const MenuPanels& p, MainMenuScreens_QLMTone& screens, TotalCoi
 }  // namespace
 
 void buildMenuScene() {
+    // Kept from the splash; made here when the game opens on the menu.
+    ensureAdManagers();
     buildMenuBackdrop();
     buildRunSound();
     // The menu's own behaviours sit on an object that is always there, so the back key, the

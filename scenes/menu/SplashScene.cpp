@@ -6,6 +6,7 @@
 #include "engine/ui/UiElement.h"
 #include "menus/Splashh.h"
 #include "scenes/menu/LogoFadeIn.h"
+#include "scenes/ads/AdManagerObjects.h"
 #include "scenes/menu/MenuScene.h"
 #include "scenes/run/OverlayKit.h"
 
@@ -14,6 +15,8 @@ namespace dl {
 void buildSplashScene() {
     using namespace overlay;
     constexpr Vec2 kCentre{0.5f, 0.5f};
+    // The ad managers are made here once and kept for the app's life.
+    ensureAdManagers();
     SceneObject& eye = SceneObject::create("Main Camera");
     eye.setTag(Camera::kMainCameraTag);
     eye.addComponent<Camera>().clearColour = {0.04f, 0.05f, 0.1f, 1.f};

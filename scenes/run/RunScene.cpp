@@ -11,6 +11,7 @@
 #include "player/camTargetMovement.h"
 #include "run_ui/CountDown.h"
 #include "run_ui/IngameUiControlQLMTOne.h"
+#include "scenes/ads/AdManagerObjects.h"
 #include "scenes/run/CountDownTicker.h"
 #include "scenes/run/RunCameraRig.h"
 #include "scenes/run/RunOverlay.h"
@@ -61,6 +62,9 @@ void buildCountDown(SceneObject& camera, SceneObject* hud) {
 void buildRunScene(RunSceneKind kind) {
     const RunTuning tuning = trackTuning(kind);
     const WorldContent content = makeWorldContent(tuning);
+    // First, so that the managers start before the overlay: the secondary manager's start sets
+    // the time scale to 1, and the overlay's start then stops time behind the mission dialog.
+    ensureAdManagers();
     buildSun();
     RunnerRig runner =
         buildRunner(RunnerTuning::forScene(kind), Playerselection_QLmtone::PlayerIndex);

@@ -71,6 +71,27 @@ TEST(RandomTest, FloatRangeStaysInsideAndOneSeedReplays) {
     EXPECT_EQ(dl::Random::seed(), 42u);
 }
 
+TEST(RandomTest, AStreamReplaysWithTheSeedAndLeavesTheGamesDrawsAlone) {
+    auto gameDraws = [](bool withStream) {
+        dl::Random::setSeed(7);
+        dl::RandomStream stream(99);
+        std::vector<float> game, side;
+        for (int i = 0; i < 50; ++i) {
+            if (withStream) side.push_back(stream.value01());
+            game.push_back(dl::Random::value());
+        }
+        return std::make_pair(game, side);
+    };
+    auto [alone, none] = gameDraws(false);
+    auto [game, side] = gameDraws(true);
+    EXPECT_EQ(game, alone);
+    EXPECT_EQ(gameDraws(true).second, side);
+    for (float f : side) {
+        EXPECT_GE(f, 0.f);
+        EXPECT_LT(f, 1.f);
+    }
+}
+
 TEST(MathTest, HelpersTheGameRelisOn) {
     EXPECT_FLOAT_EQ(dl::lerp(0.f, 10.f, 2.f), 10.f);
     EXPECT_FLOAT_EQ(dl::lerp(0.f, 10.f, -1.f), 0.f);

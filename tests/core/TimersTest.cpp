@@ -92,6 +92,24 @@ TEST_F(TimersTest, TimeScaleZeroHoldsCallsAndSequences) {
     EXPECT_EQ(journal, (Journal{"tick0", "A@330", "tick1", "done"}));
 }
 
+TEST_F(TimersTest, AHoldStopsTimeAndKeepsTheScaleTheGameSetsMeanwhile) {
+    Caller& c = make();
+    c.invoke("A", 0.5f);
+    dl::Time::setTimeScale(0.5f);
+    dl::Time::hold(true);
+    dl::Time::hold(true);  // a second hold changes nothing
+    EXPECT_EQ(dl::Time::timeScale(), 0.f);
+    engine.runSeconds(5.0);
+    EXPECT_EQ(journal, Journal{});
+    dl::Time::setTimeScale(2.f);
+    EXPECT_EQ(dl::Time::timeScale(), 0.f) << "stored, not applied";
+    dl::Time::hold(false);
+    EXPECT_FALSE(dl::Time::held());
+    EXPECT_EQ(dl::Time::timeScale(), 2.f);
+    engine.runSeconds(0.3);
+    EXPECT_EQ(journal.size(), 1u);
+}
+
 TEST_F(TimersTest, DisablingKeepsCallsButDestroyingDropsThem) {
     Caller& c = make();
     c.invoke("A", 0.1f);

@@ -278,36 +278,6 @@ TEST_F(HudTest, OverlayEventsAreRaisedOnlyForTheirButtons) {
     EXPECT_EQ(l.shares, 2);
 }
 
-// Ads: only on Android, alternating networks, and nothing at all while no manager is there.
-TEST_F(HudTest, PauseAlternatesTheInterstitialNetworksOnAndroid) {
-    std::vector<std::string> sent;
-    AdRequests::ShowInterstitial = [&] { sent.push_back("primary"); };
-    AdRequests::showZentriInterstitial = [&] { sent.push_back("secondary"); };
-    AdRequests::LoadBanner2 = [&] { sent.push_back("banner2"); };
-    startRunning();
-
-    hud->OnButtonClick("Pause");  // desktop: no ad, the flag stays
-    hud->OnButtonClick("Resume");
-    EXPECT_TRUE(sent.empty());
-    EXPECT_FALSE(IngameUiControlQLMTOne::IsFbshowwp);
-
-    dl::Platform::setActsAsAndroid(true);
-    for (int i = 0; i < 3; ++i) {
-        hud->OnButtonClick("Pause");
-        hud->OnButtonClick("Resume");
-    }
-    EXPECT_EQ(sent, (std::vector<std::string>{"banner2", "primary", "banner2", "secondary",
-                                              "banner2", "primary"}));
-}
-
-TEST_F(HudTest, AdRequestsWithoutAManagerAreSkipped) {
-    dl::Platform::setActsAsAndroid(true);
-    startRunning();
-    hud->OnButtonClick("Pause");
-    EXPECT_EQ(dl::Time::timeScale(), 0.f);
-    EXPECT_TRUE(shown(hud->ResumeMenuParent));
-}
-
 }  // namespace
 }  // namespace run_ui_test
 

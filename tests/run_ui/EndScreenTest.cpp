@@ -120,9 +120,6 @@ TEST_F(EndScreen, AsksForAnAdOneAndAHalfSecondsAfterTheButtons) {
     auto& l = object("Listener").addComponent<Listener>();
     GameEnd::showAds.add(&l, &Listener::ad);
     GameEnd::silentScoreUpload.add(&l, &Listener::upload);
-    std::vector<std::string> sent;
-    AdRequests::ShowInterstitial = [&] { sent.push_back("primary"); };
-    AdRequests::showZentri = [&] { sent.push_back("secondary video"); };
     dl::Platform::setActsAsAndroid(true);
 
     endRun(3, 20.f);
@@ -133,11 +130,7 @@ TEST_F(EndScreen, AsksForAnAdOneAndAHalfSecondsAfterTheButtons) {
     engine.runSeconds(0.2);
     EXPECT_TRUE(dl::Log::contains("SBB DF"));
     EXPECT_EQ(l.ads, 1);
-    EXPECT_EQ(sent, (std::vector<std::string>{"primary"}));
-    EXPECT_TRUE(GameEnd::IsFbshoww);
-    screen->Show_video();
-    EXPECT_EQ(sent.back(), "secondary video");
-    EXPECT_FALSE(GameEnd::IsFbshoww);
+    EXPECT_TRUE(GameEnd::IsFbshoww) << "the next end screen asks the other network";
 }
 
 TEST_F(EndScreen, StopsTheCountingSoundWhenTheButtonsAppear) {

@@ -19,12 +19,12 @@
 #include "player/InputController.h"
 #include "player/PlayerEnemyController.h"
 #include "player/ShurikenController.h"
-#include "run_ui/AdRequests.h"
 #include "run_ui/GameEnd.h"
 #include "run_ui/IngameUiControlQLMTOne.h"
 #include "run_ui/MissionSSSS.h"
 #include "run_ui/SoundController.h"
 #include "track/GameControllerQLMTONE.h"
+#include "tests/support/AdStatics.h"
 #include "track/coinControl.h"
 
 namespace run_ui_test {
@@ -40,7 +40,7 @@ inline void resetRunUiStatics() {
     GameEnd::showAds.clear();
     GameEnd::silentScoreUpload.clear();
     MissionSSSS::Train = 0;
-    AdRequests::clear();
+    dl::test::resetAdStatics();
     PlayerEnemyController::Static.reset();
     ShurikenController::brokenBarrrel = dl::Vec3{0.f};
     ShurikenController::brokenPot = dl::Vec3{0.f};

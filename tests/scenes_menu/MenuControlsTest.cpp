@@ -4,7 +4,11 @@
 #include <vector>
 
 #include "MenuSceneFixture.h"
+#include "ads/AdIdentifiers.h"
+#include "ads/FBADsManagertwo.h"
+#include "engine/ads/SimulatedAdNetworks.h"
 #include "engine/audio/AudioSubsystem.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Key.h"
 #include "engine/store/Prefs.h"
@@ -17,7 +21,6 @@
 #include "menus/ToggleButton.h"
 #include "menus/levelSelection_QLMTONE.h"
 #include "menus/takeScreenShot.h"
-#include "run_ui/AdRequests.h"
 
 namespace {
 
@@ -26,19 +29,19 @@ using Calls = std::vector<std::string>;
 
 class MenuControls : public MenuSceneFixture {
   protected:
-    // Puts a recorder in every ad slot the menus use.
-    void recordAds() {
-        auto slot = [this](AdRequests::Request& r, const char* name) {
-            r = [this, name] { ads_.push_back(name); };
-        };
-        slot(AdRequests::LoadBanner, "LoadBanner");
-        slot(AdRequests::LoadBanner2, "LoadBanner2");
-        slot(AdRequests::HideBanner, "HideBanner");
-        slot(AdRequests::ShowInterstitial, "ShowInterstitial");
-        slot(AdRequests::ShowInterstitial2, "ShowInterstitial2");
-        slot(AdRequests::showZentri, "showZentri");
-        slot(AdRequests::showZentriInterstitial, "showZentriInterstitial");
-        slot(AdRequests::showZentriInterstitial2, "showZentriInterstitial2");
+    // The placement of the full-screen ad open now ("" when none), closing it as a player does.
+    std::string takeAd() {
+        dl::SimulatedAdNetworks* ads = runtime_->ads();
+        const dl::FullScreenAd* open = ads ? ads->screen().openAd() : nullptr;
+        if (!open) return "";
+        std::string placement = open->placement;
+        tap("CloseAd");
+        runFrames(1);
+        return placement;
+    }
+    bool bannerShown(dl::PrimaryAdId FBADsManagertwo::*view) {
+        FBADsManagertwo* fb = FBADsManagertwo::Instance.get();
+        return fb && runtime_->ads()->primary().bannerShown(fb->*view);
     }
     static std::string soundPicture() {
         return dl::SceneObject::find("Sound")->getComponent<dl::Image>()->sprite().texture ==
@@ -47,7 +50,6 @@ class MenuControls : public MenuSceneFixture {
                    : "off";
     }
     static bool muted() { return dl::AudioSubsystem::current()->muted(); }
-    Calls ads_;
 };
 
 TEST_F(MenuControls, MoreAndReviewOpenTheStoreOncePerPress) {
@@ -63,7 +65,6 @@ TEST_F(MenuControls, MoreAndReviewOpenTheStoreOncePerPress) {
 }
 
 TEST_F(MenuControls, OffAndroidTheMenusAskForNoAdAndPlayDoesNothing) {
-    recordAds();
     open();
     ASSERT_TRUE(dl::UiSubsystem::findActiveControl("MissionS1"));
     MainMenu_QLmtone& menu = *dl::SceneObject::find("MainMenu")->getComponent<MainMenu_QLmtone>();
@@ -72,25 +73,38 @@ TEST_F(MenuControls, OffAndroidTheMenusAskForNoAdAndPlayDoesNothing) {
     EXPECT_EQ(shownScreens(), (Calls{"MainMenu", "TotalCoins"}));
     tap("GameModeS");
     tap("Select");
-    EXPECT_TRUE(ads_.empty());
+    runSeconds(2.0);
+    EXPECT_EQ(runtime_->ads(), nullptr);
+    EXPECT_FALSE(shown("AdCanvas"));
+    for (const std::string& line : dl::Log::lines())
+        EXPECT_EQ(line.find(" ad "), std::string::npos) << line;
 }
 
-TEST_F(MenuControls, OnAndroidEachMenuStepAsksForItsAd) {
+// Against the simulated networks, which have every ad ready a second after the managers start.
+TEST_F(MenuControls, OnAndroidEachMenuStepShowsItsAd) {
     actAsAndroid_ = true;
-    recordAds();
     open();
-    EXPECT_EQ(ads_, (Calls{"LoadBanner"}));
-    ads_.clear();
+    runSeconds(1.1);
+    EXPECT_TRUE(bannerShown(&FBADsManagertwo::adView)) << "the main menu's banner";
+    const AdIdentifiers& ids = AdIdentifiers::build();
+    Calls shownAds;
     dl::SceneObject::find("MainMenu")->getComponent<MainMenu_QLmtone>()->OnButtunClick("Play");
-    tap("MissionS1");
-    tap("MissionS2");
-    tap("Exit");
+    shownAds.push_back(takeAd());
+    for (const char* step : {"MissionS1", "MissionS2", "Exit"}) {
+        tap(step);
+        shownAds.push_back(takeAd());
+    }
     tap("No");
     tap("GameModeS");
+    shownAds.push_back(takeAd());
     tap("Select");
-    EXPECT_EQ(ads_, (Calls{"ShowInterstitial", "showZentriInterstitial2", "showZentriInterstitial2",
-                           "showZentri", "ShowInterstitial2", "HideBanner", "LoadBanner2",
-                           "showZentriInterstitial"}));
+    shownAds.push_back(takeAd());
+    // The second mode button finds the second interstitial placement used by the first.
+    EXPECT_EQ(shownAds, (Calls{ids.Interstitial_ID, "IntersID2", "", "video", ids.Interstitial_ID2,
+                               "IntersID"}));
+    runSeconds(1.1);
+    EXPECT_FALSE(bannerShown(&FBADsManagertwo::adView)) << "Select hides banner 1...";
+    EXPECT_TRUE(bannerShown(&FBADsManagertwo::adView2)) << "...and brings banner 2";
 }
 
 TEST_F(MenuControls, TheSoundButtonMutesEverythingAndIsRememberedAcrossLaunches) {

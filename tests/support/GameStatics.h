@@ -7,9 +7,10 @@
 #include "menus/MainMenuScreens_QLMTone.h"
 #include "menus/Playerselection_QLmtone.h"
 #include "menus/levelSelection_QLMTONE.h"
-#include "run_ui/AdRequests.h"
+#include "run_ui/GameEnd.h"
 #include "run_ui/IngameUiControlQLMTOne.h"
 #include "run_ui/MissionSSSS.h"
+#include "tests/support/AdStatics.h"
 #include "tests/support/TrackStatics.h"
 
 namespace dl::test {
@@ -21,7 +22,9 @@ inline void resetGameStatics() {
     MissionSSSS::Train = 0;
     MainMenuScreens_QLMTone::currentScreen = MainMenuScreens_QLMTone::MenuScreens::mainmenu;
     levelSelection_QLMTONE::levelName.reset();
-    AdRequests::clear();
+    IngameUiControlQLMTOne::IsFbshowwp = false;
+    GameEnd::IsFbshoww = false;
+    resetAdStatics();
     Platform::setActsAsAndroid(false);
     ShaderGlobals::clear();
 }

@@ -1,0 +1,36 @@
+#include "ads/AdsReportSection.h"
+
+#include "ads/FBADsManagertwo.h"
+#include "engine/ads/SimulatedAdNetworks.h"
+
+namespace {
+
+const char* flag(bool on) {
+    return on ? "true" : "false";
+}
+
+}  // namespace
+
+std::string adsReportMember() {
+    const dl::SimulatedAdNetworks* ads = dl::SimulatedAdNetworks::current();
+    const FBADsManagertwo* primary = FBADsManagertwo::Instance.get();
+    bool banner1 = false, banner2 = false, zentri = false, open = false;
+    int interstitials = 0, videos = 0;
+    if (ads) {
+        if (primary) {
+            banner1 = ads->primary().bannerShown(primary->adView);
+            banner2 = ads->primary().bannerShown(primary->adView2);
+        }
+        zentri = ads->secondary().bannerShown();
+        const dl::AdScreen& screen = ads->screen();
+        interstitials = screen.shownCount(dl::AdFormat::Interstitial);
+        videos = screen.shownCount(dl::AdFormat::Video) +
+                 screen.shownCount(dl::AdFormat::RewardedVideo);
+        open = screen.isOpen();
+    }
+    return std::string("\"ads\": {\"banner1\": ") + flag(banner1) + ", \"banner2\": " +
+           flag(banner2) + ", \"zentri_banner\": " + flag(zentri) +
+           ", \"interstitials_shown\": " + std::to_string(interstitials) +
+           ", \"videos_shown\": " + std::to_string(videos) + ", \"full_screen_open\": " +
+           flag(open) + "}";
+}

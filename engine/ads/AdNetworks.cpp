@@ -1,0 +1,48 @@
+#include "engine/ads/AdNetworks.h"
+
+#include "engine/ads/NullAdNetworks.h"
+
+namespace dl {
+namespace {
+
+struct Installed {
+    NullPrimaryAdNetwork nullPrimary;
+    NullSecondaryAdNetwork nullSecondary;
+    PrimaryAdNetwork* primary = &nullPrimary;
+    SecondaryAdNetwork* secondary = &nullSecondary;
+};
+
+Installed& installed() {
+    static Installed s;
+    return s;
+}
+
+}  // namespace
+
+PrimaryAdNetwork& AdNetworks::primary() {
+    return *installed().primary;
+}
+
+SecondaryAdNetwork& AdNetworks::secondary() {
+    return *installed().secondary;
+}
+
+void AdNetworks::install(PrimaryAdNetwork* primary, SecondaryAdNetwork* secondary) {
+    Installed& s = installed();
+    s.primary = primary ? primary : &s.nullPrimary;
+    s.secondary = secondary ? secondary : &s.nullSecondary;
+}
+
+const char* showResultName(ShowResult result) {
+    switch (result) {
+        case ShowResult::Failed:
+            return "Failed";
+        case ShowResult::Skipped:
+            return "Skipped";
+        case ShowResult::Finished:
+            return "Finished";
+    }
+    return "Failed";
+}
+
+}  // namespace dl

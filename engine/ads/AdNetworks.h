@@ -1,0 +1,19 @@
+#pragma once
+
+namespace dl {
+
+class PrimaryAdNetwork;
+class SecondaryAdNetwork;
+
+// The game's door to the two ad networks' SDKs. Until networks are installed (and after they
+// are removed) the null networks answer: their ads never load and nothing is ever ready, as on
+// a platform without the networks.
+class AdNetworks {
+  public:
+    static PrimaryAdNetwork& primary();
+    static SecondaryAdNetwork& secondary();
+    // The networks stay owned by the caller; null brings back the null network.
+    static void install(PrimaryAdNetwork* primary, SecondaryAdNetwork* secondary);
+};
+
+}  // namespace dl
