@@ -23,8 +23,8 @@ inline constexpr std::array<PowerUpUpgrade, 4> kPowerUpUpgrades{{
      PrefsKeys::kMagnetCountIngame, 1, false},
     {"multiplier", "BuyMultiplier", PrefsKeys::kMultiplier, PrefsKeys::kMultiplierCost, 2000,
      PrefsKeys::kMultiplierCountIngame, 1, true},
-    {"fly", "BuyFlyPower", PrefsKeys::kFly, PrefsKeys::kFlyCost, 3000,
-     PrefsKeys::kFlyPowerIngame, 0, false},
+    {"fly", "BuyFlyPower", PrefsKeys::kFly, PrefsKeys::kFlyCost, 3000, PrefsKeys::kFlyPowerIngame,
+     0, false},
     {"jump", "BuyJumpPower", PrefsKeys::kJump, PrefsKeys::kJumpCost, 4000,
      PrefsKeys::kJumpPowerIngame, 0, false},
 }};

@@ -64,7 +64,8 @@ void StoreMenu_QLMTone::onFrame() {
 void StoreMenu_QLMTone::refreshPrices() {
     for (const Row& row : kRows)
         if (const dl::Ref<dl::Text>& label = this->*row.cost)
-            label->setText(std::to_string(Prefs::getInt(row.upgrade.costKey, row.upgrade.firstCost)));
+            label->setText(
+                std::to_string(Prefs::getInt(row.upgrade.costKey, row.upgrade.firstCost)));
 }
 
 // "Full" takes the price's place: a power-up at its top level has no next price.

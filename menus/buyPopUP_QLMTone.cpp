@@ -15,8 +15,7 @@
 // neither.
 void buyPopUP_QLMTone::OnButtonClick(const std::string& ButtonName) {
     if (ButtonName == "YES") {
-        dl::Prefs::setInt(
-            PrefsKeys::isPlayerPurchasedKey(Playerselection_QLmtone::PlayerIndex), 1);
+        dl::Prefs::setInt(PrefsKeys::isPlayerPurchasedKey(Playerselection_QLmtone::PlayerIndex), 1);
         if (TotalCoins_QLMTone* wallet = TotalCoins_QLMTone::Static.get())
             wallet->SubtractCoins(PlayerCost);
         showPanel(SelectBtn, true);

@@ -34,8 +34,8 @@ void buildHeading(SceneObject& panel, Playerselection_QLmtone& choice) {
     SceneObject& top = group("Heading", panel, {{0.5f, 1.f}, {0.f, -245.f}, {680.f, 250.f}});
     menukit::title(top, "CHOOSE YOUR RUNNER", 92.f, 40.f);
     choice.PlayerNameText = &label("Name", top, {kCentre, {0.f, 12.f}, {680.f, 96.f}}, "", 74.f);
-    choice.playerDescriptionText = &label("Description", top, {kCentre, {0.f, -70.f}, {680.f, 50.f}},
-                                          "", 34.f, colour::kGold);
+    choice.playerDescriptionText =
+        &label("Description", top, {kCentre, {0.f, -70.f}, {680.f, 50.f}}, "", 34.f, colour::kGold);
 }
 
 // Next and Previous beside the character, and its price on a tag at its feet.
@@ -49,12 +49,14 @@ void buildBrowsing(SceneObject& panel, Playerselection_QLmtone& choice) {
         iconButton(a.name, panel, {{a.anchorX, 0.f}, {a.x, 680.f}, {108.f, 108.f}}, a.icon,
                    kArrowTint)
             .bindClick(choice, &Playerselection_QLmtone::OnButtonClick);
-    SceneObject& tag = group("PriceTag", panel, {{0.5f, 0.f}, {0.f, 418.f}, {380.f, 76.f}});
-    image("Back", tag, {kCentre, {0.f, 0.f}, {380.f, 76.f}}, rounded(0.5f), kTag);
+    // Wide enough for the longest price label on one line.
+    const Vec2 size{440.f, 76.f};
+    SceneObject& tag = group("PriceTag", panel, {{0.5f, 0.f}, {0.f, 418.f}, size});
+    image("Back", tag, {kCentre, {0.f, 0.f}, size}, rounded(0.5f), kTag);
     image("CoinIcon", tag, {{0.f, 0.5f}, {44.f, 0.f}, {52.f, 52.f}}, iconSprite(Icon::Coin),
           colour::kGold);
     choice.PlayerPriceDisplayText =
-        &label("Price", tag, {kCentre, {26.f, 0.f}, {300.f, 64.f}}, "", 40.f);
+        &label("Price", tag, {kCentre, {30.f, 0.f}, {370.f, 64.f}}, "", 38.f);
 }
 
 // The run button and the buy button share a place; one caption shows over whichever is up.
@@ -79,7 +81,8 @@ void buildWays(SceneObject& panel, Playerselection_QLmtone& choice) {
         const char* caption;
         float x;
         Vec4 tint;
-    } ways[] = {{"Worlds", "WORLDS", -142.f, colour::kBlue}, {"Back", "BACK", 142.f, colour::kGrey}};
+    } ways[] = {{"Worlds", "WORLDS", -142.f, colour::kBlue},
+                {"Back", "BACK", 142.f, colour::kGrey}};
     for (const auto& w : ways)
         button(w.name, row, {kCentre, {w.x, 0.f}, {276.f, 100.f}}, w.caption, w.tint)
             .bindClick(choice, &Playerselection_QLmtone::OnButtonClick);

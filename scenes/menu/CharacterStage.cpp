@@ -22,11 +22,11 @@ namespace {
 
 // Far enough from the backdrop's track that neither camera ever sees the other's set.
 constexpr Vec3 kStageOrigin{1000.f, 0.f, 0.f};
-constexpr float kSpacing = 3.2f;        // between two characters along x
+constexpr float kSpacing = 3.2f;  // between two characters along x
 constexpr float kPedestalHeight = 0.32f;
 constexpr float kPedestalRadius = 0.78f;
 constexpr Vec3 kCameraOffset{0.f, 2.f, -9.f};  // from a character's pedestal
-constexpr float kCameraPitch = 6.f;           // degrees down
+constexpr float kCameraPitch = 6.f;            // degrees down
 constexpr float kWallZ = 5.f;
 constexpr float kFacing = 168.f;  // the figures face the camera, turned a little to one side
 
@@ -78,11 +78,10 @@ std::shared_ptr<const AnimatorController> stageAnimator() {
     };
     auto c = std::make_shared<AnimatorController>();
     c->addTrigger("Greet");
-    const int idle = c->addState(0, "Idle",
-                                 poseClip("Idle", 2.4f, true,
-                                          {{0.f, stand(0.f, 10.f)},
-                                           {1.2f, stand(0.018f, 13.f)},
-                                           {2.4f, stand(0.f, 10.f)}}));
+    const int idle = c->addState(
+        0, "Idle",
+        poseClip("Idle", 2.4f, true,
+                 {{0.f, stand(0.f, 10.f)}, {1.2f, stand(0.018f, 13.f)}, {2.4f, stand(0.f, 10.f)}}));
     const int greet = c->addState(0, "Greet",
                                   poseClip("Greet", 1.1f, false,
                                            {{0.f, stand(0.f, 10.f)},
@@ -121,18 +120,18 @@ void buildSet(SceneObject& root, const std::vector<CharacterLook>& looks) {
     for (std::size_t i = 0; i < looks.size(); ++i) {
         const CharacterPalette& p = looks[i].palette;
         const float x = kSpacing * static_cast<float>(i);
+        // Deep shades of the character's colours: a backdrop, under the screen's headings.
+        const Vec4 banner(Vec3(p.shirt) * 0.42f, 1.f);
         wall.add(Primitives::box({1.6f, 3.f, 0.06f}), {x, 4.2f, kWallZ + 0.2f}, {}, Vec3(1.f),
-                 p.shirt);
-        wall.add(Primitives::box({1.6f, 0.3f, 0.08f}), {x, 2.85f, kWallZ + 0.18f}, {}, Vec3(1.f),
-                 p.trim);
+                 banner);
         wall.add(Primitives::box({1.8f, 0.1f, 0.12f}), {x, 5.7f, kWallZ + 0.18f}, {}, Vec3(1.f),
                  palette::kGold);
     }
     prop("Wall", root, Vec3(0.f), wall.share(), litMaterial());
 
-    auto sky = glowMaterial(BlendMode::Opaque,
-                            ProceduralTextures::verticalGradient({0.36f, 0.2f, 0.46f, 1.f},
-                                                                 {0.06f, 0.08f, 0.22f, 1.f}));
+    auto sky =
+        glowMaterial(BlendMode::Opaque, ProceduralTextures::verticalGradient(
+                                            {0.36f, 0.2f, 0.46f, 1.f}, {0.06f, 0.08f, 0.22f, 1.f}));
     SceneObject& back = prop("Sky", root, {centre, 5.f, kWallZ + 1.5f},
                              std::make_shared<Mesh>(Primitives::quad(width * 1.5f, 16.f)), sky);
     back.transform().setLocalEulerAngles({0.f, 180.f, 0.f});
@@ -146,11 +145,10 @@ struct StageMaterials {
 
 StageMaterials stageMaterials() {
     const Vec4 white(1.f), clear(1.f, 1.f, 1.f, 0.f);
-    StageMaterials m{litMaterial(), glowMaterial(BlendMode::Opaque),
-                     glowMaterial(BlendMode::Additive,
-                                  ProceduralTextures::radialGradient(white, clear)),
-                     glowMaterial(BlendMode::Additive,
-                                  ProceduralTextures::verticalGradient(white, clear))};
+    StageMaterials m{
+        litMaterial(), glowMaterial(BlendMode::Opaque),
+        glowMaterial(BlendMode::Additive, ProceduralTextures::radialGradient(white, clear)),
+        glowMaterial(BlendMode::Additive, ProceduralTextures::verticalGradient(white, clear))};
     m.beam->doubleSided = true;  // seen from inside as well as out
     return m;
 }

@@ -76,7 +76,8 @@ RowParts buildRow(SceneObject& rows, std::size_t i, StoreMenu_QLMTone& store) {
     const PowerUpUpgrade& upgrade = kPowerUpUpgrades[i];
     const RowLook& look = kRowLooks[i];
     const float y = kRowGap * (1.5f - static_cast<float>(i));
-    SceneObject& row = group(std::string(upgrade.name) + "Row", rows, {kCentre, {0.f, y}, kRowSize});
+    SceneObject& row =
+        group(std::string(upgrade.name) + "Row", rows, {kCentre, {0.f, y}, kRowSize});
     image("Back", row, {kCentre, {0.f, 0.f}, kRowSize}, rounded(0.18f), kRowTint);
     image("IconBack", row, {{0.f, 0.5f}, {72.f, 0.f}, {104.f, 104.f}}, circle(), look.tint);
     image("Icon", row, {{0.f, 0.5f}, {72.f, 0.f}, {72.f, 72.f}}, iconSprite(look.icon),

@@ -209,7 +209,8 @@ TEST_F(FrontDoorCliTest, ACharacterBoughtInAWindowRuns) {
     std::vector<std::string> environment = {"ASAN_OPTIONS=detect_leaks=0"};
     for (const DriverSetting& s : kOneThreadGlDriver)
         environment.push_back(std::string(s.name) + "=" + s.value);
-    auto json = play({"--seconds", "19", "--size", "540x960", "--input", shopScript()}, environment);
+    auto json =
+        play({"--seconds", "19", "--size", "540x960", "--input", shopScript()}, environment);
     ASSERT_TRUE(json);
     expectBoughtAndRunning(*json);
 }

@@ -107,7 +107,9 @@ TEST_P(EachCharacter, ShowsItsNamePriceAndToughnessAndTheButtonItNeeds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Characters, EachCharacter, ::testing::ValuesIn(kOffers),
-                         [](const auto& info) { return "Character" + std::to_string(info.param.index); });
+                         [](const auto& info) {
+                             return "Character" + std::to_string(info.param.index);
+                         });
 
 class BuyEachCharacter : public CharacterScreen, public ::testing::WithParamInterface<Offer> {};
 
@@ -120,8 +122,12 @@ TEST_P(BuyEachCharacter, YesChargesExactlyThePriceOnTheLabel) {
     tap("Buy");
     EXPECT_EQ(shownScreens(), (Panels{"ByPopup", "TotalCoins"}));
     EXPECT_EQ(buyPopUP_QLMTone::PlayerCost, o.coins);
-    EXPECT_EQ(dl::SceneObject::find("ByPopup")->transform().find("Box/Cost/Price")
-                  ->object().getComponent<dl::Text>()->text(),
+    EXPECT_EQ(dl::SceneObject::find("ByPopup")
+                  ->transform()
+                  .find("Box/Cost/Price")
+                  ->object()
+                  .getComponent<dl::Text>()
+                  ->text(),
               std::to_string(o.coins));
     EXPECT_EQ(coins(), o.coins);  // nothing is charged before "YES"
     tap("YES");
@@ -148,8 +154,9 @@ TEST_P(BuyEachCharacter, OneCoinShortOpensTheNotEnoughCoinsPopupAndChangesNothin
 }
 
 INSTANTIATE_TEST_SUITE_P(Characters, BuyEachCharacter,
-                         ::testing::ValuesIn(kOffers + 1, std::end(kOffers)),
-                         [](const auto& info) { return "Character" + std::to_string(info.param.index); });
+                         ::testing::ValuesIn(kOffers + 1, std::end(kOffers)), [](const auto& info) {
+                             return "Character" + std::to_string(info.param.index);
+                         });
 
 TEST_F(CharacterScreen, TheMissionRewardsCountTowardsThePrice) {
     openWith(9000, [] { Prefs::setInt("AddMissionCoins", 1000); });

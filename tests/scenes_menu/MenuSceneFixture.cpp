@@ -87,8 +87,10 @@ void MenuSceneFixture::pressKey(int key) {
 
 void MenuSceneFixture::swipe(dl::Vec2 from, dl::Vec2 to) {
     using T = dl::InputEventType;
-    for (auto [type, at] : {std::pair{T::PointerDown, from}, {T::PointerMove, (from + to) * 0.5f},
-                            {T::PointerMove, to}, {T::PointerUp, to}}) {
+    for (auto [type, at] : {std::pair{T::PointerDown, from},
+                            {T::PointerMove, (from + to) * 0.5f},
+                            {T::PointerMove, to},
+                            {T::PointerUp, to}}) {
         runtime_->input().push(dl::InputEvent::pointer(type, at));
         runFrames(1);
     }

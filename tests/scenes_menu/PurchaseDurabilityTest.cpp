@@ -94,8 +94,10 @@ INSTANTIATE_TEST_SUITE_P(
     Moments, KilledPurchase,
     ::testing::Values(
         // The owned flag is written first, then the coins.
-        KillCase{"CharacterBetweenItsTwoWrites", {"GameModeS", "Next", "Buy", "YES"},
-                 "TotalCoins", false},
+        KillCase{"CharacterBetweenItsTwoWrites",
+                 {"GameModeS", "Next", "Buy", "YES"},
+                 "TotalCoins",
+                 false},
         KillCase{"CharacterOnceItsFrameEnded", {"GameModeS", "Next", "Buy", "YES"}, nullptr, true},
         // The coins first, then the price, the in-run value and the level last.
         KillCase{"UpgradeBeforeItsLastWrite", {"Store", "BuyMagnet"}, "MagnetPower", false},

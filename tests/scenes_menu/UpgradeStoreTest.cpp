@@ -26,14 +26,34 @@ struct UpgradeCase {
 };
 
 const UpgradeCase kUpgrades[] = {
-    {"magnetRow", "BuyMagnet", "MagnetPower", "MagnetCost", "MagnetCount_Ingame",
-     {1000, 2000, 3000, 4000}, {3, 5, 7, 9}},
-    {"multiplierRow", "BuyMultiplier", "Multiplier", "MultiplierCost", "MultiplierCount_Ingame",
-     {2000, 3000, 4000, 5000}, {2, 4, 8, 16}},
-    {"flyRow", "BuyFlyPower", "Fly", "FlyCost", "FlyPower_Ingame",
-     {3000, 4000, 5000, 6000}, {2, 4, 6, 8}},
-    {"jumpRow", "BuyJumpPower", "Jump", "JumpCost", "JumpPower_Ingame",
-     {4000, 5000, 6000, 7000}, {2, 4, 6, 8}},
+    {"magnetRow",
+     "BuyMagnet",
+     "MagnetPower",
+     "MagnetCost",
+     "MagnetCount_Ingame",
+     {1000, 2000, 3000, 4000},
+     {3, 5, 7, 9}},
+    {"multiplierRow",
+     "BuyMultiplier",
+     "Multiplier",
+     "MultiplierCost",
+     "MultiplierCount_Ingame",
+     {2000, 3000, 4000, 5000},
+     {2, 4, 8, 16}},
+    {"flyRow",
+     "BuyFlyPower",
+     "Fly",
+     "FlyCost",
+     "FlyPower_Ingame",
+     {3000, 4000, 5000, 6000},
+     {2, 4, 6, 8}},
+    {"jumpRow",
+     "BuyJumpPower",
+     "Jump",
+     "JumpCost",
+     "JumpPower_Ingame",
+     {4000, 5000, 6000, 7000},
+     {2, 4, 6, 8}},
 };
 
 class UpgradeStore : public MenuSceneFixture {
@@ -46,7 +66,9 @@ class UpgradeStore : public MenuSceneFixture {
         tap("Store");
     }
     static dl::Transform& row(const char* name) {
-        return *dl::SceneObject::find("StoreMenu")->transform().find(std::string("Box/Rows/") + name);
+        return *dl::SceneObject::find("StoreMenu")
+                    ->transform()
+                    .find(std::string("Box/Rows/") + name);
     }
     // What the row's buy button shows: its price, or "Full" in its place.
     static std::string shownPrice(const char* rowName, const char* button) {
