@@ -15,6 +15,7 @@
 #include "scenes/menu/StageGreeter.h"
 #include "scenes/run/CharacterLooks.h"
 #include "scenes/run/RigPose.h"
+#include "scenes/world/ContentBits.h"
 #include "scenes/world/Palette.h"
 
 namespace dl {
@@ -31,16 +32,13 @@ constexpr float kWallZ = 5.f;
 constexpr float kFacing = 168.f;  // the figures face the camera, turned a little to one side
 
 SceneObject& child(const std::string& name, SceneObject& parent, const Vec3& at) {
-    SceneObject& o = SceneObject::create(name);
-    o.transform().setParent(&parent.transform(), false);
-    o.transform().setLocalPosition(at);
-    return o;
+    return content::child(parent, name, at);
 }
 
 SceneObject& prop(const std::string& name, SceneObject& parent, const Vec3& at, MeshPtr mesh,
                   MaterialPtr material) {
     SceneObject& o = child(name, parent, at);
-    o.addComponent<MeshRenderer>(std::move(mesh), std::move(material));
+    content::draw(o, std::move(mesh), std::move(material));
     return o;
 }
 

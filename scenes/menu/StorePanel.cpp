@@ -92,19 +92,18 @@ RowParts buildRow(SceneObject& rows, std::size_t i, StoreMenu_QLMTone& store) {
     return parts;
 }
 
-void wireRows(StoreMenu_QLMTone& store, std::array<RowParts, 4>& rows) {
-    store.MagnetIndicators = rows[0].indicators;
-    store.magnetCostText = rows[0].cost;
-    store.MagnetFull = rows[0].full;
-    store.multiplierIndicators = rows[1].indicators;
-    store.multiplierCostText = rows[1].cost;
-    store.MultiplayerFull = rows[1].full;
-    store.flyIndicators = rows[2].indicators;
-    store.flyCostText = rows[2].cost;
-    store.flyFullText = rows[2].full;
-    store.jumpIndicators = rows[3].indicators;
-    store.jumpCostText = rows[3].cost;
-    store.jumpFullText = rows[3].full;
+void wireRow(const RowParts& parts, std::vector<ObjectRef>& indicators, Ref<Text>& cost,
+             Ref<Text>& full) {
+    indicators = parts.indicators;
+    cost = parts.cost;
+    full = parts.full;
+}
+
+void wireRows(StoreMenu_QLMTone& s, const std::array<RowParts, 4>& rows) {
+    wireRow(rows[0], s.MagnetIndicators, s.magnetCostText, s.MagnetFull);
+    wireRow(rows[1], s.multiplierIndicators, s.multiplierCostText, s.MultiplayerFull);
+    wireRow(rows[2], s.flyIndicators, s.flyCostText, s.flyFullText);
+    wireRow(rows[3], s.jumpIndicators, s.jumpCostText, s.jumpFullText);
 }
 
 }  // namespace
