@@ -5,6 +5,7 @@
 #include "ads/AdsReportSection.h"
 #include "engine/core/SceneObject.h"
 #include "menus/MenuReportSection.h"
+#include "menus/Playerselection_QLmtone.h"
 #include "player/PlayerController_QLMTone.h"
 #include "run_ui/RunReportSection.h"
 
@@ -53,7 +54,9 @@ void addPlayer(std::vector<std::string>& members) {
         ", \"lane\": " + RunReport::quote(laneName(p->currentLane)) +
         ", \"x\": " + RunReport::number(pos.x) + ", \"y\": " + RunReport::number(pos.y) +
         ", \"z\": " + RunReport::number(pos.z) + ", \"speed\": " + RunReport::number(p->speed) +
-        ", \"coins\": " + std::to_string(p->Coin) + "}");
+        ", \"coins\": " + std::to_string(p->Coin) +
+        ", \"character\": " + std::to_string(Playerselection_QLmtone::PlayerIndex) +
+        ", \"touch_limit\": " + std::to_string(p->hitCount) + "}");
 }
 
 }  // namespace

@@ -12,8 +12,10 @@ void MainMenuScreens_QLMTone::onStart() {
     showOnly(MainMenuParent);
 }
 
+// The buy popup takes the back key for itself while it is shown.
 void MainMenuScreens_QLMTone::onFrame() {
-    if (dl::Input::keyDown(dl::Key::Escape)) goBack();
+    const bool popupShown = ByPopupMenuParent && ByPopupMenuParent->activeInHierarchy();
+    if (dl::Input::keyDown(dl::Key::Escape) && !popupShown) goBack();
 }
 
 void MainMenuScreens_QLMTone::DeActive() {

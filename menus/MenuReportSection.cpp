@@ -2,7 +2,10 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/store/Prefs.h"
+#include "menus/CharacterOffers.h"
 #include "menus/MainMenuScreens_QLMTone.h"
+#include "menus/Playerselection_QLmtone.h"
+#include "menus/PowerUpUpgrades.h"
 #include "persistence/CoinBalance.h"
 #include "persistence/PrefsKeys.h"
 #include "persistence/TotalCoins_QLMTone.h"
@@ -42,6 +45,23 @@ int walletBalance() {
     return spendableCoins();
 }
 
+// The character shown on the character screen (the one the next run takes).
+std::string characterMember() {
+    const int index = Playerselection_QLmtone::PlayerIndex;
+    const CharacterOffer* offer = characterOffer(index);
+    return "\"character\": {\"index\": " + std::to_string(index) +
+           ", \"name\": " + quoted(offer ? offer->name : "") +
+           ", \"owned\": " + (characterOwned(index) ? "true" : "false") + "}";
+}
+
+std::string upgradesMember() {
+    std::string levels;
+    for (const PowerUpUpgrade& u : kPowerUpUpgrades)
+        levels += std::string(levels.empty() ? "" : ", ") + "\"" + u.name +
+                  "\": " + std::to_string(dl::Prefs::getInt(u.levelKey, 0));
+    return "\"upgrades\": {" + levels + "}";
+}
+
 }  // namespace
 
 std::vector<std::string> menuReportMembers() {
@@ -51,6 +71,8 @@ std::vector<std::string> menuReportMembers() {
             "\"menu_screen\": " +
             quoted(MainMenuScreens_QLMTone::screenName(MainMenuScreens_QLMTone::currentScreen)));
         members.push_back("\"wallet\": " + std::to_string(walletBalance()));
+        members.push_back(characterMember());
+        members.push_back(upgradesMember());
     }
     members.push_back(missionsMember());
     return members;

@@ -33,7 +33,7 @@ void buildTrack() {
 }
 
 // The chosen character, running; the camera ahead of it, looking back at it.
-void buildRunnerAndCamera() {
+Camera& buildRunnerAndCamera() {
     SceneObject& treadmill = SceneObject::create("Treadmill");
     treadmill.addComponent<BackdropTreadmill>().period = kStretch;
     const auto& looks = characterLooks();
@@ -53,15 +53,16 @@ void buildRunnerAndCamera() {
     camera.farClip = 300.f;
     const WorldLook temple = TempleWorld::look();
     eye.addComponent<WorldLookBlender>().looks = {temple, temple};
+    return camera;
 }
 
 }  // namespace
 
-void buildMenuBackdrop() {
+Camera& buildMenuBackdrop() {
     ShaderGlobals::clear();  // the run's world bend stays behind in the run
     buildSun();
     buildTrack();
-    buildRunnerAndCamera();
+    return buildRunnerAndCamera();
 }
 
 }  // namespace dl

@@ -11,12 +11,15 @@
 #include "menus/MainMenu_QLmtone.h"
 #include "menus/Playerselection_QLmtone.h"
 #include "menus/StoreMenu_QLMTone.h"
+#include "menus/buyPopUP_QLMTone.h"
 #include "menus/levelSelection_QLMTONE.h"
 #include "menus/takeScreenShot.h"
 #include "persistence/TotalCoins_QLMTone.h"
 #include "run_ui/Missions.h"
 #include "scenes/ads/AdManagerObjects.h"
 #include "scenes/menu/AdTestPanel.h"
+#include "scenes/menu/CharacterStage.h"
+#include "scenes/menu/CharacterStageSwitch.h"
 #include "scenes/menu/MenuBackdrop.h"
 #include "scenes/menu/MenuPanels.h"
 #include "scenes/run/LoadingScreen.h"
@@ -76,10 +79,18 @@ void wireScreens(const MenuPanels& p, MainMenuScreens_QLMTone& screens, TotalCoi
     menu.totalCoinsParent = p.coinCounter;
 
     auto& choice = *p.playerSelection->getComponent<Playerselection_QLmtone>();
+    choice.buyPopUp = p.buyPopup;
     choice.PlayerSelectionMenu = p.playerSelection;
     choice.MainMenuParent = p.mainMenu;
+    choice.UnsufficentCoinsForPlayerselection = p.playerShortOfCoins;
     choice.loadingParent = p.loading;
     choice.LevelSelectionParent = p.levelSelection;
+
+    auto& confirm = *p.buyPopup->getComponent<buyPopUP_QLMTone>();
+    confirm.PlayerSelectionMenuParent = p.playerSelection;
+    confirm.SelectBtn = choice.playButton;
+    confirm.BuyBtn = choice.buyButton;
+    confirm.playerSelection = &choice;
 
     auto& store = *p.store->getComponent<StoreMenu_QLMTone>();
     store.unSufficentCoinsParent = p.storeShortOfCoins;
@@ -107,12 +118,29 @@ void wireScreens(const MenuPanels& p, MainMenuScreens_QLMTone& screens, TotalCoi
     exit.totalCoinsParent = p.coinCounter;
 }
 
+// The stage is built the first time the character screen shows, and hands the screen its
+// camera, the camera's stops and the characters.
+void wireStage(const MenuPanels& p, CharacterStageSwitch& stageSwitch, Camera& backdrop) {
+    stageSwitch.panels = {p.playerSelection, p.buyPopup, p.playerShortOfCoins};
+    stageSwitch.backdropCamera = &backdrop;
+    Ref<Playerselection_QLmtone> choice(p.playerSelection->getComponent<Playerselection_QLmtone>());
+    stageSwitch.buildStage = [choice]() -> SceneObject& {
+        CharacterStage stage = buildCharacterStage();
+        if (Playerselection_QLmtone* screen = choice.get()) {
+            screen->playerCamera = stage.camera;
+            screen->targetPlayerCamPositions = stage.cameraPositions;
+            screen->PlayerMeshObjs.assign(stage.figures.begin(), stage.figures.end());
+        }
+        return *stage.root;
+    };
+}
+
 }  // namespace
 
 void buildMenuScene() {
     // Kept from the splash; made here when the game opens on the menu.
     ensureAdManagers();
-    buildMenuBackdrop();
+    Camera& backdrop = buildMenuBackdrop();
     buildRunSound();
     // The menu's own behaviours sit on an object that is always there, so the back key, the
     // wallet and the missions work whichever screen is shown.
@@ -121,11 +149,14 @@ void buildMenuScene() {
     auto& wallet = controller.addComponent<TotalCoins_QLMTone>();
     auto& missions = controller.addComponent<Missions>();
     controller.addComponent<takeScreenShot>();
+    auto& stageSwitch = controller.addComponent<CharacterStageSwitch>();
 
     SceneObject& canvas = createCanvasObject("Canvas");
     SceneObject& ui = createUiObject("MenuUI", &canvas);
     ui.getComponent<RectLayout>()->fillParent();
-    wireScreens(buildPanels(ui, missions, screens), screens, wallet, missions);
+    const MenuPanels panels = buildPanels(ui, missions, screens);
+    wireScreens(panels, screens, wallet, missions);
+    wireStage(panels, stageSwitch, backdrop);
 }
 
 void registerMenuScenes() {

@@ -75,6 +75,34 @@ class FrontDoorCliTest : public testing::Test {
         return path;
     }
 
+    // A player with 10000 coins, past the tutorial: the splash, the character screen, the
+    // second character bought at its label's price, and a run with it.
+    std::string shopScript() {
+        const std::string path = folder.file("shop.txt");
+        writeFile(path,
+                  "4 click GameModeS\n"
+                  "4.5 click Next\n"
+                  "5 click Buy\n"
+                  "5.5 click YES\n"
+                  "6 click Select\n"
+                  "# the loading screen waits 10 s; then the run's start dialog\n"
+                  "17 click MissionDialog\n");
+        return path;
+    }
+    void expectBoughtAndRunning(const JsonValue& json) {
+        EXPECT_EQ(textAt(json, {"scene"}), "gamePlay");
+        EXPECT_EQ(textAt(json, {"player", "state"}), "PlayerAlive");
+        EXPECT_EQ(numberAt(json, {"player", "character"}), 1);
+        EXPECT_EQ(numberAt(json, {"player", "touch_limit"}), 4);
+        EXPECT_EQ(saved("TotalCoins"), "0");  // 10000 less the label's 10000
+        EXPECT_EQ(saved("isPlayer1Purchased"), "1");
+    }
+    std::string saved(const std::string& key) {
+        ProcessOutcome r = runDashline({"prefs", "get", key, "--prefs", prefs});
+        EXPECT_EQ(r.code, 0) << r.err;
+        return r.out.substr(0, r.out.find_last_not_of('\n') + 1);
+    }
+
     TempFolder folder;
     std::string prefs = folder.file("prefs.db");
 };
@@ -141,7 +169,52 @@ TEST_F(FrontDoorCliTest, TheReportNamesTheScreenShown) {
     EXPECT_EQ(textAt(*json, {"menu_screen"}), "LevelSelectionMenu");
 }
 
+TEST_F(FrontDoorCliTest, ACharacterBoughtInTheMenuRunsAndStaysBought) {
+    set("TotalCoins", 10000);
+    set("tutorials", 2);
+    auto json = play({"--headless", "--seconds", "19", "--input", shopScript()});
+    ASSERT_TRUE(json);
+    expectBoughtAndRunning(*json);
+
+    // The next launch: the character screen starts on the first character again, and the
+    // bought one is still owned.
+    const std::string browse = folder.file("browse.txt");
+    writeFile(browse, "0.5 click GameModeS\n1 click Next\n");
+    json = play({"--headless", "--seconds", "1.5", "--scene", "MainMenu", "--input", browse});
+    ASSERT_TRUE(json);
+    EXPECT_EQ(numberAt(*json, {"character", "index"}), 1);
+    EXPECT_EQ(textAt(*json, {"character", "name"}), "Fire Ninja");
+    EXPECT_TRUE(at(*json, {"character", "owned"})->boolean());
+    EXPECT_EQ(numberAt(*json, {"wallet"}), 0);
+}
+
+TEST_F(FrontDoorCliTest, TheReportShowsTheUpgradesBought) {
+    set("TotalCoins", 5000);
+    const std::string script = folder.file("store.txt");
+    writeFile(script, "0.5 click Store\n1 click BuyMagnet\n1.5 click BuyMagnet\n");
+    auto json = play({"--headless", "--seconds", "2", "--scene", "MainMenu", "--input", script});
+    ASSERT_TRUE(json);
+    EXPECT_EQ(numberAt(*json, {"upgrades", "magnet"}), 2);
+    EXPECT_EQ(numberAt(*json, {"upgrades", "multiplier"}), 0);
+    EXPECT_EQ(numberAt(*json, {"wallet"}), 2000);
+}
+
 #if DL_TEST_WINDOW
+// The same purchase and run in a window at a phone's size.
+TEST_F(FrontDoorCliTest, ACharacterBoughtInAWindowRuns) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) GTEST_SKIP() << "no display (run under xvfb-run)";
+    set("TotalCoins", 10000);
+    set("tutorials", 2);
+    std::vector<std::string> environment = {"ASAN_OPTIONS=detect_leaks=0"};
+    for (const DriverSetting& s : kOneThreadGlDriver)
+        environment.push_back(std::string(s.name) + "=" + s.value);
+    auto json =
+        play({"--seconds", "19", "--size", "540x960", "--input", shopScript()}, environment);
+    ASSERT_TRUE(json);
+    expectBoughtAndRunning(*json);
+}
+
 // The same loop in a window at a phone's size, as a player taps it.
 TEST_F(FrontDoorCliTest, ThePlayersLoopInAWindow) {
     const char* display = std::getenv("DISPLAY");

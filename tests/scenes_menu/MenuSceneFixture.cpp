@@ -85,6 +85,17 @@ void MenuSceneFixture::pressKey(int key) {
     runFrames(1);
 }
 
+void MenuSceneFixture::swipe(dl::Vec2 from, dl::Vec2 to) {
+    using T = dl::InputEventType;
+    for (auto [type, at] : {std::pair{T::PointerDown, from},
+                            {T::PointerMove, (from + to) * 0.5f},
+                            {T::PointerMove, to},
+                            {T::PointerUp, to}}) {
+        runtime_->input().push(dl::InputEvent::pointer(type, at));
+        runFrames(1);
+    }
+}
+
 void MenuSceneFixture::pressBack() {
     pressKey(static_cast<int>(dl::Key::Escape));
 }

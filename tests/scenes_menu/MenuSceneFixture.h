@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/GameRuntime.h"
+#include "engine/core/Math.h"
 #include "engine/platform/Platform.h"
 
 namespace dl {
@@ -35,6 +36,9 @@ class MenuSceneFixture : public ::testing::Test {
     void tap(const std::string& button);
     void pressBack();
     void pressKey(int key);  // dl::Key: down for one frame, then up
+    // A press of the primary pointer that moves from `from` to `to` over two frames (pixels,
+    // origin bottom left), then lifts.
+    void swipe(dl::Vec2 from, dl::Vec2 to);
 
     // The object of that name is shown (it and every parent active).
     static bool shown(const std::string& name);
@@ -42,6 +46,8 @@ class MenuSceneFixture : public ::testing::Test {
     static std::vector<std::string> shownScreens();
     static std::string activeScene();
     bool quit() const;
+    // The saved progress file of this test.
+    std::string prefsPath() const { return prefsFile_.string(); }
 
     std::unique_ptr<dl::GameRuntime> runtime_;
     dl::HeadlessPlatform platform_;

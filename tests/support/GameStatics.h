@@ -6,6 +6,7 @@
 #include "engine/render/ShaderGlobals.h"
 #include "menus/MainMenuScreens_QLMTone.h"
 #include "menus/Playerselection_QLmtone.h"
+#include "menus/buyPopUP_QLMTone.h"
 #include "menus/levelSelection_QLMTONE.h"
 #include "run_ui/GameEnd.h"
 #include "run_ui/IngameUiControlQLMTOne.h"
@@ -19,6 +20,7 @@ inline void resetGameStatics() {
     resetTrackStatics();
     IngameUiControlQLMTOne::isGameEnd = false;
     Playerselection_QLmtone::PlayerIndex = 0;
+    buyPopUP_QLMTone::PlayerCost = 0;
     MissionSSSS::Train = 0;
     MainMenuScreens_QLMTone::currentScreen = MainMenuScreens_QLMTone::MenuScreens::mainmenu;
     levelSelection_QLMTONE::levelName.reset();

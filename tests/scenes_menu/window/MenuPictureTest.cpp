@@ -11,11 +11,13 @@
 #include "app/GameRuntime.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderSubsystem.h"
 #include "engine/render/ShaderGlobals.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/UiSubsystem.h"
 #include "menus/MainMenuScreens_QLMTone.h"
+#include "menus/Playerselection_QLmtone.h"
 #include "platform/sdl/PngWriter.h"
 #include "platform/sdl/SdlApp.h"
 #include "tests/support/WindowTest.h"
@@ -57,6 +59,7 @@ class MenuPictureTest : public ::testing::Test {
         app.reset();
         ShaderGlobals::clear();
         MainMenuScreens_QLMTone::currentScreen = MainMenuScreens_QLMTone::MenuScreens::mainmenu;
+        Playerselection_QLmtone::PlayerIndex = 0;
         std::filesystem::remove(prefs);
     }
     void frames(int n) {
@@ -135,6 +138,53 @@ TEST_F(MenuPictureTest, TheMissionsPanelCoversTheMenuWithItsCard) {
     shoot("menu-missions");
     EXPECT_GT(captionShare("Close"), 0.04f);
     EXPECT_EQ(SceneObject::find("GameModeS"), nullptr);
+}
+
+// The character on the stage, where the stage camera shows it: the middle of its chest.
+TEST_F(MenuPictureTest, TheStageShowsEachCharacterInItsColoursOverItsRunOrBuyButton) {
+    frames(2);
+    ASSERT_TRUE(UiSubsystem::clickButtonNamed("GameModeS"));
+    frames(20);
+    auto chest = [this](int index) {
+        const Transform* stand =
+            SceneObject::find("CharacterStage")->transform().find("Stand" + std::to_string(index));
+        const Vec3 at = stand->position() + Vec3(0.f, 1.45f, 0.f);
+        const Camera& eye = *SceneObject::find("StageCamera")->getComponent<Camera>();
+        const Vec3 screen = eye.worldToScreenPoint(at, {float(w), float(h)});
+        return pixel({screen.x, screen.y});
+    };
+    shoot("menu-stage-0");
+    const Vec4 red = chest(0);
+    EXPECT_GT(red.x, red.y + 0.3f) << "the first runner's shirt is red";
+    const Vec4 run = buttonColour("Select");
+    EXPECT_GT(run.y, run.x + 0.3f) << "its run button is green";
+    EXPECT_GT(captionShare("Select"), 0.04f);
+
+    for (int step = 0; step < 3; ++step) {
+        frames(20);
+        ASSERT_TRUE(UiSubsystem::clickButtonNamed("Next"));
+    }
+    frames(40);  // the camera glides over
+    shoot("menu-stage-3");
+    const Vec4 yellow = chest(3);
+    EXPECT_GT(yellow.x, 0.5f);
+    EXPECT_GT(yellow.y, 0.4f);
+    EXPECT_LT(yellow.z, yellow.y - 0.3f) << "the fourth runner's shirt is yellow";
+    const Rect b = rectOf("Buy");  // right of the caption, clear of the lock on the left
+    const Vec4 buy = pixel({b.min.x + (b.max.x - b.min.x) * 0.92f, (b.min.y + b.max.y) * 0.5f});
+    EXPECT_GT(buy.x, buy.z + 0.5f) << "a locked runner's button is orange";
+}
+
+TEST_F(MenuPictureTest, TheStoreShowsFourRowsWithTheirPrices) {
+    frames(2);
+    ASSERT_TRUE(UiSubsystem::clickButtonNamed("Store"));
+    frames(3);
+    shoot("menu-store");
+    for (const char* button : {"BuyMagnet", "BuyMultiplier", "BuyFlyPower", "BuyJumpPower"}) {
+        const Vec4 colour = buttonColour(button);
+        EXPECT_GT(colour.x, colour.z + 0.5f) << button << " is orange";
+        EXPECT_GT(captionShare(button), 0.04f) << button << " shows its price";
+    }
 }
 
 }  // namespace
