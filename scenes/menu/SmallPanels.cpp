@@ -52,14 +52,15 @@ void buildExitPanel(SceneObject& ui, MenuPanels& panels) {
 }
 
 void buildCoinCounter(SceneObject& ui, MenuPanels& panels) {
-    const Vec2 size{250.f, 84.f};
-    SceneObject& counter = group("TotalCoins", ui, {{1.f, 1.f}, {-150.f, -80.f}, size});
+    // Wide enough for seven digits: the P key alone adds 10000 a press.
+    const Vec2 size{300.f, 84.f};
+    SceneObject& counter = group("TotalCoins", ui, {{1.f, 1.f}, {-170.f, -80.f}, size});
     panels.coinCounter = &counter;
     image("Back", counter, {kCentre, {0.f, 0.f}, size}, rounded(0.5f), {0.f, 0.f, 0.f, 0.55f});
     image("CoinIcon", counter, {{0.f, 0.5f}, {44.f, 0.f}, {64.f, 64.f}}, iconSprite(Icon::Coin),
           colour::kGold);
     panels.coinAmount = &label("Amount", counter,
-                               {{0.f, 0.5f}, {86.f, 0.f}, {150.f, 70.f}, {0.f, 0.5f}}, "0", 44.f,
+                               {{0.f, 0.5f}, {84.f, 0.f}, {200.f, 70.f}, {0.f, 0.5f}}, "0", 40.f,
                                colour::kWhite, TextAlignment::MiddleLeft);
 }
 
