@@ -2,6 +2,7 @@
 
 #include "app/AutoplayBot.h"
 #include "app/GameReport.h"
+#include "app/LaunchChecks.h"
 #include "app/RunReport.h"
 #include "engine/animation/AnimationSubsystem.h"
 #include "engine/audio/AudioSubsystem.h"
@@ -62,16 +63,16 @@ void GameRuntime::addServices(std::unique_ptr<AudioDevice> audioDevice, bool own
 }
 
 bool GameRuntime::loadInputScript(std::string& error) {
-    if (options_.inputScript.empty()) return true;
-    auto script = std::make_unique<InputScript>();
-    InputScriptError e;
-    if (!InputScript::load(options_.inputScript, *script, e)) {
-        error = options_.inputScript + ": " + e.describe();
-        return false;
-    }
-    script_ = std::move(script);
-    input_->addSource(*script_);
+    std::unique_ptr<InputScript> script;
+    if (!loadLaunchScript(options_, script, error)) return false;
+    useInputScript(std::move(script));
     return true;
+}
+
+void GameRuntime::useInputScript(std::unique_ptr<InputScript> script) {
+    if (script_) input_->removeSource(*script_);
+    script_ = std::move(script);
+    if (script_) input_->addSource(*script_);
 }
 
 bool GameRuntime::startFirstScene() {

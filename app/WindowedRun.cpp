@@ -4,6 +4,7 @@
 
 #include "app/GameRuntime.h"
 #include "engine/core/Subsystem.h"
+#include "engine/input/InputScript.h"
 #include "platform/sdl/SdlApp.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlInput.h"
@@ -26,7 +27,7 @@ class QuitAfter final : public Subsystem {
 
 }  // namespace
 
-int runWindowed(const RunOptions& options) {
+int runWindowed(const RunOptions& options, std::unique_ptr<InputScript> script) {
     SdlAppOptions appOptions;
     appOptions.width = options.width;
     appOptions.height = options.height;
@@ -37,11 +38,7 @@ int runWindowed(const RunOptions& options) {
     if (!app.open()) return 1;
     // Declared after the window so that the engine (and the mixer it owns) goes first.
     GameRuntime runtime(options, SdlAudio::open(), /*ownRender=*/false);
-    std::string error;
-    if (!runtime.loadInputScript(error)) {
-        std::fprintf(stderr, "dashline: %s\n", error.c_str());
-        return 2;
-    }
+    runtime.useInputScript(std::move(script));
     SdlInput input(runtime.input(), app.window().handle());
     input.openAccelerometer();
     input.setPauseHandler([&runtime](bool paused) { runtime.engine().applicationPause(paused); });
