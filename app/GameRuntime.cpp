@@ -25,7 +25,8 @@ namespace dl {
 GameRuntime::GameRuntime(const RunOptions& options, std::unique_ptr<AudioDevice> audioDevice,
                          bool ownRender)
     : options_(options) {
-    if (options_.seed) Random::setSeed(*options_.seed);
+    // Without --seed every launch plays another course; the report tells which.
+    Random::setSeed(options_.seed ? *options_.seed : Random::freshSeed());
     Platform::setActsAsAndroid(options_.actAsAndroid);
     addServices(std::move(audioDevice), ownRender);
     if (options_.autoplay) {
