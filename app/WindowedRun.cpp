@@ -1,5 +1,7 @@
 #include "app/WindowedRun.h"
 
+#include <SDL.h>
+
 #include <cstdio>
 
 #include "app/GameRuntime.h"
@@ -8,6 +10,12 @@
 #include "platform/sdl/SdlApp.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SystemLibraryLeaks.h"
+
+// Read by a sanitized build's leak checker at exit; unused otherwise.
+extern "C" const char* __lsan_default_suppressions() {
+    return DL_SYSTEM_LIBRARY_LEAKS;
+}
 
 namespace dl {
 namespace {
@@ -25,6 +33,14 @@ class QuitAfter final : public Subsystem {
     double seconds_;
 };
 
+// Keeps the GL driver loaded until the process ends. SDL unloads it when the window closes,
+// and the allocations the driver keeps would then reach a sanitized build's leak checker from
+// a library that is gone: nameless, so impossible to suppress, and the run would fail at exit.
+// Never undone; the process's end releases it.
+void keepGlDriverLoaded() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) SDL_GL_LoadLibrary(nullptr);
+}
+
 }  // namespace
 
 int runWindowed(const RunOptions& options, std::unique_ptr<InputScript> script) {
@@ -34,6 +50,7 @@ int runWindowed(const RunOptions& options, std::unique_ptr<InputScript> script) 
     appOptions.screenshotPath = options.screenshotFile;
     appOptions.screenshotAt = options.screenshotAt;
     SdlInput::setHints();
+    keepGlDriverLoaded();
     SdlApp app(appOptions);
     if (!app.open()) return 1;
     // Declared after the window so that the engine (and the mixer it owns) goes first.
@@ -52,6 +69,7 @@ int runWindowed(const RunOptions& options, std::unique_ptr<InputScript> script) 
     if (options.report) {
         const Clock& clock = runtime.engine().clock();
         std::printf("%s\n", runtime.report(clock.frameCount, clock.unscaledTime).c_str());
+        std::fflush(stdout);  // whatever happens at exit, the report is out
     }
     return code;
 }

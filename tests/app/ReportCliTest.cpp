@@ -65,10 +65,10 @@ std::string textAt(const JsonValue& root, const std::string& path) {
     return v && v->isString() ? v->string() : "";
 }
 
-// The GL driver is unloaded before the leak checker looks, so its own allocations can no longer
-// be told from ours; it draws on the main thread alone, as in the window tests.
+// The GL driver draws on the main thread alone, as in the window tests. The leak checker of a
+// sanitized build stays on: a windowed run ends clean, with its report.
 std::vector<std::string> windowEnvironment() {
-    std::vector<std::string> env = {"ASAN_OPTIONS=detect_leaks=0"};
+    std::vector<std::string> env;
     for (const DriverSetting& s : kOneThreadGlDriver)
         env.push_back(std::string(s.name) + "=" + s.value);
     return env;
