@@ -40,7 +40,8 @@ bool PngWriter::write(const std::string& path, int width, int height,
     }
     std::string png;
     if (!stbi_write_png_to_func(appendBytes, &png, width, height, 4, rgba.data(), width * 4)) {
-        Log::line("Screenshot " + quotedPath(path) + " not saved: the picture could not be encoded");
+        Log::line("Screenshot " + quotedPath(path) +
+                  " not saved: the picture could not be encoded");
         return false;
     }
     // Written beside the target and renamed onto it: a failed write leaves an older file of

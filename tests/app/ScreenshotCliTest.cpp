@@ -22,8 +22,8 @@ class ScreenshotCliTest : public testing::Test {
     }
 
     ProcessOutcome capture(const ProcessLimits& limits = {}) {
-        return runDashline({"--prefs", folder.file("prefs.db"), "--size", "180x320", "--seed",
-                            "3", "--screenshot", shot, "--at", "0.5"},
+        return runDashline({"--prefs", folder.file("prefs.db"), "--size", "180x320", "--seed", "3",
+                            "--screenshot", shot, "--at", "0.5"},
                            environment, limits);
     }
 
