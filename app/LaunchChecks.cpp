@@ -27,27 +27,6 @@ bool sameFile(const fs::path& a, const fs::path& b) {
     return canonicalA == fs::weakly_canonical(fs::absolute(b, ec), ec);
 }
 
-// "" for a plain file, or one that does not exist yet; else what it is.
-std::string notAPlainFile(const fs::path& path) {
-    std::error_code ec;
-    switch (fs::status(path, ec).type()) {
-        case fs::file_type::not_found:
-        case fs::file_type::regular:
-            return "";
-        case fs::file_type::directory:
-            return "a folder";
-        case fs::file_type::fifo:
-            return "a FIFO";
-        case fs::file_type::character:
-        case fs::file_type::block:
-            return "a device";
-        case fs::file_type::socket:
-            return "a socket";
-        default:
-            return ec ? "" : "not a plain file";
-    }
-}
-
 std::string storePath(const RunOptions& o) {
     return o.prefsFile.empty() ? defaultStorePath() : o.prefsFile;
 }
@@ -73,7 +52,7 @@ std::string checkFileKinds(const RunOptions& o) {
     for (const NamedFile& f :
          {NamedFile{"--prefs", o.prefsFile}, NamedFile{"--screenshot", o.screenshotFile}}) {
         if (f.path.empty()) continue;
-        if (std::string kind = notAPlainFile(f.path); !kind.empty())
+        if (std::string kind = notAPlainFile(f.path.string()); !kind.empty())
             return f.option + " needs a file, but " + quotedPath(f.path.string()) + " is " + kind;
     }
     return "";
