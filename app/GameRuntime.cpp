@@ -18,6 +18,7 @@
 #include "engine/store/StoreFiles.h"
 #include "engine/store/StoreSubsystem.h"
 #include "engine/ui/UiSubsystem.h"
+#include "persistence/PrefsRanges.h"
 #include "scenes/GameScenes.h"
 
 namespace dl {
@@ -60,7 +61,9 @@ void GameRuntime::addServices(std::unique_ptr<AudioDevice> audioDevice, bool own
         engine_.addSubsystem(std::move(render));
     }
     std::string path = options_.prefsFile.empty() ? defaultStorePath() : options_.prefsFile;
-    engine_.addSubsystem(std::make_unique<StoreSubsystem>(SqliteStore::open(path)));
+    StoreOptions store;
+    store.limits = PrefsKeys::rangeOf;  // what the game reads back is checked (files get edited)
+    engine_.addSubsystem(std::make_unique<StoreSubsystem>(SqliteStore::open(path, store)));
 }
 
 bool GameRuntime::loadInputScript(std::string& error) {
