@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -51,6 +52,9 @@ int main(int argc, char** argv) {
         complain(cl.error, /*withUsage=*/true);
         return 2;
     }
+    // Under a file-size limit a write past it then fails instead of ending the process, and
+    // the saved progress waits in memory for room (see SqliteStore).
+    std::signal(SIGXFSZ, SIG_IGN);
     switch (cl.mode) {
         case dl::ParsedCommandLine::Mode::Help:
             std::cout << dl::usageText();
