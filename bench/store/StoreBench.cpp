@@ -1,9 +1,11 @@
 // What saving costs the frame: a busy frame's writes with their commit (goal: under 0.5 ms),
-// and the checkpoint kept for quiet moments.
+// with the background checkpoints that keep the log small, and the checkpoint of a quiet
+// moment.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <string>
@@ -32,25 +34,30 @@ const std::array<std::string, 10> kFrameKeys = {
     "CollectCoins", "MissionDestroyBarrelCount",
 };
 
-// Ten read-modify-writes and the end-of-frame commit. The WAL is checkpointed (untimed) every
-// thousand frames, as a scene load would, so that the file does not grow without end.
+// Ten read-modify-writes and the end-of-frame commit, with the store's own checkpoints
+// running in the background (every 30 commits) as in play. Counters: the log's size at its
+// largest and at the end, in KiB.
 void BM_FrameOfTenWritesAndCommit(benchmark::State& state) {
     dl::Log::setEcho(false);
     BenchFolder folder;
     auto store = dl::SqliteStore::open(folder.file());
     for (const std::string& key : kFrameKeys) store->setInt(key, 0);
     store->commit();
+    std::uintmax_t largest = 0;
     std::int64_t frame = 0;
     for (auto _ : state) {
         for (const std::string& key : kFrameKeys) store->setInt(key, store->getInt(key, 0) + 1);
         store->commit();
-        if (++frame % 1000 == 0) {
+        if (++frame % 64 == 0) {
             state.PauseTiming();
-            store->checkpoint();
+            largest = std::max(largest, std::filesystem::file_size(folder.file() + "-wal"));
             state.ResumeTiming();
         }
     }
     if (store->persistence() != dl::Persistence::ReadWrite) state.SkipWithError("not saving");
+    state.counters["wal_max_kib"] = static_cast<double>(largest) / 1024.0;
+    state.counters["wal_end_kib"] =
+        static_cast<double>(std::filesystem::file_size(folder.file() + "-wal")) / 1024.0;
 }
 BENCHMARK(BM_FrameOfTenWritesAndCommit)->Unit(benchmark::kMicrosecond);
 
@@ -69,6 +76,11 @@ void BM_CheckpointAfterFrames(benchmark::State& state) {
         store->checkpoint();
     }
 }
-BENCHMARK(BM_CheckpointAfterFrames)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+// A fixed count: the frames between two checkpoints are untimed, and the timed part is small.
+BENCHMARK(BM_CheckpointAfterFrames)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Iterations(30)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

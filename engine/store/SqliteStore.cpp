@@ -35,6 +35,10 @@ constexpr auto kSetupRetry = 5ms;
 // About a page reaches the log per saving frame: checkpointed every 30 commits, it stays
 // around 30 KB.
 constexpr int kCommitsPerCheckpoint = 30;
+// The log can start over only once a checkpoint has caught up with it between two commits.
+// A game that commits flat out (a headless run) may keep the background checkpoints from
+// ever catching up; past this many pages the checkpoint runs in the commit itself.
+constexpr int kMostLogPages = 100;
 
 // Values carry no column type so that SQLite keeps integers and reals exactly as bound.
 // A float NaN is stored as NULL, which is how SQLite stores a bound NaN anyway.
@@ -204,6 +208,7 @@ SqliteStore::Reach SqliteStore::connect(Clock::time_point deadline, bool load) {
     if (db_.isReadOnly()) return Reach::ReadOnlyFile;
     rc = setUp(fit == TableFit::Missing, deadline);
     if (rc == SQLITE_OK) rc = prepareWrites();
+    if (rc == SQLITE_OK) sqlite3_wal_hook(db_.handle(), &SqliteStore::onLogWritten, this);
     if (isBusy(rc)) return Reach::WritesLocked;
     if (rc != SQLITE_OK) return unusable(rc);
     return Reach::Ok;
@@ -352,7 +357,10 @@ void SqliteStore::saveChanges(Clock::time_point deadline) {
         dirty_.clear();
         clearPending_ = false;
         troubleOver();
-        if (++commitsSinceCheckpoint_ >= kCommitsPerCheckpoint) checkpointSoon();
+        if (logPages_ >= kMostLogPages)
+            catchUp();
+        else if (++commitsSinceCheckpoint_ >= kCommitsPerCheckpoint)
+            checkpointSoon();
     } else if (isBusy(rc)) {
         meetTrouble(Trouble::Locked, "locked by another program", /*sayAtOnce=*/false);
     } else {
@@ -415,6 +423,18 @@ void SqliteStore::troubleOver() {
         Log::line("Saved progress in " + quotedPath(path_) + " is saved again");
     trouble_ = told_ = Trouble::None;
     retryIn_ = 0;
+}
+
+int SqliteStore::onLogWritten(void* store, sqlite3*, const char*, int pages) {
+    static_cast<SqliteStore*>(store)->logPages_ = pages;
+    return SQLITE_OK;
+}
+
+void SqliteStore::catchUp() {
+    if (checkpointer_) checkpointer_->waitUntilIdle();
+    commitsSinceCheckpoint_ = 0;
+    logPages_ = 0;
+    sqlite3_wal_checkpoint_v2(db_.handle(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
 void SqliteStore::checkpointSoon() {

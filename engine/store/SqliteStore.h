@@ -33,7 +33,9 @@ struct StoreOptions {
 // loaded at open); writes land in memory at once and reach the file at commit(), one
 // transaction per frame, so a process killed between frames loses nothing. The write-ahead
 // log is checkpointed in the background every few dozen commits (see StoreCheckpointer) and
-// at quiet moments (checkpoint()), so that it stays a few dozen kilobytes long.
+// at quiet moments (checkpoint()), so that it stays a few dozen kilobytes long; only a game
+// that commits faster than the background can follow (headless, flat out) checkpoints in a
+// commit now and then, so that the log never passes about 100 KB.
 //
 // The store never fails the game, and never loses what it was given while the game runs:
 // - a file held by another program's lock: the store plays on from what could be read and
@@ -105,6 +107,8 @@ class SqliteStore : public SavedStore {
     void meetTrouble(Trouble trouble, const std::string& reason, bool sayAtOnce);
     void troubleOver();
     void checkpointSoon();
+    void catchUp();
+    static int onLogWritten(void* store, sqlite3* db, const char* name, int pages);
     void detach();
     void stopSaving(const std::string& reason);
 
@@ -121,6 +125,7 @@ class SqliteStore : public SavedStore {
     Trouble told_ = Trouble::None;  // the trouble the log has been told about
     int retryIn_ = 0;               // commits to skip before the next attempt
     int commitsSinceCheckpoint_ = 0;
+    int logPages_ = 0;    // in the write-ahead log after the last commit
     std::string reason_;  // why the last attempt to reach the file failed
 
     // Declared after the database so that they are finalized before it closes.

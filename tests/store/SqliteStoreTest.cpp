@@ -242,23 +242,27 @@ TEST_F(SqliteStoreTest, OpeningUnderAnExclusiveLockPlaysOnAndReadsTheRestOnceFre
     EXPECT_EQ(open()->getInt("TotalCoins", 0), 750);
 }
 
-// Without checkpoints the log grows by about a kilobyte per saving frame; the background
-// checkpoints keep it to a few dozen. Every thirtieth frame lets the checkpoint finish, as
-// the time between frames does in play.
+// Without checkpoints the log grows by about a kilobyte per saving frame. The background
+// checkpoints keep it to a few dozen when there is time between frames, as in play; when
+// there is none (frames flat out, as here) the commits catch up themselves now and then.
 TEST_F(SqliteStoreTest, TheLogStaysSmallOverALongRun) {
-    auto store = open();
-    std::uintmax_t largest = 0;
-    for (int frame = 1; frame <= 3000; ++frame) {
-        store->setInt("TotalCoins", frame);
-        store->setInt("MissionCoinsCount", -frame);
-        store->commit();
-        if (frame % 30 == 0) store->waitForBackgroundWork();
-        largest = std::max(largest, std::filesystem::file_size(path + "-wal"));
+    for (bool timeBetweenFrames : {true, false}) {
+        SCOPED_TRACE(timeBetweenFrames ? "frames in play" : "frames flat out");
+        auto store = open();
+        std::uintmax_t largest = 0;
+        for (int frame = 1; frame <= 3000; ++frame) {
+            store->setInt("TotalCoins", frame);
+            store->setInt("MissionCoinsCount", -frame);
+            store->commit();
+            if (timeBetweenFrames && frame % 30 == 0) store->waitForBackgroundWork();
+            largest = std::max(largest, std::filesystem::file_size(path + "-wal"));
+        }
+        EXPECT_LE(largest, (timeBetweenFrames ? 48u : 128u) * 1024)
+            << "the log grew to " << largest << " bytes";
+        store->close();
+        EXPECT_EQ(open()->getInt("TotalCoins", 0), 3000);
     }
-    EXPECT_LE(largest, 96u * 1024) << "the log grew to " << largest << " bytes";
     EXPECT_TRUE(Log::lines().empty());
-    store->close();
-    EXPECT_EQ(open()->getInt("TotalCoins", 0), 3000);
 }
 
 }  // namespace
