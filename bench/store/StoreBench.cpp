@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/store/SqliteStore.h"
@@ -34,9 +36,10 @@ const std::array<std::string, 10> kFrameKeys = {
     "CollectCoins", "MissionDestroyBarrelCount",
 };
 
-// Ten read-modify-writes and the end-of-frame commit, with the store's own checkpoints
-// running in the background (every 30 commits) as in play. Counters: the log's size at its
-// largest and at the end, in KiB.
+// Ten read-modify-writes and the end-of-frame commit, frames flat out, with the store's own
+// checkpoints in the background (every 30 commits). While one finishes (a millisecond or
+// two), frames leave their changes to the next one. Counters: the log's size at its largest
+// and at the end, in KiB.
 void BM_FrameOfTenWritesAndCommit(benchmark::State& state) {
     dl::Log::setEcho(false);
     BenchFolder folder;
@@ -60,6 +63,31 @@ void BM_FrameOfTenWritesAndCommit(benchmark::State& state) {
         static_cast<double>(std::filesystem::file_size(folder.file() + "-wal")) / 1024.0;
 }
 BENCHMARK(BM_FrameOfTenWritesAndCommit)->Unit(benchmark::kMicrosecond);
+
+// The same frames with two milliseconds between them (untimed), as in play, where the
+// background checkpoints have time to catch up. Counters: the slowest frame, and the log's
+// size at its largest, in KiB.
+void BM_FramesWithTimeBetween(benchmark::State& state) {
+    dl::Log::setEcho(false);
+    BenchFolder folder;
+    auto store = dl::SqliteStore::open(folder.file());
+    double slowest = 0.0;
+    std::uintmax_t largest = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        for (const std::string& key : kFrameKeys) store->setInt(key, store->getInt(key, 0) + 1);
+        store->commit();
+        const auto end = std::chrono::steady_clock::now();
+        state.PauseTiming();
+        slowest = std::max(slowest, std::chrono::duration<double, std::micro>(end - start).count());
+        largest = std::max(largest, std::filesystem::file_size(folder.file() + "-wal"));
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        state.ResumeTiming();
+    }
+    state.counters["slowest_us"] = slowest;
+    state.counters["wal_max_kib"] = static_cast<double>(largest) / 1024.0;
+}
+BENCHMARK(BM_FramesWithTimeBetween)->Iterations(1500)->Unit(benchmark::kMicrosecond);
 
 // The checkpoint after a run's worth of frames: what a scene load or a pause absorbs.
 void BM_CheckpointAfterFrames(benchmark::State& state) {

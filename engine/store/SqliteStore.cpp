@@ -135,6 +135,7 @@ void SqliteStore::checkpoint() {
 }
 
 void SqliteStore::close() {
+    checkpointer_.reset();  // a checkpoint under way finishes first
     // A command has waited at its commit already, and reported what failed.
     const bool reported = options_.patient && trouble_ != Trouble::None;
     if (persistence_ == Persistence::ReadWrite && !reported) {
@@ -346,6 +347,9 @@ void SqliteStore::saveChanges(Clock::time_point deadline) {
     if (attached_ && !hasUnsavedChanges()) return;
     if (!attached_ && !reconnect(deadline)) return;
     if (!hasUnsavedChanges()) return troubleOver();
+    // The background checkpoint is finishing: the next frame saves.
+    std::unique_lock<std::mutex> turn;
+    if (checkpointer_ && !(turn = checkpointer_->tryWriteTurn()).owns_lock()) return;
     if (options_.patient)
         db_.setLockWait(kCommandWait);
     else if (deadline > Clock::now())
@@ -353,6 +357,7 @@ void SqliteStore::saveChanges(Clock::time_point deadline) {
     else
         db_.setLockWait(kGameCommitWait);
     const int rc = writeChanges();
+    if (turn.owns_lock()) turn.unlock();  // the thread may need it for what follows
     if (rc == SQLITE_OK) {
         dirty_.clear();
         clearPending_ = false;
