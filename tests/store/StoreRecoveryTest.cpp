@@ -71,7 +71,9 @@ const Damage kDamages[] = {
      }},
 };
 
-class DamagedStoreTest : public testing::TestWithParam<Damage> {
+// A fresh folder with a store path in it, and a quiet, empty log.
+template <typename Param>
+class StoreFileTest : public testing::TestWithParam<Param> {
   protected:
     void SetUp() override {
         Log::setEcho(false);
@@ -80,6 +82,8 @@ class DamagedStoreTest : public testing::TestWithParam<Damage> {
     test::TempFolder folder;
     std::string path = folder.file("prefs.db");
 };
+
+class DamagedStoreTest : public StoreFileTest<Damage> {};
 
 TEST_P(DamagedStoreTest, IsKeptAsideWithItsJournalsAndAFreshStoreStarts) {
     GetParam().apply(path);
@@ -164,14 +168,7 @@ const Unwritable kUnwritables[] = {
      }},
 };
 
-class UnwritableStoreTest : public testing::TestWithParam<Unwritable> {
-  protected:
-    void SetUp() override {
-        Log::setEcho(false);
-        Log::clear();
-    }
-    test::TempFolder folder;
-};
+class UnwritableStoreTest : public StoreFileTest<Unwritable> {};
 
 TEST_P(UnwritableStoreTest, LogsOnceAndKeepsPlayingFromMemory) {
     if (GetParam().needsNonRoot && geteuid() == 0) GTEST_SKIP() << "permissions bind no root";
@@ -296,15 +293,7 @@ const ForeignStore kForeignStores[] = {
     {"LastPageCutOff", "", {}},
 };
 
-class ForeignStoreTest : public testing::TestWithParam<ForeignStore> {
-  protected:
-    void SetUp() override {
-        Log::setEcho(false);
-        Log::clear();
-    }
-    test::TempFolder folder;
-    std::string path = folder.file("prefs.db");
-};
+class ForeignStoreTest : public StoreFileTest<ForeignStore> {};
 
 // Sixty keys over several pages; the last page goes.
 std::vector<StoreEntry> writeStoreAndCutItsLastPage(const std::string& path) {
