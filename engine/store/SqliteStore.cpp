@@ -410,10 +410,13 @@ void SqliteStore::meetTrouble(Trouble trouble, const std::string& reason, bool s
     retryIn_ = kRetryFrames;
     reason_ = reason;
     const bool again = trouble_ == trouble;
+    if (!again) troubleSince_ = Clock::now();
     trouble_ = trouble;
-    // The command reports it itself; a lock met once may be another program's commit of a
-    // moment, so it is told only when it is still there at the next attempt.
-    if (options_.patient || told_ == trouble || !(sayAtOnce || again)) return;
+    // The command reports it itself. A lock in the way for a moment is another program's
+    // commit (or a second copy of the game committing too), not worth a line: it is told
+    // when a later attempt meets it too, after a while.
+    const bool lasting = again && Clock::now() - troubleSince_ >= options_.quietLockFor;
+    if (options_.patient || told_ == trouble || !(sayAtOnce || lasting)) return;
     told_ = trouble;
     if (trouble == Trouble::Locked)
         Log::line("Saved progress in " + quotedPath(path_) +

@@ -27,6 +27,9 @@ struct StoreOptions {
     // and saves once the lock is gone. A command (patient) waits a few seconds for it, and
     // then reports the file as locked.
     bool patient = false;
+    // A lock that keeps the game's commits out for less than this is not told in the log
+    // (the lock met at open, after its wait, always is).
+    std::chrono::milliseconds quietLockFor{1000};
 };
 
 // The saved progress store on an SQLite file. Reads are served from memory (the whole file is
@@ -123,7 +126,8 @@ class SqliteStore : public SavedStore {
     bool loaded_ = false;    // values_ holds what the file holds (plus this run's changes)
     Trouble trouble_ = Trouble::None;
     Trouble told_ = Trouble::None;  // the trouble the log has been told about
-    int retryIn_ = 0;               // commits to skip before the next attempt
+    Clock::time_point troubleSince_;
+    int retryIn_ = 0;  // commits to skip before the next attempt
     int commitsSinceCheckpoint_ = 0;
     int logPages_ = 0;    // in the write-ahead log after the last commit
     std::string reason_;  // why the last attempt to reach the file failed

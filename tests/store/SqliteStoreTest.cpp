@@ -35,6 +35,12 @@ class SqliteStoreTest : public testing::Test {
         Log::clear();
     }
     std::unique_ptr<SqliteStore> open() { return SqliteStore::open(path); }
+    // A store that tells of a lock as soon as its second attempt meets it too.
+    std::unique_ptr<SqliteStore> openTellingLocks() {
+        StoreOptions options;
+        options.quietLockFor = std::chrono::milliseconds(0);
+        return SqliteStore::open(path, options);
+    }
 
     test::TempFolder folder;
     std::string path = folder.file("prefs.db");
@@ -150,7 +156,7 @@ void commitFrames(SqliteStore& store, int frames) {
 }
 
 TEST_F(SqliteStoreTest, AFileLockedByAnotherProgramIsSavedOnceItIsFreeAgain) {
-    auto store = open();
+    auto store = openTellingLocks();
     SqliteDatabase other;
     ASSERT_EQ(other.open(path, OpenMode::ReadWrite), 0);
     ASSERT_EQ(other.exec("BEGIN IMMEDIATE"), 0);
@@ -172,7 +178,7 @@ TEST_F(SqliteStoreTest, AFileLockedByAnotherProgramIsSavedOnceItIsFreeAgain) {
 }
 
 TEST_F(SqliteStoreTest, ALockHeldForAMomentIsNotWorthALogLine) {
-    auto store = open();
+    auto store = openTellingLocks();
     SqliteDatabase other;
     ASSERT_EQ(other.open(path, OpenMode::ReadWrite), 0);
     ASSERT_EQ(other.exec("BEGIN IMMEDIATE"), 0);
@@ -192,7 +198,7 @@ TEST_F(SqliteStoreTest, OpeningUnderAWriteLockReadsEverythingAndSavesOnceFree) {
     ASSERT_EQ(other.open(path, OpenMode::ReadWrite), 0);
     ASSERT_EQ(other.exec("BEGIN IMMEDIATE"), 0);
 
-    auto store = open();
+    auto store = openTellingLocks();
     EXPECT_EQ(store->persistence(), Persistence::ReadWrite);
     EXPECT_EQ(store->getInt("TotalCoins", 0), 700);
     store->setInt("TotalCoins", 750);
