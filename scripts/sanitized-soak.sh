@@ -94,6 +94,26 @@ keep_failure() {
     grep -m 3 -E "ERROR: |runtime error|SUMMARY" "$work/run.err" || tail -n 3 "$work/run.err"
 }
 
+# Runs args in the background and watches it: killed after kill_after seconds (0: never), or
+# as hung after limit seconds. Sets code and state.
+watch_run() {
+    "${args[@]}" >"$work/run.out" 2>"$work/run.err" &
+    local pid=$! waited=0
+    code=0 state=running
+    while kill -0 "$pid" 2>/dev/null; do
+        if ((kill_after > 0 && waited >= kill_after * 10)); then
+            kill -KILL "$pid" 2>/dev/null || true
+            state=killed
+        elif ((waited >= limit * 10)); then
+            kill -KILL "$pid" 2>/dev/null || true
+            state=hung
+        fi
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+    wait "$pid" || code=$?
+}
+
 while (($(date +%s) < deadline)); do
     runs=$((runs + 1))
     seed=$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')
@@ -121,22 +141,8 @@ while (($(date +%s) < deadline)); do
 
     kill_after=0
     if ((RANDOM % 8 == 0)); then kill_after=$((1 + RANDOM % 5)); fi
-    "${args[@]}" >"$work/run.out" 2>"$work/run.err" &
-    pid=$!
     limit=$((60 + seconds * 3))
-    code=0 waited=0 state=running
-    while kill -0 "$pid" 2>/dev/null; do
-        if ((kill_after > 0 && waited >= kill_after * 10)); then
-            kill -KILL "$pid" 2>/dev/null || true
-            state=killed
-        elif ((waited >= limit * 10)); then
-            kill -KILL "$pid" 2>/dev/null || true
-            state=hung
-        fi
-        sleep 0.1
-        waited=$((waited + 1))
-    done
-    { wait "$pid"; } 2>/dev/null || code=$?
+    watch_run 2>/dev/null  # bash would tell of each kill on purpose
 
     if [[ $state == killed ]]; then
         killed=$((killed + 1))
