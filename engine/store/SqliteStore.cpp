@@ -354,8 +354,8 @@ void SqliteStore::saveChanges(Clock::time_point deadline) {
         db_.setLockWait(kCommandWait);
     else if (deadline > Clock::now())
         db_.waitForLocksUntil(deadline);
-    else
-        db_.setLockWait(kGameCommitWait);
+    else  // a lock known to be held long is tried without waiting
+        db_.setLockWait(trouble_ == Trouble::Locked ? 0ms : kGameCommitWait);
     const int rc = writeChanges();
     if (turn.owns_lock()) turn.unlock();  // the thread may need it for what follows
     if (rc == SQLITE_OK) {
