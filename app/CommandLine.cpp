@@ -1,7 +1,10 @@
 #include "app/CommandLine.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
+
+#include "engine/core/TextExcerpt.h"
 
 namespace dl {
 namespace {
@@ -28,79 +31,139 @@ bool parseSize(const std::string& s, int& w, int& h) {
     return true;
 }
 
-// Reads one flag (and its value) at args[i]; returns an error text or "".
-std::string readFlag(const std::vector<std::string>& args, std::size_t& i, RunOptions& o) {
-    const std::string& flag = args[i];
-    auto value = [&]() -> const std::string* {
-        if (i + 1 >= args.size()) return nullptr;
-        return &args[++i];
-    };
-    auto needs = [&](const char* what) { return flag + " needs " + what; };
-    if (flag == "--headless") {
-        o.headless = true;
-    } else if (flag == "--report") {
-        o.report = true;
-    } else if (flag == "--autoplay") {
-        o.autoplay = true;
-    } else if (flag == "--autoplay-pay") {
-        const std::string* v = value();
-        if (!v || (*v != "at-once" && *v != "random")) return needs("at-once or random");
-        o.autoplay = true;
-        o.autoplayPaysAtRandom = *v == "random";
-    } else if (flag == "--android") {
-        o.actAsAndroid = true;
-    } else if (flag == "--scene") {
-        const std::string* v = value();
-        if (!v || v->empty()) return needs("a scene name");
-        o.scene = *v;
-    } else if (flag == "--seconds") {
-        const std::string* v = value();
-        // Bounded at about four months of simulated time: far beyond any run, but a frame
-        // count that still fits.
-        if (!v || !parseDouble(*v, o.seconds) || o.seconds < 0 || o.seconds > 1e7)
-            return needs("a number of seconds from 0 to 10000000");
-    } else if (flag == "--seed") {
-        const std::string* v = value();
-        unsigned s = 0;
-        if (!v || !parseUnsigned(*v, s)) return needs("a whole number from 0 to 4294967295");
-        o.seed = s;
-    } else if (flag == "--prefs") {
-        const std::string* v = value();
-        if (!v || v->empty()) return needs("a file");
-        o.prefsFile = *v;
-    } else if (flag == "--size") {
-        const std::string* v = value();
-        if (!v || !parseSize(*v, o.width, o.height)) return needs("a size WxH such as 540x960");
-    } else if (flag == "--input") {
-        const std::string* v = value();
-        if (!v || v->empty()) return needs("a script file");
-        o.inputScript = *v;
-    } else if (flag == "--log") {
-        const std::string* v = value();
-        if (!v || v->empty()) return needs("a file");
-        o.logFile = *v;
-    } else if (flag == "--ads-fail-rate") {
-        const std::string* v = value();
-        double rate = 0;
-        if (!v || !parseDouble(*v, rate) || rate < 0 || rate > 1) return needs("a rate from 0 to 1");
-        o.adsFailRate = rate;
-    } else if (flag == "--ads-delay") {
-        const std::string* v = value();
-        double delay = 0;
-        if (!v || !parseDouble(*v, delay) || delay < 0 || delay > 3600)
-            return needs("a number of seconds from 0 to 3600");
-        o.adsDelay = delay;
-    } else if (flag == "--screenshot") {
-        const std::string* v = value();
-        if (!v || v->empty()) return needs("a file name");
-        o.screenshotFile = *v;
-    } else if (flag == "--at") {
-        const std::string* v = value();
-        if (!v || !parseDouble(*v, o.screenshotAt) || o.screenshotAt < 0)
-            return needs("a number of seconds >= 0");
-    } else {
-        return "unknown option " + flag;
+// One option: its flag, the name of its value in the usage (empty for a switch), what the
+// value must be (for messages), and how it is stored; apply returns false for a value it
+// cannot use. An option is added by adding a row.
+struct Option {
+    std::string_view flag;
+    std::string_view value;
+    std::string_view needs;
+    bool (*apply)(const std::string& value, RunOptions& o);
+};
+
+constexpr std::array kOptions = {
+    Option{"--headless", "", "",
+           [](const std::string&, RunOptions& o) {
+               o.headless = true;
+               return true;
+           }},
+    Option{"--scene", "NAME", "a scene name",
+           [](const std::string& v, RunOptions& o) {
+               o.scene = v;
+               return !v.empty();
+           }},
+    // Bounded at about four months of simulated time: far beyond any run, but a frame count
+    // that still fits.
+    Option{"--seconds", "S", "a number of seconds from 0 to 10000000",
+           [](const std::string& v, RunOptions& o) {
+               return parseDouble(v, o.seconds) && o.seconds >= 0 && o.seconds <= 1e7;
+           }},
+    Option{"--seed", "N", "a whole number from 0 to 4294967295",
+           [](const std::string& v, RunOptions& o) {
+               unsigned s = 0;
+               if (!parseUnsigned(v, s)) return false;
+               o.seed = s;
+               return true;
+           }},
+    Option{"--prefs", "FILE", "a file",
+           [](const std::string& v, RunOptions& o) {
+               o.prefsFile = v;
+               return !v.empty();
+           }},
+    Option{"--size", "WxH", "a size WxH such as 540x960",
+           [](const std::string& v, RunOptions& o) { return parseSize(v, o.width, o.height); }},
+    Option{"--input", "SCRIPT", "a script file",
+           [](const std::string& v, RunOptions& o) {
+               o.inputScript = v;
+               return !v.empty();
+           }},
+    Option{"--log", "FILE", "a file",
+           [](const std::string& v, RunOptions& o) {
+               o.logFile = v;
+               return !v.empty();
+           }},
+    Option{"--report", "", "",
+           [](const std::string&, RunOptions& o) {
+               o.report = true;
+               return true;
+           }},
+    Option{"--autoplay", "", "",
+           [](const std::string&, RunOptions& o) {
+               o.autoplay = true;
+               return true;
+           }},
+    Option{"--autoplay-pay", "at-once|random", "at-once or random",
+           [](const std::string& v, RunOptions& o) {
+               o.autoplay = true;
+               o.autoplayPaysAtRandom = v == "random";
+               return v == "at-once" || v == "random";
+           }},
+    Option{"--android", "", "",
+           [](const std::string&, RunOptions& o) {
+               o.actAsAndroid = true;
+               return true;
+           }},
+    Option{"--ads-fail-rate", "P", "a rate from 0 to 1",
+           [](const std::string& v, RunOptions& o) {
+               double rate = 0;
+               if (!parseDouble(v, rate) || rate < 0 || rate > 1) return false;
+               o.adsFailRate = rate;
+               return true;
+           }},
+    Option{"--ads-delay", "S", "a number of seconds from 0 to 3600",
+           [](const std::string& v, RunOptions& o) {
+               double delay = 0;
+               if (!parseDouble(v, delay) || delay < 0 || delay > 3600) return false;
+               o.adsDelay = delay;
+               return true;
+           }},
+    Option{"--screenshot", "FILE", "a file name",
+           [](const std::string& v, RunOptions& o) {
+               o.screenshotFile = v;
+               return !v.empty();
+           }},
+    Option{"--at", "SECONDS", "a number of seconds >= 0",
+           [](const std::string& v, RunOptions& o) {
+               return parseDouble(v, o.screenshotAt) && o.screenshotAt >= 0;
+           }},
+};
+
+const Option* findOption(std::string_view flag) {
+    for (const Option& option : kOptions)
+        if (option.flag == flag) return &option;
+    return nullptr;
+}
+
+// Reads the option at args[i] and its value; returns an error text or "".
+std::string readOption(const std::vector<std::string>& args, std::size_t& i, RunOptions& o) {
+    const std::string& word = args[i];
+    const Option* option = findOption(word);
+    if (!option) {
+        if (word.rfind("-", 0) != 0)
+            return "unexpected " + quotedExcerpt(word) + " (options start with --)";
+        return "unknown option " + quotedExcerpt(word);
     }
+    const std::string flag(option->flag);
+    if (option->value.empty()) {
+        option->apply("", o);
+        return "";
+    }
+    if (i + 1 >= args.size()) return flag + " needs " + std::string(option->needs);
+    const std::string& value = args[++i];
+    // A value is never an option: `--prefs --headless` is a forgotten file name.
+    if (value.rfind("--", 0) == 0)
+        return flag + " needs " + std::string(option->needs) + ", not the option " +
+               quotedExcerpt(value);
+    if (!option->apply(value, o))
+        return flag + " needs " + std::string(option->needs) + ", not " + quotedExcerpt(value);
+    return "";
+}
+
+std::string checkCombinations(const RunOptions& o) {
+    if (!o.screenshotFile.empty() && o.screenshotAt < 0) return "--screenshot needs --at SECONDS";
+    if (o.screenshotFile.empty() && o.screenshotAt >= 0) return "--at needs --screenshot FILE";
+    if (!o.screenshotFile.empty() && o.headless)
+        return "--screenshot needs a window; it cannot be used with --headless";
     return "";
 }
 
@@ -118,23 +181,27 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
             parsed.mode = ParsedCommandLine::Mode::Help;
             return parsed;
         }
-        parsed.error = readFlag(args, i, parsed.run);
+        parsed.error = readOption(args, i, parsed.run);
         if (!parsed.error.empty()) return parsed;
     }
-    if (!parsed.run.screenshotFile.empty() && parsed.run.screenshotAt < 0)
-        parsed.error = "--screenshot needs --at SECONDS";
-    else if (parsed.run.screenshotFile.empty() && parsed.run.screenshotAt >= 0)
-        parsed.error = "--at needs --screenshot FILE";
+    parsed.error = checkCombinations(parsed.run);
     return parsed;
 }
 
 std::string usageText() {
-    return "usage:\n"
-           "  dashline [--headless] [--scene NAME] [--seconds S] [--seed N] [--prefs FILE]\n"
-           "           [--size WxH] [--input SCRIPT] [--log FILE] [--report] [--autoplay]\n"
-           "           [--autoplay-pay at-once|random] [--android [--ads-fail-rate P]\n"
-           "           [--ads-delay S]]\n"
-           "           [--screenshot FILE --at SECONDS]\n"
+    std::string line = "  dashline";
+    std::string usage = "usage:\n";
+    for (const Option& option : kOptions) {
+        std::string item = " [" + std::string(option.flag);
+        if (!option.value.empty()) item += " " + std::string(option.value);
+        item += "]";
+        if (line.size() + item.size() > 92) {
+            usage += line + "\n";
+            line = "          ";
+        }
+        line += item;
+    }
+    return usage + line + "\n" +
            "  dashline prefs dump|get KEY|set KEY int|float VALUE|clear [--prefs FILE]\n";
 }
 

@@ -6,7 +6,8 @@
 
 namespace dl {
 
-// What `dashline` was asked to do. Flags take their value from the next word.
+// What `dashline` was asked to do. Options take their value from the next word, which is never
+// another option.
 struct RunOptions {
     bool headless = false;
     std::string scene;      // empty: the first scene of the list
@@ -34,6 +35,8 @@ struct ParsedCommandLine {
     std::string error;                   // set when the command line cannot be used
 };
 
+// Reads the words alone; the files they name are checked by checkLaunch (LaunchChecks.h).
+// Error texts quote the words they refuse as short escaped excerpts.
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& args);
 std::string usageText();
 

@@ -2,6 +2,7 @@
 
 #include "app/AutoplayBot.h"
 #include "app/GameReport.h"
+#include "app/LaunchChecks.h"
 #include "app/RunReport.h"
 #include "ads/AdIdentifiers.h"
 #include "engine/ads/SimulatedAdNetworks.h"
@@ -19,6 +20,7 @@
 #include "engine/store/StoreFiles.h"
 #include "engine/store/StoreSubsystem.h"
 #include "engine/ui/UiSubsystem.h"
+#include "persistence/PrefsRanges.h"
 #include "scenes/GameScenes.h"
 
 namespace dl {
@@ -26,7 +28,8 @@ namespace dl {
 GameRuntime::GameRuntime(const RunOptions& options, std::unique_ptr<AudioDevice> audioDevice,
                          bool ownRender)
     : options_(options) {
-    if (options_.seed) Random::setSeed(*options_.seed);
+    // Without --seed every launch plays another course; the report tells which.
+    Random::setSeed(options_.seed ? *options_.seed : Random::freshSeed());
     Platform::setActsAsAndroid(options_.actAsAndroid);
     addServices(std::move(audioDevice), ownRender);
     if (options_.actAsAndroid) addAdNetworks();
@@ -63,7 +66,9 @@ void GameRuntime::addServices(std::unique_ptr<AudioDevice> audioDevice, bool own
         engine_.addSubsystem(std::move(render));
     }
     std::string path = options_.prefsFile.empty() ? defaultStorePath() : options_.prefsFile;
-    engine_.addSubsystem(std::make_unique<StoreSubsystem>(SqliteStore::open(path)));
+    StoreOptions store;
+    store.limits = PrefsKeys::rangeOf;  // what the game reads back is checked (files get edited)
+    engine_.addSubsystem(std::make_unique<StoreSubsystem>(SqliteStore::open(path, store)));
 }
 
 // Acting as Android, the ads come from the simulated networks (an Android build links the phone
@@ -81,16 +86,16 @@ void GameRuntime::addAdNetworks() {
 }
 
 bool GameRuntime::loadInputScript(std::string& error) {
-    if (options_.inputScript.empty()) return true;
-    auto script = std::make_unique<InputScript>();
-    InputScriptError e;
-    if (!InputScript::load(options_.inputScript, *script, e)) {
-        error = options_.inputScript + ": " + e.describe();
-        return false;
-    }
-    script_ = std::move(script);
-    input_->addSource(*script_);
+    std::unique_ptr<InputScript> script;
+    if (!loadLaunchScript(options_, script, error)) return false;
+    useInputScript(std::move(script));
     return true;
+}
+
+void GameRuntime::useInputScript(std::unique_ptr<InputScript> script) {
+    if (script_) input_->removeSource(*script_);
+    script_ = std::move(script);
+    if (script_) input_->addSource(*script_);
 }
 
 bool GameRuntime::startFirstScene() {

@@ -28,6 +28,8 @@ class GameRuntime {
     // Loads the --input script; false with a message (line number included) when it does not
     // parse, before anything runs.
     bool loadInputScript(std::string& error);
+    // A script loaded beforehand (see loadLaunchScript); null takes none.
+    void useInputScript(std::unique_ptr<InputScript> script);
     // Registers the scenes and starts the one asked for (or the first); false if none.
     bool startFirstScene();
     // The --report JSON for the scene as it stands now, after `frames` frames and

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -67,6 +68,8 @@ std::string RunReport::number(double v) {
 std::string RunReport::build(long long frames, double simSeconds) {
     std::vector<std::string> members = {
         "\"scene\": " + quote(SceneManager::activeSceneName()),
+        // With --seed this value, the same input replays the same run.
+        "\"seed\": " + std::to_string(Random::seed()),
         "\"frames\": " + std::to_string(frames),
         "\"sim_seconds\": " + number(simSeconds),
         "\"time_scale\": " + number(Time::timeScale()),

@@ -1,12 +1,21 @@
 #include "app/WindowedRun.h"
 
+#include <SDL.h>
+
 #include <cstdio>
 
 #include "app/GameRuntime.h"
 #include "engine/core/Subsystem.h"
+#include "engine/input/InputScript.h"
 #include "platform/sdl/SdlApp.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SystemLibraryLeaks.h"
+
+// Read by a sanitized build's leak checker at exit; unused otherwise.
+extern "C" const char* __lsan_default_suppressions() {
+    return DL_SYSTEM_LIBRARY_LEAKS;
+}
 
 namespace dl {
 namespace {
@@ -24,24 +33,29 @@ class QuitAfter final : public Subsystem {
     double seconds_;
 };
 
+// Keeps the GL driver loaded until the process ends. SDL unloads it when the window closes,
+// and the allocations the driver keeps would then reach a sanitized build's leak checker from
+// a library that is gone: nameless, so impossible to suppress, and the run would fail at exit.
+// Never undone; the process's end releases it.
+void keepGlDriverLoaded() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) SDL_GL_LoadLibrary(nullptr);
+}
+
 }  // namespace
 
-int runWindowed(const RunOptions& options) {
+int runWindowed(const RunOptions& options, std::unique_ptr<InputScript> script) {
     SdlAppOptions appOptions;
     appOptions.width = options.width;
     appOptions.height = options.height;
     appOptions.screenshotPath = options.screenshotFile;
     appOptions.screenshotAt = options.screenshotAt;
     SdlInput::setHints();
+    keepGlDriverLoaded();
     SdlApp app(appOptions);
     if (!app.open()) return 1;
     // Declared after the window so that the engine (and the mixer it owns) goes first.
     GameRuntime runtime(options, SdlAudio::open(), /*ownRender=*/false);
-    std::string error;
-    if (!runtime.loadInputScript(error)) {
-        std::fprintf(stderr, "dashline: %s\n", error.c_str());
-        return 2;
-    }
+    runtime.useInputScript(std::move(script));
     SdlInput input(runtime.input(), app.window().handle());
     input.openAccelerometer();
     input.setPauseHandler([&runtime](bool paused) { runtime.engine().applicationPause(paused); });
@@ -55,6 +69,7 @@ int runWindowed(const RunOptions& options) {
     if (options.report) {
         const Clock& clock = runtime.engine().clock();
         std::printf("%s\n", runtime.report(clock.frameCount, clock.unscaledTime).c_str());
+        std::fflush(stdout);  // whatever happens at exit, the report is out
     }
     return code;
 }

@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -5,35 +6,39 @@
 
 #include "app/CommandLine.h"
 #include "app/GameRuntime.h"
+#include "app/LaunchChecks.h"
 #if DL_WINDOW
 #include "app/WindowedRun.h"
 #endif
 #include "engine/core/Log.h"
+#include "engine/input/InputScript.h"
 #include "engine/store/PrefsCommand.h"
 #include "platform/headless/HeadlessLoop.h"
 
 namespace {
 
-int runHeadlessGame(const dl::RunOptions& options) {
+// Messages quote outside text escaped (see TextExcerpt.h); fputs never stops at a byte.
+void complain(const std::string& message, bool withUsage = false) {
+    std::fputs(("dashline: " + message + "\n").c_str(), stderr);
+    if (withUsage) std::fputs(dl::usageText().c_str(), stderr);
+}
+
+int runHeadlessGame(const dl::RunOptions& options, std::unique_ptr<dl::InputScript> script) {
     dl::GameRuntime runtime(options);
-    std::string error;
-    if (!runtime.loadInputScript(error)) {
-        std::fprintf(stderr, "dashline: %s\n", error.c_str());
-        return 2;
-    }
+    runtime.useInputScript(std::move(script));
     if (!runtime.startFirstScene()) return 1;
     double seconds = options.seconds >= 0 ? options.seconds : 60.0;
     long long frames = dl::runHeadless(runtime.engine(), seconds);
     if (options.report)
-        std::cout << runtime.report(frames, frames * dl::Engine::kHeadlessFrame) << "\n";
+        std::cout << runtime.report(frames, frames * dl::Engine::kHeadlessFrame) << std::endl;
     return 0;
 }
 
-int runWindowedGame(const dl::RunOptions& options) {
+int runWindowedGame(const dl::RunOptions& options, std::unique_ptr<dl::InputScript> script) {
 #if DL_WINDOW
-    return dl::runWindowed(options);
+    return dl::runWindowed(options, std::move(script));
 #else
-    std::fprintf(stderr, "dashline: this build has no window back end; use --headless\n");
+    complain("this build has no window back end; use --headless");
     return 1;
 #endif
 }
@@ -44,9 +49,12 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     dl::ParsedCommandLine cl = dl::parseCommandLine(args);
     if (!cl.error.empty()) {
-        std::fprintf(stderr, "dashline: %s\n%s", cl.error.c_str(), dl::usageText().c_str());
+        complain(cl.error, /*withUsage=*/true);
         return 2;
     }
+    // Under a file-size limit a write past it then fails instead of ending the process, and
+    // the saved progress waits in memory for room (see SqliteStore).
+    std::signal(SIGXFSZ, SIG_IGN);
     switch (cl.mode) {
         case dl::ParsedCommandLine::Mode::Help:
             std::cout << dl::usageText();
@@ -56,6 +64,15 @@ int main(int argc, char** argv) {
         case dl::ParsedCommandLine::Mode::Run:
             break;
     }
+    // Everything that can refuse the run does so before any file is opened or created.
+    std::unique_ptr<dl::InputScript> script;
+    std::string problem = dl::checkLaunch(cl.run);
+    if (problem.empty()) dl::loadLaunchScript(cl.run, script, problem);
+    if (!problem.empty()) {
+        complain(problem);
+        return 2;
+    }
     if (!cl.run.logFile.empty() && !dl::Log::openFile(cl.run.logFile)) return 2;
-    return cl.run.headless ? runHeadlessGame(cl.run) : runWindowedGame(cl.run);
+    return cl.run.headless ? runHeadlessGame(cl.run, std::move(script))
+                           : runWindowedGame(cl.run, std::move(script));
 }

@@ -1,5 +1,7 @@
 #include "engine/core/Log.h"
 
+#include "engine/core/TextExcerpt.h"
+
 namespace dl {
 namespace {
 
@@ -57,7 +59,7 @@ bool Log::openFile(const std::string& path) {
     closeFile();
     state().file = std::fopen(path.c_str(), "w");
     if (!state().file) {
-        std::fprintf(stderr, "dashline: cannot open log file %s\n", path.c_str());
+        std::fputs(("dashline: cannot open log file " + quotedPath(path) + "\n").c_str(), stderr);
         return false;
     }
     return true;

@@ -1,5 +1,8 @@
 #include "engine/core/Random.h"
 
+#include <chrono>
+#include <random>
+
 namespace dl {
 namespace {
 
@@ -44,6 +47,21 @@ State& state() {
 }
 
 }  // namespace
+
+std::uint32_t Random::freshSeed() {
+    std::uint64_t entropy = 0;
+    try {
+        std::random_device device;
+        entropy = (std::uint64_t{device()} << 32) | device();
+    } catch (const std::exception&) {
+        // No entropy source: the clocks alone still differ from launch to launch.
+    }
+    std::uint64_t x = entropy;
+    x ^= static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    x ^= splitmix(x) ^
+         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    return static_cast<std::uint32_t>(splitmix(x) >> 32);
+}
 
 void Random::setSeed(std::uint32_t seed) {
     reseed(state(), seed);

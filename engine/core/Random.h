@@ -9,7 +9,11 @@ namespace dl {
 class Random {
   public:
     static void setSeed(std::uint32_t seed);
+    // The seed last set: with it, setSeed replays the same draws.
     static std::uint32_t seed();
+    // A seed that no two launches are likely to share, from the clock and the system's
+    // entropy; it does not change the generator.
+    static std::uint32_t freshSeed();
     // a <= i < b; an empty range (b <= a) gives a.
     static int range(int a, int b);
     // a <= f <= b, both ends included.

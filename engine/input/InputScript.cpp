@@ -1,13 +1,28 @@
 #include "engine/input/InputScript.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 
+#include "engine/core/TextExcerpt.h"
 #include "engine/input/InputSubsystem.h"
 #include "engine/input/ScriptLineParser.h"
 
 namespace dl {
+namespace {
+
+// Reads the whole file, or nothing when it is larger than the limit: a device such as
+// /dev/zero never ends, and a pipe has no size to check beforehand.
+bool readAtMost(std::ifstream& file, std::size_t limit, std::string& text) {
+    char buffer[1 << 16];
+    while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
+        text.append(buffer, static_cast<std::size_t>(file.gcount()));
+        if (text.size() > limit) return false;
+    }
+    return !file.bad();
+}
+
+}  // namespace
 
 std::string InputScriptError::describe() const {
     if (line <= 0) return "input script: " + message;
@@ -40,14 +55,24 @@ bool InputScript::parse(std::string_view text, InputScript& script, InputScriptE
 }
 
 bool InputScript::load(const std::string& path, InputScript& script, InputScriptError& error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = {0, "cannot read '" + path + "'"};
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = {0, quotedPath(path) + " is a folder, not a script"};
         return false;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return parse(text.str(), script, error);
+    std::ifstream file(path, std::ios::binary);
+    std::string text;
+    if (!file) {
+        error = {0, "cannot read " + quotedPath(path)};
+        return false;
+    }
+    if (!readAtMost(file, kMaxBytes, text)) {
+        error = {0, quotedPath(path) + (file.bad() ? " could not be read to its end"
+                                                   : " is larger than " +
+                                                         std::to_string(kMaxBytes >> 20) + " MiB")};
+        return false;
+    }
+    return parse(text, script, error);
 }
 
 double InputScript::endTime() const {

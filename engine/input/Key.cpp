@@ -11,13 +11,15 @@ struct NamedKey {
     Key key;
 };
 
-constexpr std::array<NamedKey, 9> kNamedKeys{{
+// Where two names share a key, the first is its canonical name.
+constexpr std::array<NamedKey, 10> kNamedKeys{{
     {"Left", Key::Left},
     {"Right", Key::Right},
     {"Up", Key::Up},
     {"Down", Key::Down},
     {"Space", Key::Space},
     {"Escape", Key::Escape},
+    {"Back", Key::Escape},  // the phone's back key
     {"Return", Key::Return},
     {"Backspace", Key::Backspace},
     {"Tab", Key::Tab},

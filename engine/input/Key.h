@@ -58,8 +58,9 @@ enum class Key {
 
 inline constexpr int kKeyCount = static_cast<int>(Key::Count);
 
-// "Left", "Space", "Escape", "Return", "Backspace", "Tab", a letter ("P" or "p") or a digit;
-// the named keys match case-insensitively. Empty for anything else.
+// "Left", "Space", "Escape" (or "Back", the phone's back key), "Return", "Backspace", "Tab", a
+// letter ("P" or "p") or a digit; the named keys match case-insensitively. Empty for anything
+// else.
 std::optional<Key> keyFromName(std::string_view name);
 // The canonical name ("Left", "P", "7"); keyFromName(keyName(k)) == k for every real key.
 std::string_view keyName(Key key);

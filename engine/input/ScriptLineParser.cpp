@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/core/TextExcerpt.h"
+
 namespace dl {
 namespace {
 
@@ -33,7 +35,7 @@ std::optional<double> toNumber(std::string_view text) {
 }
 
 std::string quoted(std::string_view s) {
-    return "'" + std::string(s) + "'";
+    return quotedExcerpt(s);
 }
 
 }  // namespace
@@ -60,7 +62,7 @@ std::optional<InputEvent> ScriptLineParser::event(std::string& error) {
         return std::nullopt;
     }
     if (*time < 0.0) {
-        error = "the time " + std::string(tokens_[0]) + " is negative";
+        error = "the time " + quoted(tokens_[0]) + " is negative";
         return std::nullopt;
     }
     time_ = *time;
@@ -124,7 +126,7 @@ std::optional<InputEvent> ScriptLineParser::key(std::string& error) {
     std::optional<Key> k = keyFromName(tokens_[2]);
     if (!k) {
         error = "unknown key " + quoted(tokens_[2]) +
-                " (use Left, Right, Up, Down, Space, Escape or a letter)";
+                " (use Left, Right, Up, Down, Space, Escape, Back or a letter)";
         return std::nullopt;
     }
     if (tokens_[3] == "down") return InputEvent::keyDown(*k);

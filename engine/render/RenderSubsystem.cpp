@@ -76,7 +76,7 @@ void RenderSubsystem::endFrame() {
     device_->drawFrame(collectScene());
     std::vector<std::string> paths;
     paths.swap(screenshots_);
-    for (const std::string& path : paths) device_->saveScreenshot(path);
+    for (const std::string& path : paths) lastScreenshotSaved_ = device_->saveScreenshot(path);
 }
 
 }  // namespace dl

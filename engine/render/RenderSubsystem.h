@@ -43,6 +43,9 @@ class RenderSubsystem final : public Subsystem {
     // null device logs that it has no picture and saves nothing.
     void requestScreenshot(std::string path);
     bool screenshotPending() const { return !screenshots_.empty(); }
+    // Whether the last screenshot taken reached its file (a file of that name from earlier
+    // proves nothing).
+    bool lastScreenshotSaved() const { return lastScreenshotSaved_; }
 
     // Everything the device draws this frame.
     RenderScene collectScene() const;
@@ -56,6 +59,7 @@ class RenderSubsystem final : public Subsystem {
     RenderDevice* device_ = &null_;
     VisibilityTracker visibility_;
     std::vector<std::string> screenshots_;
+    bool lastScreenshotSaved_ = false;
     int width_ = kDefaultWidth;
     int height_ = kDefaultHeight;
 };

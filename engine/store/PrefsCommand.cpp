@@ -4,11 +4,12 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <optional>
 
+#include "engine/core/TextExcerpt.h"
 #include "engine/store/SqliteStore.h"
 #include "engine/store/StoreFiles.h"
+#include "engine/store/StoreReader.h"
 
 namespace dl {
 namespace {
@@ -50,16 +51,24 @@ int badArguments(std::ostream& err, const std::string& problem) {
 std::optional<Request> splitOptions(const std::vector<std::string>& args, std::string& problem) {
     Request request;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] != "--prefs") {
-            request.words.push_back(args[i]);
-        } else if (i + 1 == args.size() || args[i + 1].empty()) {
-            problem = "--prefs needs a file name";
+        if (args[i] == "--prefs") {
+            if (i + 1 == args.size() || args[i + 1].empty() || args[i + 1].rfind("--", 0) == 0) {
+                problem = "--prefs needs a file name";
+                return std::nullopt;
+            }
+            request.path = args[++i];
+        } else if (args[i].rfind("--", 0) == 0) {
+            problem = "unknown option " + quotedExcerpt(args[i]);
             return std::nullopt;
         } else {
-            request.path = args[++i];
+            request.words.push_back(args[i]);
         }
     }
     if (request.path.empty()) request.path = defaultStorePath();
+    if (std::string kind = notAPlainFile(request.path); !kind.empty()) {
+        problem = "--prefs needs a file, but " + quotedPath(request.path) + " is " + kind;
+        return std::nullopt;
+    }
     return request;
 }
 
@@ -67,13 +76,13 @@ std::optional<StoreValue> parseValue(const std::string& type, const std::string&
                                      std::string& problem) {
     if (type == "int") {
         if (auto value = parseWhole<std::int32_t>(text)) return *value;
-        problem = "'" + text + "' is not a 32-bit integer";
+        problem = quotedExcerpt(text) + " is not a 32-bit integer";
     } else if (type == "float") {
         // Infinities and NaN parse, but no saved value of the game is one.
         if (auto value = parseWhole<float>(text); value && std::isfinite(*value)) return *value;
-        problem = "'" + text + "' is not a finite 32-bit float";
+        problem = quotedExcerpt(text) + " is not a finite 32-bit float";
     } else {
-        problem = "type must be int or float, not '" + type + "'";
+        problem = "type must be int or float, not " + quotedExcerpt(type);
     }
     return std::nullopt;
 }
@@ -86,33 +95,70 @@ std::optional<std::size_t> operandCount(const std::string& command) {
     return std::nullopt;
 }
 
-bool opened(const SqliteStore& store, std::ostream& err) {
-    if (store.persistence() != Persistence::None) return true;
-    err << "dashline prefs: cannot read " << store.path() << "\n";
-    return false;
-}
-
 int saved(SqliteStore& store, std::ostream& err) {
     store.commit();
     if (store.persistence() == Persistence::ReadWrite && !store.hasUnsavedChanges()) return 0;
-    err << "dashline prefs: cannot save to " << store.path() << "\n";
+    if (store.isLockedOut())
+        err << "dashline prefs: " << quotedPath(store.path())
+            << " is locked by another program; nothing was changed\n";
+    else if (store.persistence() == Persistence::None)
+        err << "dashline prefs: cannot open " << quotedPath(store.path()) << "\n";
+    else
+        err << "dashline prefs: cannot save to " << quotedPath(store.path()) << "\n";
     return 1;
 }
 
-int dump(const SqliteStore& store, std::ostream& out) {
-    for (const StoreEntry& entry : store.entries())
-        out << entry.key << '\t' << typeName(entry.value) << '\t' << formatValue(entry.value)
-            << '\n';
-    return 0;
+void print(const StoreEntry& entry, std::ostream& out) {
+    out << entry.key << '\t' << typeName(entry.value) << '\t' << formatValue(entry.value) << '\n';
 }
 
-int get(const SqliteStore& store, const std::string& key, std::ostream& out, std::ostream& err) {
-    for (const StoreEntry& entry : store.entries()) {
+// What the reading commands say when the file could not be read as it is; nothing when it
+// could. The file is never changed.
+std::string readingProblem(const StoreReading& reading, const std::string& path) {
+    using Status = StoreReading::Status;
+    const std::string file = quotedPath(path);
+    switch (reading.status) {
+        case Status::Read:
+        case Status::Absent:
+            return "";
+        case Status::Damaged:
+            return file + " is damaged (" + reading.detail + "); nothing was changed";
+        case Status::Foreign:
+            return file + " is not laid out as this game's saved progress (" + reading.detail +
+                   "); nothing was changed";
+        case Status::Locked:
+            return file + " is locked by another program; try again once it is free";
+        case Status::Unreadable:
+            return "cannot read " + file + " (" + reading.detail + ")";
+    }
+    return "";
+}
+
+// A damaged or foreign file still shows what can be read of it, but the command fails.
+int dump(const StoreReading& reading, const std::string& path, std::ostream& out,
+         std::ostream& err) {
+    for (const StoreEntry& entry : reading.entries) print(entry, out);
+    const std::string problem = readingProblem(reading, path);
+    if (problem.empty()) return 0;
+    err << "dashline prefs: " << problem;
+    if (!reading.entries.empty())
+        err << "; the " << reading.entries.size() << " value(s) above could still be read";
+    err << "\n";
+    return 1;
+}
+
+int get(const StoreReading& reading, const std::string& path, const std::string& key,
+        std::ostream& out, std::ostream& err) {
+    if (std::string problem = readingProblem(reading, path); !problem.empty()) {
+        err << "dashline prefs: " << problem << "\n";
+        return 1;
+    }
+    for (const StoreEntry& entry : reading.entries) {
         if (entry.key != key) continue;
         out << formatValue(entry.value) << '\n';
         return 0;
     }
-    err << "dashline prefs: no key '" << key << "' in " << store.path() << "\n";
+    err << "dashline prefs: no key " << quotedExcerpt(key) << " in " << quotedPath(path) << "\n";
     return 1;
 }
 
@@ -133,30 +179,23 @@ int runPrefsCommand(const std::vector<std::string>& args, std::ostream& out, std
     if (words.empty()) return badArguments(err, "missing command");
     const std::string& command = words[0];
     std::optional<std::size_t> operands = operandCount(command);
-    if (!operands) return badArguments(err, "unknown command '" + command + "'");
+    if (!operands) return badArguments(err, "unknown command " + quotedExcerpt(command));
     if (words.size() != *operands + 1)
         return badArguments(
-            err, "'" + command + "' takes " + std::to_string(*operands) + " argument(s)");
+            err, quotedExcerpt(command) + " takes " + std::to_string(*operands) + " argument(s)");
     std::optional<StoreValue> value;
     if (command == "set" && !(value = parseValue(words[2], words[3], problem)))
         return badArguments(err, problem);
 
-    // Reading a store that does not exist yet shows it empty rather than creating it.
-    // (A path under something that is not a folder goes on to be reported as unusable.)
-    namespace fs = std::filesystem;
-    const bool reading = command == "dump" || command == "get";
-    const fs::path where = fs::path(request->path).parent_path();
-    std::error_code ec;
-    const bool missing = !fs::exists(request->path, ec) &&
-                         (where.empty() || !fs::exists(where, ec) || fs::is_directory(where, ec));
-    if (reading && missing) {
-        if (command == "dump") return 0;
-        err << "dashline prefs: no key '" << words[1] << "' in " << request->path << "\n";
-        return 1;
+    if (command == "dump" || command == "get") {
+        // Reading a store that does not exist yet shows it empty rather than creating it.
+        const StoreReading reading = readStoreFile(request->path, std::chrono::seconds(3));
+        if (command == "dump") return dump(reading, request->path, out, err);
+        return get(reading, request->path, words[1], out, err);
     }
-    std::unique_ptr<SqliteStore> store = SqliteStore::open(request->path);
-    if (command == "dump") return opened(*store, err) ? dump(*store, out) : 1;
-    if (command == "get") return opened(*store, err) ? get(*store, words[1], out, err) : 1;
+    StoreOptions options;
+    options.patient = true;
+    std::unique_ptr<SqliteStore> store = SqliteStore::open(request->path, options);
     if (command == "set") put(*store, words[1], *value);
     if (command == "clear") store->deleteAll();
     return saved(*store, err);

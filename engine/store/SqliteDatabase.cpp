@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <cctype>
+#include <filesystem>
+#include <thread>
 
 #include "engine/store/SqliteStatement.h"
 
@@ -26,7 +28,32 @@ std::string immutableUri(const std::string& path) {
     return uri + "?immutable=1";
 }
 
+int openFlags(OpenMode mode) {
+    switch (mode) {
+        case OpenMode::ReadWrite:
+            return SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+        case OpenMode::Existing:
+            return SQLITE_OPEN_READWRITE;
+        default:
+            return SQLITE_OPEN_READONLY;
+    }
+}
+
 }  // namespace
+
+bool isDamage(int rc) {
+    rc &= 0xff;
+    return rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB;
+}
+
+bool isBusy(int rc) {
+    rc &= 0xff;
+    return rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
+}
+
+std::string describe(int rc) {
+    return sqlite3_errstr(rc);
+}
 
 SqliteDatabase::~SqliteDatabase() {
     close();
@@ -39,11 +66,7 @@ int SqliteDatabase::open(const std::string& path, OpenMode mode) {
         rc = sqlite3_open_v2(immutableUri(path).c_str(), &db_,
                              SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     else
-        rc =
-            sqlite3_open_v2(path.c_str(), &db_,
-                            mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY
-                                                       : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                            nullptr);
+        rc = sqlite3_open_v2(path.c_str(), &db_, openFlags(mode), nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_close_v2(db_);  // a failed open still hands back a handle to release
         db_ = nullptr;
@@ -51,9 +74,32 @@ int SqliteDatabase::open(const std::string& path, OpenMode mode) {
     return rc;
 }
 
+int SqliteDatabase::openToRead(const std::string& path) {
+    std::error_code ec;
+    for (const char* journal : {"-wal", "-journal"})
+        if (std::filesystem::exists(path + journal, ec)) return open(path, OpenMode::ReadOnly);
+    return open(path, OpenMode::Immutable);
+}
+
 void SqliteDatabase::close() {
     sqlite3_close_v2(db_);
     db_ = nullptr;
+}
+
+void SqliteDatabase::setLockWait(std::chrono::milliseconds wait) {
+    if (db_) sqlite3_busy_timeout(db_, static_cast<int>(wait.count()));
+}
+
+void SqliteDatabase::waitForLocksUntil(std::chrono::steady_clock::time_point deadline) {
+    deadline_ = deadline;
+    if (db_) sqlite3_busy_handler(db_, &SqliteDatabase::waitUntilDeadline, this);
+}
+
+int SqliteDatabase::waitUntilDeadline(void* database, int) {
+    const auto& deadline = static_cast<SqliteDatabase*>(database)->deadline_;
+    if (std::chrono::steady_clock::now() >= deadline) return 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    return 1;
 }
 
 void SqliteDatabase::keepJournalsOnClose() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 struct sqlite3;
@@ -8,11 +9,18 @@ namespace dl {
 
 enum class OpenMode {
     ReadWrite,  // creating the file if needed
+    Existing,   // read-write, but never creating the file
     ReadOnly,
     // Read-only, and promising SQLite that nobody changes the file meanwhile: then it reads
     // a WAL file even where it cannot create the shared-memory file (a read-only folder).
     Immutable,
 };
+
+// Result codes, extended ones included: a file that is not a sound database, another
+// connection's lock, and the message that names a code.
+bool isDamage(int rc);
+bool isBusy(int rc);
+std::string describe(int rc);
 
 // One connection to a database file, closed on destruction.
 class SqliteDatabase {
@@ -25,10 +33,19 @@ class SqliteDatabase {
     // SQLite result code. SQLite opens a file it may not write read-only without complaint,
     // even in ReadWrite mode: see isReadOnly().
     int open(const std::string& path, OpenMode mode);
+    // Opens a file only to read it as it stands: immutable when no journal lies beside it (then
+    // SQLite takes no lock and creates no file next to it), else read-only through the journal,
+    // so that changes committed but not yet copied into the main file are read too.
+    int openToRead(const std::string& path);
     void close();
     // Leaves the WAL untouched when the connection closes: no checkpoint, no removal. For a
     // damaged file, whose journals must be kept as they are.
     void keepJournalsOnClose();
+
+    // How long a statement waits for another connection's lock before it fails with
+    // SQLITE_BUSY: up to `wait` each time, or until `deadline` however many statements wait.
+    void setLockWait(std::chrono::milliseconds wait);
+    void waitForLocksUntil(std::chrono::steady_clock::time_point deadline);
 
     bool isOpen() const { return db_ != nullptr; }
     bool isReadOnly() const;
@@ -43,7 +60,10 @@ class SqliteDatabase {
     int quickCheck();
 
   private:
+    static int waitUntilDeadline(void* database, int attempts);
+
     sqlite3* db_ = nullptr;
+    std::chrono::steady_clock::time_point deadline_;
 };
 
 }  // namespace dl

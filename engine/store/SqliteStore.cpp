@@ -3,21 +3,42 @@
 #include <sqlite3.h>
 
 #include <cmath>
-#include <limits>
+#include <cstdio>
+#include <cstring>
+#include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/core/TextExcerpt.h"
 #include "engine/store/StoreFiles.h"
+#include "engine/store/StoreRows.h"
+#include "engine/store/StoreSalvage.h"
+#include "engine/store/StoreTable.h"
 
 namespace dl {
 namespace {
 
-// Another process (a second game, the prefs command) holds the write lock for microseconds;
-// waiting longer than this means something is stuck, and the frame should not wait for it.
-constexpr int kBusyTimeoutMs = 1000;
+using namespace std::chrono_literals;
+
+// The whole of opening may wait this long for other programs' locks, however many of its
+// steps meet one; then the game plays on without them.
+constexpr auto kGameOpenWait = 250ms;
+// A commit of the game waits no longer for a lock that is held for a moment (another
+// program's own commit); one held longer is tried again some frames later.
+constexpr auto kGameCommitWait = 4ms;
+// At shutdown the last changes wait this long for a lock to go.
+constexpr auto kCloseWait = 1s;
+// A command waits this long for a lock at open and at its commit, then reports it.
+constexpr auto kCommandWait = 3s;
 // Switching a new file to WAL can meet another process doing the same, and SQLite then
-// answers "busy" at once instead of waiting (waiting could deadlock), so opening retries.
-constexpr int kSetupAttempts = 200;
-constexpr int kSetupRetryMs = 5;
+// answers "busy" at once instead of waiting (waiting could deadlock), so setting up retries.
+constexpr auto kSetupRetry = 5ms;
+// About a page reaches the log per saving frame: checkpointed every 30 commits, it stays
+// around 30 KB.
+constexpr int kCommitsPerCheckpoint = 30;
+// The log can start over only once a checkpoint has caught up with it between two commits.
+// A game that commits flat out (a headless run) may keep the background checkpoints from
+// ever catching up; past this many pages the checkpoint runs in the commit itself.
+constexpr int kMostLogPages = 100;
 
 // Values carry no column type so that SQLite keeps integers and reals exactly as bound.
 // A float NaN is stored as NULL, which is how SQLite stores a bound NaN anyway.
@@ -28,49 +49,45 @@ constexpr const char* kCreateTable =
     " value)";
 
 // WAL with synchronous=NORMAL makes a commit survive a killed process without an fsync per
-// frame. Checkpoints happen only when asked for, so the WAL grows by about a page per
-// committing frame until then: small pages (the whole store fits in two) keep that growth to
-// about 1.3 KB a frame; they apply to new files only. After a checkpoint the WAL file is cut
-// back to 1 MiB.
+// frame. Automatic checkpoints are off because one can stall a write for over ten
+// milliseconds; the store runs them in the background instead. Small pages (the whole store
+// fits in a few) keep the log's growth to about 1 KB a commit; they apply to new files only.
+// When the log starts over after a checkpoint, its file is cut back to 32 KiB.
 constexpr const char* kConfigure =
     "PRAGMA page_size = 1024;"
     "PRAGMA journal_mode = WAL;"
     "PRAGMA synchronous = NORMAL;"
     "PRAGMA wal_autocheckpoint = 0;"
-    "PRAGMA journal_size_limit = 1048576;";
+    "PRAGMA journal_size_limit = 32768;";
 
 constexpr const char* kUpsert =
     "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3)"
     " ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value";
 
-bool isDamage(int rc) {
-    rc &= 0xff;
-    return rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB;
+bool sameBits(const StoreValue& a, const StoreValue& b) {
+    if (a.index() != b.index()) return false;
+    if (const auto* i = std::get_if<std::int32_t>(&a)) return *i == std::get<std::int32_t>(b);
+    const float x = std::get<float>(a), y = std::get<float>(b);
+    return std::memcmp(&x, &y, sizeof x) == 0;
 }
 
-bool isBusy(int rc) {
-    rc &= 0xff;
-    return rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
-}
-
-std::string describe(int rc) {
-    return sqlite3_errstr(rc);
-}
-
-bool fitsInt32(std::int64_t value) {
-    return value >= std::numeric_limits<std::int32_t>::min() &&
-           value <= std::numeric_limits<std::int32_t>::max();
+std::string shown(const StoreValue& value) {
+    if (const auto* i = std::get_if<std::int32_t>(&value)) return std::to_string(*i);
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9g", static_cast<double>(std::get<float>(value)));
+    return text;
 }
 
 }  // namespace
 
-std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& path) {
-    std::unique_ptr<SqliteStore> store(new SqliteStore(path));
+std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& path, StoreOptions options) {
+    std::unique_ptr<SqliteStore> store(new SqliteStore(path, std::move(options)));
     store->attach();
     return store;
 }
 
-SqliteStore::SqliteStore(std::string path) : path_(std::move(path)) {}
+SqliteStore::SqliteStore(std::string path, StoreOptions options)
+    : path_(std::move(path)), options_(std::move(options)) {}
 
 SqliteStore::~SqliteStore() {
     close();
@@ -101,38 +118,34 @@ void SqliteStore::deleteAll() {
 }
 
 void SqliteStore::commit() {
-    if (persistence_ != Persistence::ReadWrite || (!clearPending_ && dirty_.empty())) return;
-    const int rc = writeChanges();
-    if (rc == SQLITE_OK) {
-        dirty_.clear();
-        clearPending_ = false;
-        if (lockedOut_) waitForLocks(true);
-    } else if (isBusy(rc)) {
-        // The changes stay dirty and go with the next frame's commit. Until then frames
-        // try without waiting, so a lock held for long does not stall every frame.
-        if (!lockedOut_)
-            Log::line("Saved progress in " + path_ +
-                      " is held by another program; saving again next frame");
-        waitForLocks(false);
-    } else {
-        stopSaving(describe(rc));
+    if (retryIn_ > 0) {
+        --retryIn_;
+        return;
     }
+    saveChanges(Clock::now());
 }
 
 void SqliteStore::checkpoint() {
     commit();
-    if (persistence_ != Persistence::ReadWrite) return;
+    if (!attached_) return;
+    commitsSinceCheckpoint_ = 0;
     // Passive: copies what it can without waiting for other connections. A failure here
     // loses nothing, the frames stay in the WAL for the next attempt.
     sqlite3_wal_checkpoint_v2(db_.handle(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
 void SqliteStore::close() {
-    waitForLocks(true);
-    commit();
-    upsert_.finalize();
-    deleteAll_.finalize();
-    db_.close();  // the last connection to close checkpoints and removes the WAL
+    checkpointer_.reset();  // a checkpoint under way finishes first
+    // A command has waited at its commit already, and reported what failed.
+    const bool reported = options_.patient && trouble_ != Trouble::None;
+    if (persistence_ == Persistence::ReadWrite && !reported) {
+        saveChanges(Clock::now() + (options_.patient ? 0ms : kCloseWait));
+        if (hasUnsavedChanges() && !options_.patient)
+            Log::line("Saved progress in " + quotedPath(path_) + ": " +
+                      std::to_string(dirty_.size() + (clearPending_ ? 1 : 0)) +
+                      " change(s) could not be saved before the game ended (" + reason_ + ")");
+    }
+    detach();  // the last connection to close checkpoints and removes the WAL
     if (persistence_ == Persistence::ReadWrite) persistence_ = Persistence::ReadOnly;
 }
 
@@ -140,93 +153,226 @@ std::vector<StoreEntry> SqliteStore::entries() const {
     return values_.entries();
 }
 
+void SqliteStore::waitForBackgroundWork() {
+    if (checkpointer_) checkpointer_->waitUntilIdle();
+}
+
 void SqliteStore::attach() {
     if (std::string reason = createParentFolders(path_); !reason.empty()) return stopSaving(reason);
-    int rc = openSoundFile(OpenMode::ReadWrite);
-    if (isDamage(rc)) rc = startOverFromDamage();
-    if (rc != SQLITE_OK) return loadWithoutSaving(describe(rc));
-
-    const int setupRc = configure();
-    if (int loadRc = load(); loadRc != SQLITE_OK) {
-        values_.deleteAll();
-        return stopSaving(describe(setupRc != SQLITE_OK ? setupRc : loadRc));
+    if (std::string kind = notAPlainFile(path_); !kind.empty())
+        return stopSaving("it is " + kind);  // never opened: a FIFO would hang the game
+    const Clock::time_point deadline =
+        Clock::now() + (options_.patient ? std::chrono::milliseconds(kCommandWait)
+                                         : std::chrono::milliseconds(kGameOpenWait));
+    switch (reachFile(deadline)) {
+        case Reach::Ok:
+            persistence_ = Persistence::ReadWrite;
+            attached_ = true;
+            return saveChanges(Clock::now());  // values rescued from a damaged file, at once
+        case Reach::Locked:
+            readWhatCanBeRead();
+            [[fallthrough]];
+        case Reach::WritesLocked:
+            persistence_ = Persistence::ReadWrite;
+            detach();
+            return meetTrouble(Trouble::Locked, "locked by another program", /*sayAtOnce=*/true);
+        case Reach::ReadOnlyFile:
+            persistence_ = Persistence::ReadOnly;
+            return stopSaving("the file is read-only");
+        default:
+            return loadWithoutSaving(reason_);
     }
-    persistence_ = Persistence::ReadOnly;
-    if (db_.isReadOnly()) return stopSaving("the file is read-only");
-    if (setupRc != SQLITE_OK) return stopSaving(describe(setupRc));
-    if (int prepareRc = prepareWrites(); prepareRc != SQLITE_OK)
-        return stopSaving(describe(prepareRc));
-    persistence_ = Persistence::ReadWrite;
 }
 
-int SqliteStore::startOverFromDamage() {
-    db_.keepJournalsOnClose();
-    db_.close();
-    std::optional<std::string> aside = moveDamagedFileAside(path_);
-    if (!aside) return SQLITE_CORRUPT;
-    Log::line("Saved progress in " + path_ + " was damaged; kept it as " + *aside +
-              " and started a fresh store");
-    return openSoundFile(OpenMode::ReadWrite);
+SqliteStore::Reach SqliteStore::reachFile(Clock::time_point deadline) {
+    Reach reach = connect(deadline, /*load=*/!loaded_);
+    if (reach == Reach::Damaged || reach == Reach::Foreign) reach = startOver(reach, deadline);
+    return reach;
 }
 
-int SqliteStore::openSoundFile(OpenMode mode) {
-    int rc = db_.open(path_, mode);
-    if (rc != SQLITE_OK) return rc;
-    waitForLocks(true);
+SqliteStore::Reach SqliteStore::connect(Clock::time_point deadline, bool load) {
+    detach();
+    int rc = db_.open(path_, OpenMode::ReadWrite);
+    if (rc != SQLITE_OK) return unusable(rc);
+    db_.waitForLocksUntil(deadline);
     // A damaged file often opens without complaint and fails only at its first statement.
-    return db_.quickCheck();
+    rc = db_.quickCheck();
+    TableFit fit = TableFit::Missing;
+    if (rc == SQLITE_OK) fit = inspectPrefsTable(db_, rc);
+    MemoryStore fromFile;
+    if (rc == SQLITE_OK && load && fit == TableFit::Usable) rc = readRows(fromFile);
+    if (isBusy(rc)) return Reach::Locked;
+    if (isDamage(rc)) return Reach::Damaged;
+    if (rc != SQLITE_OK) return unusable(rc);
+    if (fit == TableFit::Foreign) return Reach::Foreign;
+    if (load) takeFileValues(std::move(fromFile));
+    if (db_.isReadOnly()) return Reach::ReadOnlyFile;
+    rc = setUp(fit == TableFit::Missing, deadline);
+    if (rc == SQLITE_OK) rc = prepareWrites();
+    if (rc == SQLITE_OK) sqlite3_wal_hook(db_.handle(), &SqliteStore::onLogWritten, this);
+    if (isBusy(rc)) return Reach::WritesLocked;
+    if (rc != SQLITE_OK) return unusable(rc);
+    return Reach::Ok;
+}
+
+SqliteStore::Reach SqliteStore::unusable(int rc) {
+    reason_ = describe(rc);
+    return Reach::Unusable;
+}
+
+bool SqliteStore::reconnect(Clock::time_point deadline) {
+    switch (reachFile(deadline)) {
+        case Reach::Ok:
+            attached_ = true;
+            return true;
+        case Reach::Locked:
+        case Reach::WritesLocked:
+            detach();
+            meetTrouble(Trouble::Locked, "locked by another program", /*sayAtOnce=*/false);
+            return false;
+        case Reach::ReadOnlyFile:
+            stopSaving("the file is read-only");
+            return false;
+        default:
+            stopSaving(reason_);
+            return false;
+    }
+}
+
+SqliteStore::Reach SqliteStore::startOver(Reach why, Clock::time_point deadline) {
+    db_.keepJournalsOnClose();
+    detach();
+    std::optional<std::string> aside = moveDamagedFileAside(path_);
+    if (!aside) {
+        reason_ = "it cannot be read, nor moved aside";
+        return Reach::Unusable;
+    }
+    const std::vector<StoreEntry> rescued = salvageEntries(*aside);
+    Log::line("Saved progress in " + quotedPath(path_) +
+              (why == Reach::Damaged ? " was damaged" : " is not laid out as this game's") +
+              "; kept it as " + quotedPath(*aside) + " and started a fresh store with the " +
+              std::to_string(rescued.size()) + " value(s) that could still be read");
+    const Reach fresh = connect(deadline, /*load=*/true);
+    // This run's own changes win over what was rescued, and an erase undoes it all.
+    for (const StoreEntry& entry : clearPending_ ? std::vector<StoreEntry>{} : rescued)
+        if (dirty_.find(entry.key) == dirty_.end()) adopt(entry.key, entry.value, values_);
+    for (const StoreEntry& entry : values_.entries()) markDirty(entry.key);
+    return fresh;
+}
+
+void SqliteStore::readWhatCanBeRead() {
+    // Immutable takes no lock, so it reads the main file even while another program holds
+    // one (without what that program has not yet copied into it). The file is read again in
+    // full once the lock has gone.
+    detach();
+    MemoryStore fromFile;
+    if (db_.open(path_, OpenMode::Immutable) == SQLITE_OK && db_.quickCheck() == SQLITE_OK &&
+        readRows(fromFile) == SQLITE_OK)
+        takeFileValues(std::move(fromFile));
+    loaded_ = false;
+    detach();
 }
 
 void SqliteStore::loadWithoutSaving(const std::string& reason) {
     // A file that cannot be written may still be read, and the game then starts from its
     // values. Immutable comes last because it trusts the main file alone.
     for (OpenMode mode : {OpenMode::ReadOnly, OpenMode::Immutable}) {
-        if (openSoundFile(mode) == SQLITE_OK && load() == SQLITE_OK) {
-            persistence_ = Persistence::ReadOnly;
-            break;
+        detach();
+        MemoryStore fromFile;
+        if (db_.open(path_, mode) == SQLITE_OK) {
+            db_.setLockWait(kGameCommitWait);
+            if (db_.quickCheck() == SQLITE_OK && readRows(fromFile) == SQLITE_OK) {
+                takeFileValues(std::move(fromFile));
+                persistence_ = Persistence::ReadOnly;
+                break;
+            }
         }
-        values_.deleteAll();
     }
     stopSaving(reason);
 }
 
-int SqliteStore::configure() {
-    int rc = SQLITE_OK;
-    for (int attempt = 0; attempt < kSetupAttempts; ++attempt) {
-        rc = db_.exec(kConfigure);
-        // Taking the write lock first makes the schema check wait for it like any write.
-        if (rc == SQLITE_OK) rc = db_.exec("BEGIN IMMEDIATE");
-        if (rc == SQLITE_OK) rc = db_.exec(kCreateTable);
-        if (rc == SQLITE_OK) rc = db_.exec("COMMIT");
-        if (db_.inTransaction()) db_.exec("ROLLBACK");
-        if (!isBusy(rc)) break;
-        sqlite3_sleep(kSetupRetryMs);
+int SqliteStore::setUp(bool createTable, Clock::time_point deadline) {
+    for (;;) {
+        int rc = db_.exec(kConfigure);
+        if (rc == SQLITE_OK && createTable) {
+            // Taking the write lock first makes the table's creation wait for it like any
+            // write.
+            rc = db_.exec("BEGIN IMMEDIATE");
+            if (rc == SQLITE_OK) rc = db_.exec(kCreateTable);
+            if (rc == SQLITE_OK) rc = db_.exec("COMMIT");
+            if (db_.inTransaction()) db_.exec("ROLLBACK");
+        }
+        if (!isBusy(rc) || Clock::now() >= deadline) return rc;
+        std::this_thread::sleep_for(kSetupRetry);
     }
-    return rc;
 }
 
-int SqliteStore::load() {
+int SqliteStore::readRows(MemoryStore& into) {
     SqliteStatement select;
     int rc = select.prepare(db_.handle(), "SELECT key, type, value FROM prefs");
-    if (rc != SQLITE_OK) return rc;
-    while ((rc = select.step()) == SQLITE_ROW) {
-        const std::string_view type = select.columnText(1);
-        const int valueType = select.columnType(2);
-        if (type == "int" && valueType == SQLITE_INTEGER && fitsInt32(select.columnInt(2))) {
-            values_.set(select.columnText(0), static_cast<std::int32_t>(select.columnInt(2)));
-        } else if (type == "float" && valueType == SQLITE_NULL) {
-            values_.set(select.columnText(0), std::numeric_limits<float>::quiet_NaN());
-        } else if (type == "float" && (valueType == SQLITE_FLOAT || valueType == SQLITE_INTEGER)) {
-            values_.set(select.columnText(0), static_cast<float>(select.columnDouble(2)));
-        }
-        // Any other row was not written by this store and is left alone.
+    while (rc == SQLITE_OK && (rc = select.step()) == SQLITE_ROW) {
+        // A row the store did not write (another type, a value out of its type) is skipped.
+        if (auto value = valueOfRow(select.columnText(1), select, 2, RowReading::Strict))
+            adopt(std::string(select.columnText(0)), *value, into);
+        rc = SQLITE_OK;
     }
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+void SqliteStore::takeFileValues(MemoryStore fromFile) {
+    // The file holds the truth, except for what this run has changed since it started.
+    if (clearPending_) fromFile.deleteAll();
+    for (const std::string& key : dirty_)
+        if (const StoreValue* value = values_.find(key)) fromFile.set(key, *value);
+    values_ = std::move(fromFile);
+    loaded_ = true;
+}
+
+void SqliteStore::adopt(const std::string& key, const StoreValue& value, MemoryStore& into) {
+    const ValueRange* range = options_.limits ? options_.limits(key) : nullptr;
+    const StoreValue kept = range ? clampToRange(value, *range) : value;
+    if (!sameBits(kept, value) && clampedKeys_.insert(key).second)
+        Log::line("Saved progress in " + quotedPath(path_) + ": " + quotedExcerpt(key) + " held " +
+                  shown(value) + ", beyond what it may hold; it reads as " + shown(kept));
+    into.set(key, kept);
 }
 
 int SqliteStore::prepareWrites() {
     const int rc = upsert_.prepare(db_.handle(), kUpsert);
     return rc != SQLITE_OK ? rc : deleteAll_.prepare(db_.handle(), "DELETE FROM prefs");
+}
+
+void SqliteStore::saveChanges(Clock::time_point deadline) {
+    if (persistence_ != Persistence::ReadWrite) return;
+    if (attached_ && !hasUnsavedChanges()) return;
+    if (!attached_ && !reconnect(deadline)) return;
+    if (!hasUnsavedChanges()) return troubleOver();
+    // The background checkpoint is finishing: the next frame saves.
+    std::unique_lock<std::mutex> turn;
+    if (checkpointer_ && !(turn = checkpointer_->tryWriteTurn()).owns_lock()) return;
+    if (options_.patient)
+        db_.setLockWait(kCommandWait);
+    else if (deadline > Clock::now())
+        db_.waitForLocksUntil(deadline);
+    else  // a lock known to be held long is tried without waiting
+        db_.setLockWait(trouble_ == Trouble::Locked ? 0ms : kGameCommitWait);
+    const int rc = writeChanges();
+    if (turn.owns_lock()) turn.unlock();  // the thread may need it for what follows
+    if (rc == SQLITE_OK) {
+        dirty_.clear();
+        clearPending_ = false;
+        troubleOver();
+        if (logPages_ >= kMostLogPages)
+            catchUp();
+        else if (++commitsSinceCheckpoint_ >= kCommitsPerCheckpoint)
+            checkpointSoon();
+    } else if (isBusy(rc)) {
+        meetTrouble(Trouble::Locked, "locked by another program", /*sayAtOnce=*/false);
+    } else {
+        // A full disk: once checkpointed, the log starts over in the room it already has.
+        checkpointSoon();
+        meetTrouble(Trouble::WriteFailed, describe(rc), /*sayAtOnce=*/true);
+    }
 }
 
 int SqliteStore::writeChanges() {
@@ -260,21 +406,67 @@ void SqliteStore::markDirty(std::string_view key) {
     if (dirty_.find(key) == dirty_.end()) dirty_.emplace(key);
 }
 
-void SqliteStore::waitForLocks(bool wait) {
-    lockedOut_ = !wait;
-    if (db_.isOpen()) sqlite3_busy_timeout(db_.handle(), wait ? kBusyTimeoutMs : 0);
+void SqliteStore::meetTrouble(Trouble trouble, const std::string& reason, bool sayAtOnce) {
+    retryIn_ = kRetryFrames;
+    reason_ = reason;
+    const bool again = trouble_ == trouble;
+    if (!again) troubleSince_ = Clock::now();
+    trouble_ = trouble;
+    // The command reports it itself. A lock in the way for a moment is another program's
+    // commit (or a second copy of the game committing too), not worth a line: it is told
+    // when a later attempt meets it too, after a while.
+    const bool lasting = again && Clock::now() - troubleSince_ >= options_.quietLockFor;
+    if (options_.patient || told_ == trouble || !(sayAtOnce || lasting)) return;
+    told_ = trouble;
+    if (trouble == Trouble::Locked)
+        Log::line("Saved progress in " + quotedPath(path_) +
+                  " is locked by another program; the game plays on and saves once it is free");
+    else
+        Log::line("Cannot save progress to " + quotedPath(path_) + " (" + reason +
+                  "); the changes are kept in memory and saved again once there is room");
+}
+
+void SqliteStore::troubleOver() {
+    if (told_ != Trouble::None)
+        Log::line("Saved progress in " + quotedPath(path_) + " is saved again");
+    trouble_ = told_ = Trouble::None;
+    retryIn_ = 0;
+}
+
+int SqliteStore::onLogWritten(void* store, sqlite3*, const char*, int pages) {
+    static_cast<SqliteStore*>(store)->logPages_ = pages;
+    return SQLITE_OK;
+}
+
+void SqliteStore::catchUp() {
+    if (checkpointer_) checkpointer_->waitUntilIdle();
+    commitsSinceCheckpoint_ = 0;
+    logPages_ = 0;
+    sqlite3_wal_checkpoint_v2(db_.handle(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
+
+void SqliteStore::checkpointSoon() {
+    commitsSinceCheckpoint_ = 0;
+    if (!checkpointer_) checkpointer_ = std::make_unique<StoreCheckpointer>(path_);
+    checkpointer_->request();
+}
+
+void SqliteStore::detach() {
+    checkpointer_.reset();  // its connection goes before the file is closed or moved
+    upsert_.finalize();
+    deleteAll_.finalize();
+    db_.close();
+    attached_ = false;
 }
 
 void SqliteStore::stopSaving(const std::string& reason) {
     if (persistence_ == Persistence::None)
-        Log::line("Cannot open saved progress at " + path_ + " (" + reason +
+        Log::line("Cannot open saved progress at " + quotedPath(path_) + " (" + reason +
                   "); progress is kept in memory only until the game quits");
     else
-        Log::line("Cannot save progress to " + path_ + " (" + reason +
+        Log::line("Cannot save progress to " + quotedPath(path_) + " (" + reason +
                   "); changes are kept in memory only until the game quits");
-    upsert_.finalize();
-    deleteAll_.finalize();
-    db_.close();
+    detach();
     if (persistence_ == Persistence::ReadWrite) persistence_ = Persistence::ReadOnly;
 }
 

@@ -1,7 +1,6 @@
 #include "platform/sdl/SdlApp.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -133,7 +132,7 @@ int SdlApp::runScreenshot(Engine& engine) {
         if (last) render_.requestScreenshot(options_.screenshotPath);
         if (!step(engine, dt) && !last) break;
         if (last) {
-            const bool saved = std::filesystem::exists(options_.screenshotPath);
+            const bool saved = render_.lastScreenshotSaved();
             if (saved) Log::line("Screenshot saved: " + options_.screenshotPath);
             return saved ? 0 : 1;
         }

@@ -1,10 +1,14 @@
 #include "tests/app/DashlineProcess.h"
 
 #include <fcntl.h>
-#include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstring>
+#include <thread>
 
 #include "tests/store/TempFolder.h"
 
@@ -39,35 +43,67 @@ std::vector<char*> pointersTo(std::vector<std::string>& words) {
     return p;
 }
 
+// In the forked child: only async-signal-safe calls until exec.
+[[noreturn]] void becomeDashline(char** argv, char** envp, const char* outPath, const char* errPath,
+                                 const ProcessLimits& limits) {
+    const int in = open("/dev/null", O_RDONLY);
+    const int out = open(outPath, O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int err = open(errPath, O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (in < 0 || out < 0 || err < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0)
+        _exit(127);
+    if (limits.fileSizeLimit > 0) {
+        // A write past the limit then fails with EFBIG instead of ending the process.
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit size{static_cast<rlim_t>(limits.fileSizeLimit),
+                          static_cast<rlim_t>(limits.fileSizeLimit)};
+        if (setrlimit(RLIMIT_FSIZE, &size) != 0) _exit(126);
+    }
+    execve(argv[0], argv, envp);
+    _exit(127);
+}
+
+// Waits for the child, killing it once the timeout has passed (0: no timeout).
+int waitWithTimeout(pid_t pid, double timeoutSeconds, bool& timedOut) {
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::duration<double>(timeoutSeconds);
+    int status = 0;
+    while (true) {
+        const pid_t done = waitpid(pid, &status, timeoutSeconds > 0 ? WNOHANG : 0);
+        if (done == pid) return status;
+        if (done < 0) return -1;
+        if (Clock::now() >= deadline && !timedOut) {
+            timedOut = true;
+            kill(pid, SIGKILL);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
 }  // namespace
 
 ProcessOutcome runDashline(const std::vector<std::string>& args,
-                           const std::vector<std::string>& extraEnvironment) {
+                           const std::vector<std::string>& extraEnvironment,
+                           const ProcessLimits& limits) {
     TempFolder scratch;
     const std::string outPath = scratch.file("stdout"), errPath = scratch.file("stderr");
     std::vector<std::string> argv = {DL_DASHLINE_PATH};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<std::string> env = childEnvironment(scratch.file("data"), extraEnvironment);
-
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&files, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0600);
-    posix_spawn_file_actions_addopen(&files, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0600);
-    pid_t pid = 0;
     std::vector<char*> argp = pointersTo(argv), envp = pointersTo(env);
-    int failed = posix_spawn(&pid, argv[0].c_str(), &files, nullptr, argp.data(), envp.data());
-    posix_spawn_file_actions_destroy(&files);
 
+    const auto started = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid == 0)
+        becomeDashline(argp.data(), envp.data(), outPath.c_str(), errPath.c_str(), limits);
     ProcessOutcome outcome;
-    if (failed) {
-        outcome.err = std::string("cannot start ") + argv[0] + ": " + std::strerror(failed);
+    if (pid < 0) {
+        outcome.err = std::string("cannot start ") + argv[0] + ": " + std::strerror(errno);
         return outcome;
     }
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid) return outcome;
+    const int status = waitWithTimeout(pid, limits.timeoutSeconds, outcome.timedOut);
+    outcome.seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    if (status == -1) return outcome;
     outcome.exited = WIFEXITED(status);
     outcome.code = outcome.exited ? WEXITSTATUS(status) : -1;
     outcome.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;

@@ -9,8 +9,16 @@ namespace dl::test {
 struct ProcessOutcome {
     bool exited = false;  // ended normally with `code`
     int code = -1;
-    int signal = 0;  // or was ended by this signal
+    int signal = 0;         // or was ended by this signal
+    bool timedOut = false;  // killed for running past the timeout
+    double seconds = 0.0;   // wall time from start to end
     std::string out, err;
+};
+
+struct ProcessLimits {
+    double timeoutSeconds = 0.0;  // 0: wait for as long as it runs
+    // Bytes any file of the program may grow to (RLIMIT_FSIZE; a write beyond it fails), or 0.
+    long long fileSizeLimit = 0;
 };
 
 // Runs the `dashline` built alongside the tests with the given arguments and waits for it.
@@ -18,6 +26,7 @@ struct ProcessOutcome {
 // the saved progress of whoever runs the tests; stdin reads nothing. `extraEnvironment` holds
 // NAME=VALUE entries that are added to (or replace) the inherited ones.
 ProcessOutcome runDashline(const std::vector<std::string>& args,
-                           const std::vector<std::string>& extraEnvironment = {});
+                           const std::vector<std::string>& extraEnvironment = {},
+                           const ProcessLimits& limits = {});
 
 }  // namespace dl::test

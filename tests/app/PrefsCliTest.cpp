@@ -80,6 +80,9 @@ TEST_F(PrefsCliTest, BadArgumentsExitWithTwoAndWriteNothing) {
         {"set", "k", "float", "inf"},
         {"set", "k", "int"},
         {"get"},
+        {"dump", "--frobnicate"},
+        {"set", "k", "int", std::string(100000, '9')},
+        {"set", "k", "int", "\x1b[2J"},
     };
     for (bool existing : {false, true}) {
         if (existing) {
@@ -88,10 +91,13 @@ TEST_F(PrefsCliTest, BadArgumentsExitWithTwoAndWriteNothing) {
         const auto before = snapshot();
         for (const auto& words : cases) {
             ProcessOutcome refused = prefs(words);
-            std::string shown = words[0] + (words.size() > 1 ? " " + words.back() : "");
+            std::string shown =
+                words[0] + (words.size() > 1 ? " " + words.back().substr(0, 20) : "");
             EXPECT_EQ(refused.code, 2) << shown;
             EXPECT_EQ(refused.out, "") << shown;
             EXPECT_NE(refused.err, "") << shown;
+            EXPECT_LT(refused.err.size(), 600u) << "an excerpt at most: " << shown;
+            EXPECT_EQ(refused.err.find('\x1b'), std::string::npos) << shown;
             EXPECT_EQ(snapshot(), before) << shown;
         }
     }

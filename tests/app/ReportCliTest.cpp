@@ -22,6 +22,7 @@ using Kind = JsonValue::Kind;
 // The members every report has, with their kinds; "a.b" names a member of member a.
 const std::vector<std::pair<std::string, Kind>> kReportMembers = {
     {"scene", Kind::String},
+    {"seed", Kind::Number},
     {"frames", Kind::Number},
     {"sim_seconds", Kind::Number},
     {"time_scale", Kind::Number},
@@ -64,10 +65,10 @@ std::string textAt(const JsonValue& root, const std::string& path) {
     return v && v->isString() ? v->string() : "";
 }
 
-// The GL driver is unloaded before the leak checker looks, so its own allocations can no longer
-// be told from ours; it draws on the main thread alone, as in the window tests.
+// The GL driver draws on the main thread alone, as in the window tests. The leak checker of a
+// sanitized build stays on: a windowed run ends clean, with its report.
 std::vector<std::string> windowEnvironment() {
-    std::vector<std::string> env = {"ASAN_OPTIONS=detect_leaks=0"};
+    std::vector<std::string> env;
     for (const DriverSetting& s : kOneThreadGlDriver)
         env.push_back(std::string(s.name) + "=" + s.value);
     return env;
@@ -182,6 +183,28 @@ TEST_F(ReportCliTest, AWindowedRunReportsToo) {
     EXPECT_GE(numberAt(*json, "sim_seconds"), 1);
 }
 #endif
+
+TEST_F(ReportCliTest, ALaunchWithoutASeedPlaysItsOwnCourseAndReportsTheSeedThatReplaysIt) {
+    auto play = [this](std::vector<std::string> extra) {
+        std::filesystem::remove(folder.file("prefs.db"));
+        std::vector<std::string> args = {
+            "--headless", "--scene", "gamePlay",   "--prefs", folder.file("prefs.db"),
+            "--seconds",  "8",       "--autoplay", "--report"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        ProcessOutcome run = runDashline(args);
+        EXPECT_EQ(run.code, 0) << run.err;
+        return run.out;
+    };
+    const std::string first = play({}), second = play({});
+    std::string error;
+    auto json = JsonValue::parse(first, error);
+    auto other = JsonValue::parse(second, error);
+    ASSERT_TRUE(json && other) << error;
+    const double seed = numberAt(*json, "seed");
+    ASSERT_TRUE(seed >= 0 && seed <= 4294967295.0) << first;
+    EXPECT_NE(seed, numberAt(*other, "seed")) << "two launches, two courses";
+    EXPECT_EQ(play({"--seed", std::to_string(static_cast<unsigned long>(seed))}), first);
+}
 
 TEST_F(ReportCliTest, TheSameSeedAndInputScriptPrintTheSameReport) {
     const std::string script = folder.file("input.txt");

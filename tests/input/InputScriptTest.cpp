@@ -92,6 +92,43 @@ TEST(InputScriptParse, ErrorsNameTheLineAndTheProblem) {
     }
 }
 
+TEST(InputScriptParse, BackIsThePhonesBackKeyAndArrivesAsEscape) {
+    InputScript script = parsed("1 key Back down\n1.1 key back up\n");
+    ASSERT_EQ(script.events().size(), 2u);
+    EXPECT_EQ(script.events()[0].key, Key::Escape);
+    EXPECT_EQ(script.events()[1].key, Key::Escape);
+    EXPECT_EQ(dl::keyName(Key::Escape), "Escape");
+}
+
+TEST(InputScriptParse, ErrorsQuoteAShortEscapedExcerptOfTheLine) {
+    using namespace std::string_literals;
+    const std::pair<std::string, std::string> cases[] = {
+        {"1 key J\0ump down\n"s, "unknown key 'J\\0ump'"},
+        {"1 key \x1b[2J down\n", "unknown key '\\x1b[2J'"},
+        {"1 key " + std::string(1 << 20, 'k') + " down\n", "' (1048576 bytes)"},
+        {std::string(1 << 20, '7') + " key A down\n", "' (1048576 bytes)"},
+        {"\xff\xfe\x00\x01 key A down\n"s, "got '\\xff\\xfe\\0\\x01'"},
+    };
+    for (const auto& [text, says] : cases) {
+        InputScript script;
+        InputScriptError error;
+        EXPECT_FALSE(InputScript::parse(text, script, error));
+        const std::string message = error.describe();
+        EXPECT_NE(message.find(says), std::string::npos) << message.substr(0, 200);
+        EXPECT_LT(message.size(), 200u);
+        EXPECT_EQ(message.find('\0'), std::string::npos);
+    }
+}
+
+TEST(InputScriptParse, AFolderOrAnEndlessFileIsRefused) {
+    InputScript script;
+    InputScriptError error;
+    EXPECT_FALSE(InputScript::load("/", script, error));
+    EXPECT_EQ(error.describe(), "input script: '/' is a folder, not a script");
+    EXPECT_FALSE(InputScript::load("/dev/zero", script, error));
+    EXPECT_EQ(error.describe(), "input script: '/dev/zero' is larger than 16 MiB");
+}
+
 TEST(InputScriptParse, AMissingFileIsAnErrorWithoutALine) {
     InputScript script;
     InputScriptError error;

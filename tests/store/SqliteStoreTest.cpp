@@ -3,6 +3,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 
 #include "engine/core/Log.h"
@@ -21,6 +22,12 @@ bool sameBits(const StoreValue& a, const StoreValue& b) {
     return std::memcmp(&x, &y, sizeof x) == 0;
 }
 
+int linesMentioning(const std::string& text) {
+    int count = 0;
+    for (const std::string& line : Log::lines()) count += line.find(text) != std::string::npos;
+    return count;
+}
+
 class SqliteStoreTest : public testing::Test {
   protected:
     void SetUp() override {
@@ -28,6 +35,12 @@ class SqliteStoreTest : public testing::Test {
         Log::clear();
     }
     std::unique_ptr<SqliteStore> open() { return SqliteStore::open(path); }
+    // A store that tells of a lock as soon as its second attempt meets it too.
+    std::unique_ptr<SqliteStore> openTellingLocks() {
+        StoreOptions options;
+        options.quietLockFor = std::chrono::milliseconds(0);
+        return SqliteStore::open(path, options);
+    }
 
     test::TempFolder folder;
     std::string path = folder.file("prefs.db");
@@ -137,24 +150,125 @@ TEST_F(SqliteStoreTest, TwoProcessesWritingOneFileKeepEveryCommit) {
     EXPECT_TRUE(Log::lines().empty());
 }
 
+// Frames of the game: each commits what it wrote.
+void commitFrames(SqliteStore& store, int frames) {
+    for (int frame = 0; frame < frames; ++frame) store.commit();
+}
+
 TEST_F(SqliteStoreTest, AFileLockedByAnotherProgramIsSavedOnceItIsFreeAgain) {
-    auto store = open();
+    auto store = openTellingLocks();
     SqliteDatabase other;
     ASSERT_EQ(other.open(path, OpenMode::ReadWrite), 0);
     ASSERT_EQ(other.exec("BEGIN IMMEDIATE"), 0);
-    for (int frame = 1; frame <= 3; ++frame) {
+    for (int frame = 1; frame <= 3 * SqliteStore::kRetryFrames; ++frame) {
         store->setInt("TotalCoins", frame);
         store->commit();
     }
     EXPECT_TRUE(store->hasUnsavedChanges());
-    EXPECT_EQ(store->getInt("TotalCoins", 0), 3);
-    EXPECT_EQ(Log::lines().size(), 1u);
+    EXPECT_TRUE(store->isLockedOut());
+    EXPECT_EQ(store->getInt("TotalCoins", 0), 3 * SqliteStore::kRetryFrames);
+    EXPECT_EQ(linesMentioning("is locked by another program"), 1);
 
     ASSERT_EQ(other.exec("COMMIT"), 0);
-    store->commit();
+    commitFrames(*store, SqliteStore::kRetryFrames + 1);
     EXPECT_FALSE(store->hasUnsavedChanges());
-    EXPECT_EQ(open()->getInt("TotalCoins", 0), 3);
-    EXPECT_EQ(Log::lines().size(), 1u);
+    EXPECT_EQ(open()->getInt("TotalCoins", 0), 3 * SqliteStore::kRetryFrames);
+    EXPECT_EQ(linesMentioning("is saved again"), 1);
+    EXPECT_EQ(Log::lines().size(), 2u);
+}
+
+TEST_F(SqliteStoreTest, ALockHeldForAMomentIsNotWorthALogLine) {
+    auto store = openTellingLocks();
+    SqliteDatabase other;
+    ASSERT_EQ(other.open(path, OpenMode::ReadWrite), 0);
+    ASSERT_EQ(other.exec("BEGIN IMMEDIATE"), 0);
+    store->setInt("TotalCoins", 1);
+    store->commit();
+    ASSERT_EQ(other.exec("COMMIT"), 0);
+    commitFrames(*store, SqliteStore::kRetryFrames + 1);
+    EXPECT_FALSE(store->hasUnsavedChanges());
+    EXPECT_TRUE(Log::lines().empty()) << Log::lines()[0];
+}
+
+// Another program holds the write lock from before the game starts (a second copy of the
+// game, a tool in the middle of a change): the values are read at once all the same.
+TEST_F(SqliteStoreTest, OpeningUnderAWriteLockReadsEverythingAndSavesOnceFree) {
+    open()->setInt("TotalCoins", 700);
+    SqliteDatabase other;
+    ASSERT_EQ(other.open(path, OpenMode::ReadWrite), 0);
+    ASSERT_EQ(other.exec("BEGIN IMMEDIATE"), 0);
+
+    auto store = openTellingLocks();
+    EXPECT_EQ(store->persistence(), Persistence::ReadWrite);
+    EXPECT_EQ(store->getInt("TotalCoins", 0), 700);
+    store->setInt("TotalCoins", 750);
+    commitFrames(*store, 3 * SqliteStore::kRetryFrames);
+    EXPECT_TRUE(store->hasUnsavedChanges());
+    EXPECT_EQ(linesMentioning("is locked by another program"), 1);
+
+    ASSERT_EQ(other.exec("COMMIT"), 0);
+    commitFrames(*store, SqliteStore::kRetryFrames + 1);
+    EXPECT_FALSE(store->hasUnsavedChanges());
+    EXPECT_EQ(open()->getInt("TotalCoins", 0), 750);
+}
+
+// A lock that keeps readers out too (a program using exclusive locking): the game starts from
+// what the main file holds, and once the lock is gone it reads the file in full. Its own
+// changes are kept over what the file holds; everything else comes from the file.
+TEST_F(SqliteStoreTest, OpeningUnderAnExclusiveLockPlaysOnAndReadsTheRestOnceFree) {
+    {
+        auto first = open();
+        first->setInt("TotalCoins", 700);
+        first->setInt("tutorials", 2);
+    }
+    auto other = std::make_unique<SqliteDatabase>();
+    ASSERT_EQ(other->open(path, OpenMode::ReadWrite), 0);
+    ASSERT_EQ(other->exec("PRAGMA locking_mode = EXCLUSIVE;"
+                          "INSERT INTO prefs VALUES ('brokenCount', 'int', 9);"
+                          "UPDATE prefs SET value = 3 WHERE key = 'tutorials'"),
+              0);
+
+    auto store = open();
+    EXPECT_EQ(store->persistence(), Persistence::ReadWrite);
+    EXPECT_TRUE(store->isLockedOut());
+    EXPECT_EQ(store->getInt("TotalCoins", 0), 700) << "the main file was read";
+    EXPECT_EQ(store->getInt("brokenCount", 0), 0) << "not yet copied into the main file";
+    store->setInt("TotalCoins", 750);
+    commitFrames(*store, 3 * SqliteStore::kRetryFrames);
+    EXPECT_EQ(linesMentioning("is locked by another program"), 1);
+
+    other.reset();
+    commitFrames(*store, SqliteStore::kRetryFrames + 1);
+    EXPECT_FALSE(store->isLockedOut());
+    EXPECT_FALSE(store->hasUnsavedChanges());
+    EXPECT_EQ(store->getInt("TotalCoins", 0), 750);
+    EXPECT_EQ(store->getInt("brokenCount", 0), 9);
+    EXPECT_EQ(store->getInt("tutorials", 0), 3);
+    store->close();
+    EXPECT_EQ(open()->getInt("TotalCoins", 0), 750);
+}
+
+// Without checkpoints the log grows by about a kilobyte per saving frame. The background
+// checkpoints keep it to a few dozen when there is time between frames, as in play; when
+// there is none (frames flat out, as here) the commits catch up themselves now and then.
+TEST_F(SqliteStoreTest, TheLogStaysSmallOverALongRun) {
+    for (bool timeBetweenFrames : {true, false}) {
+        SCOPED_TRACE(timeBetweenFrames ? "frames in play" : "frames flat out");
+        auto store = open();
+        std::uintmax_t largest = 0;
+        for (int frame = 1; frame <= 3000; ++frame) {
+            store->setInt("TotalCoins", frame);
+            store->setInt("MissionCoinsCount", -frame);
+            store->commit();
+            if (timeBetweenFrames && frame % 30 == 0) store->waitForBackgroundWork();
+            largest = std::max(largest, std::filesystem::file_size(path + "-wal"));
+        }
+        EXPECT_LE(largest, (timeBetweenFrames ? 48u : 128u) * 1024)
+            << "the log grew to " << largest << " bytes";
+        store->close();
+        EXPECT_EQ(open()->getInt("TotalCoins", 0), 3000);
+    }
+    EXPECT_TRUE(Log::lines().empty());
 }
 
 }  // namespace

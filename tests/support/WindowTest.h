@@ -11,15 +11,14 @@
 #include <cstdlib>
 
 #include "platform/sdl/SdlAppOptions.h"
+#include "platform/sdl/SystemLibraryLeaks.h"
 #include "tests/support/OneThreadGlDriver.h"
 
 // The GL driver and the X libraries keep allocations for the life of the process. Use once in
 // each test program that opens a window.
-#define DL_IGNORE_GL_DRIVER_LEAKS()                                                        \
-    extern "C" const char* __lsan_default_suppressions() {                                 \
-        return "leak:libGLX\nleak:libGL\nleak:libgallium\nleak:swrast_dri\nleak:libLLVM\n" \
-               "leak:libX11\nleak:libxcb\nleak:libSDL2\nleak:libdbus\nleak:libEGL\n"       \
-               "leak:libglapi\n";                                                          \
+#define DL_IGNORE_GL_DRIVER_LEAKS()                        \
+    extern "C" const char* __lsan_default_suppressions() { \
+        return DL_SYSTEM_LIBRARY_LEAKS;                    \
     }
 
 namespace dl::test {

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace dl {
+
+class SqliteDatabase;
+
+// Copies the store's write-ahead log back into the file on a thread of its own, with a
+// connection of its own. A checkpoint syncs the disk twice, which can take tens of
+// milliseconds on a phone: on the game loop that would be a dropped frame at every one, and
+// without checkpoints the log grows by about a kilobyte per saving frame until a nearly full
+// disk no longer holds it. Once the copy has caught up, the thread also starts the log over
+// from its beginning (that syncs the disk once more); for the last pages and the new start
+// it holds the write turn, and a commit of the game that finds it held waits for the next
+// frame instead of stalling this one.
+//
+// The thread is the store's private business: it touches the file and nothing else (no value,
+// no log line), so the game loop stays single-threaded.
+class StoreCheckpointer {
+  public:
+    explicit StoreCheckpointer(std::string path);
+    ~StoreCheckpointer();  // lets a checkpoint under way finish, then ends the thread
+    StoreCheckpointer(const StoreCheckpointer&) = delete;
+    StoreCheckpointer& operator=(const StoreCheckpointer&) = delete;
+
+    // Asks for a checkpoint and returns at once; requests made while one runs fold into one.
+    void request();
+    // Returns once no checkpoint is asked for or running.
+    void waitUntilIdle();
+    // The game's turn to commit: not owned while the thread finishes a checkpoint.
+    std::unique_lock<std::mutex> tryWriteTurn();
+
+  private:
+    void run();
+    void checkpoint(SqliteDatabase& db);
+
+    const std::string path_;
+    std::mutex writeTurn_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool requested_ = false;
+    bool running_ = false;
+    bool stopping_ = false;
+    std::thread thread_;  // last, so that it starts after everything it uses
+};
+
+}  // namespace dl
