@@ -77,9 +77,9 @@ TEST_F(StoreCliTest, AWriteLockHeldThroughoutNeverFreezesTheGame) {
     ASSERT_EQ(holder.open(path, OpenMode::ReadWrite), 0);
     ASSERT_EQ(holder.exec("BEGIN IMMEDIATE"), 0);
 
-    ProcessOutcome run = runDashline(
-        {"--headless", "--autoplay", "--seed", "4", "--seconds", "3", "--prefs", path, "--report"},
-        {}, {.timeoutSeconds = 120});
+    ProcessOutcome run = runDashline({"--headless", "--scene", "gamePlay", "--autoplay", "--seed",
+                                      "4", "--seconds", "3", "--prefs", path, "--report"},
+                                     {}, {.timeoutSeconds = 120});
     EXPECT_FALSE(run.timedOut) << "start-up waited for the lock";
     EXPECT_EQ(run.code, 0) << run.err;
     EXPECT_LT(run.seconds, 30.0) << "each attempt waited for the lock";
