@@ -6,7 +6,8 @@
 # The host's own packages stay as they are. The host gains only its cross compiler, emulator
 # and sysroot tool (scripts/deps.sh arm64); the arm64 libraries are unpacked from Debian's arm64
 # packages into a sysroot of their own (build/arm64/sysroot) without being installed, so no
-# :arm64 package is ever installed beside the host's amd64 ones.
+# :arm64 package is ever installed beside the host's amd64 ones. Bullet is built there from
+# Debian's source, as an Android build builds it (see build_bullet).
 #
 # Usage: scripts/arm64.sh [--fresh] [ctest arguments...]
 #   --fresh  deletes the sysroot and the build first and starts from nothing.
@@ -79,6 +80,46 @@ relink_absolute_symlinks() {
     done < <(find "$root" -type l -lname '/*' -print0)
 }
 
+# Debian's arm64 Bullet is built with fused multiply-adds, which x86-64 has not, so its sweeps
+# answer a little differently and a seed and input script replay another run than on x86-64.
+# An Android build compiles Bullet without them (docs/android.md), and so does this one: from
+# Debian's source of the same version, in place of Debian's arm64 libraries in the sysroot.
+bullet_libraries=(LinearMath BulletCollision BulletDynamics)
+build_bullet() {
+    local built=$sysroot/.dashline-bullet src=$PWD/$top/bullet
+    if [[ -f "$built" ]]; then
+        echo "kept: Bullet from source"
+        return
+    fi
+    rm -rf "$src"
+    mkdir -p "$src/lists" "$src/cache" "$src/parts"
+    echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $mirror $release main" \
+        >"$src/sources.list"
+    # apt with sources and lists of its own: the host's stay as they are.
+    local apt=(apt-get -qq -o Dir::Etc::SourceList="$src/sources.list"
+               -o Dir::Etc::SourceParts="$src/parts" -o Dir::State::Lists="$src/lists"
+               -o Dir::Cache="$src/cache" -o APT::Sandbox::User="$(id -un)")
+    "${apt[@]}" update
+    (cd "$src" && "${apt[@]}" source --download-only bullet)
+    tar -xf "$src"/bullet_*.orig.tar.* -C "$src"
+    local tree
+    tree=$(find "$src" -mindepth 1 -maxdepth 1 -type d -name 'bullet*')
+    cmake -S "$tree" -B "$src/build" -G Ninja --toolchain "$PWD/cmake/aarch64-linux-gnu.cmake" \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS=-ffp-contract=off \
+        -DBUILD_SHARED_LIBS=ON -DUSE_DOUBLE_PRECISION=OFF -DBUILD_BULLET3=OFF -DBUILD_EXTRAS=OFF \
+        -DBUILD_BULLET2_DEMOS=OFF -DBUILD_CPU_DEMOS=OFF -DBUILD_OPENGL3_DEMOS=OFF \
+        -DBUILD_UNIT_TESTS=OFF -DBUILD_PYBULLET=OFF >"$src/configure.log" 2>&1 ||
+        { cat "$src/configure.log"; return 1; }
+    nice cmake --build "$src/build" -j "$(nproc)" --target "${bullet_libraries[@]}" \
+        >"$src/build.log" || { cat "$src/build.log"; return 1; }
+    local lib version
+    for lib in "${bullet_libraries[@]}"; do
+        version=$(basename "$src/build/src/$lib/lib$lib.so".*.*)
+        cp "$src/build/src/$lib/$version" "$sysroot/usr/lib/aarch64-linux-gnu/$version"
+    done
+    touch "$built"
+}
+
 # LeakSanitizer cannot follow threads under user-mode emulation; the host's suite checks leaks.
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -103,6 +144,7 @@ run_tests() {
 
 stage "host packages" scripts/deps.sh arm64
 stage "arm64 sysroot" make_sysroot
+stage "Bullet from source" build_bullet
 stage "configure" configure
 stage "build" compile
 stage "tests under emulation" run_tests "$@"
