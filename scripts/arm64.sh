@@ -93,8 +93,8 @@ build_bullet() {
     fi
     rm -rf "$src"
     mkdir -p "$src/lists" "$src/cache" "$src/parts"
-    echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $mirror $release main" \
-        >"$src/sources.list"
+    local keys=/usr/share/keyrings/debian-archive-keyring.gpg
+    echo "deb-src [signed-by=$keys] $mirror $release main" >"$src/sources.list"
     # apt with sources and lists of its own: the host's stay as they are.
     local apt=(apt-get -qq -o Dir::Etc::SourceList="$src/sources.list"
                -o Dir::Etc::SourceParts="$src/parts" -o Dir::State::Lists="$src/lists"
