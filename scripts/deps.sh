@@ -1,15 +1,22 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
-# Usage: scripts/deps.sh game|test
+# Usage: scripts/deps.sh game|test|arm64
 set -euo pipefail
 
 common=(cmake ninja-build g++ pkg-config libsqlite3-dev libglm-dev libbullet-dev
         libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev fonts-dejavu-core libepoxy-dev
         libstb-dev libgl1-mesa-dri)
 test_only=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth sox)
+# The arm64 cross-build (scripts/arm64.sh): host tools only. Its arm64 libraries are unpacked
+# into a sysroot of their own, never installed on the host.
+arm64=(cmake ninja-build pkg-config g++-aarch64-linux-gnu qemu-user mmdebstrap)
 
-wanted=("${common[@]}")
-if [[ "${1:-game}" == test ]]; then wanted+=("${test_only[@]}"); fi
+case "${1:-game}" in
+    game) wanted=("${common[@]}") ;;
+    test) wanted=("${common[@]}" "${test_only[@]}") ;;
+    arm64) wanted=("${arm64[@]}") ;;
+    *) echo "usage: scripts/deps.sh game|test|arm64" >&2; exit 2 ;;
+esac
 
 missing=()
 for pkg in "${wanted[@]}"; do
@@ -29,5 +36,14 @@ else
     exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
+install=(apt-get install -qq --no-install-recommends "${missing[@]}")
 "${as_root[@]}" apt-get update -qq
-"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# Other work on this machine may rely on what is installed: an install that would take any
+# package away stops here instead.
+removed=$("${as_root[@]}" "${install[@]}" --simulate | awk '$1 == "Remv" {print $2}')
+if [[ -n "$removed" ]]; then
+    echo "error: installing ${missing[*]} would remove ${removed//$'\n'/ };" \
+         "install them by hand" >&2
+    exit 1
+fi
+"${as_root[@]}" "${install[@]}" -y

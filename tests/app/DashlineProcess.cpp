@@ -86,7 +86,11 @@ ProcessOutcome runDashline(const std::vector<std::string>& args,
                            const ProcessLimits& limits) {
     TempFolder scratch;
     const std::string outPath = scratch.file("stdout"), errPath = scratch.file("stderr");
-    std::vector<std::string> argv = {DL_DASHLINE_PATH};
+    std::vector<std::string> argv = {
+#ifdef DL_DASHLINE_EMULATOR
+        DL_DASHLINE_EMULATOR,
+#endif
+        DL_DASHLINE_PATH};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<std::string> env = childEnvironment(scratch.file("data"), extraEnvironment);
     std::vector<char*> argp = pointersTo(argv), envp = pointersTo(env);
