@@ -32,8 +32,13 @@ void MainMenuScreens_QLMTone::showOnly(const dl::ObjectRef& panel) {
     showPanel(panel, true);
 }
 
-// No click is played for the back key.
+// No click is played for the back key. The exit panel's "No" leaves a value that names no
+// screen; the key treats it as a secondary screen.
 void MainMenuScreens_QLMTone::goBack() {
+    if (currentScreen == kNoScreen) {
+        showOnly(MainMenuParent);
+        return;
+    }
     switch (currentScreen) {
         case Screen::mainmenu:
             dl::Platform::quit();
@@ -54,7 +59,6 @@ void MainMenuScreens_QLMTone::goBack() {
         case Screen::CredtsMenu:
         case Screen::UnSufficentCoinsMenu:
         case Screen::StoreMenu:
-        case kNoScreen:
         case Screen::Missions:
             showOnly(MainMenuParent);
             break;
