@@ -126,8 +126,11 @@ void GlUiPainter::paintText(const Text& text, Vec2 scale) {
     const RectLayout* layout = text.layout();
     if (!layout) return;
     const float pixels = text.fontSize() * layout->pixelsPerUnit().y * scale.y;
+    // At rest the label has only the canvas's scale; the rest is animation.
+    const Canvas* canvas = layout->canvas();
+    const float rest = text.fontSize() * (canvas ? canvas->scaleFactor() : 1.f) * scale.y;
     fonts_.draw(geometry_, text.text(), scaled(text.screenRect(), scale), pixels, text.bold(),
-                text.alignment(), text.color());
+                text.alignment(), text.color(), rest);
 }
 
 bool GlUiPainter::ensureReady() {
