@@ -32,7 +32,6 @@ size=720x1280
 window_cores=0,1
 headless_core=2
 play_seconds=30
-idle_seconds=10
 headless_seconds=600
 
 build_tree() {  # build_tree SOURCE BUILD
@@ -83,17 +82,26 @@ measure_play() {
     add rss "$tree" "$(awk -v k="$rss" 'BEGIN {printf "%.0f", k / 1024}')"
 }
 
-# The run scene waiting behind its start dialog (time scale 0), in the real loop.
-measure_idle() {
-    local tree=$1 prefs=$scratch/idle-$tree.db out
+# The run scene waiting behind its start dialog (time scale 0), in the real loop. For its
+# first 540 frames the world bend behind the dialog still swings (it moves a step every frame,
+# whatever the time scale); after that nothing moves. Two runs, of 20 and 30 seconds: the
+# first gives the swinging part (with the start-up), their difference the still part.
+idle_run() {  # idle_run TREE SECONDS -> "cpu frames"
+    local prefs=$scratch/idle-$1.db out
     rm -f "$prefs"
-    out=$(in_window /usr/bin/time -f "TIME %U %S" "${bin[$tree]}" --size $size --prefs "$prefs" \
-        --report --seconds $idle_seconds 2>&1)
-    local frames cpu
-    frames=$(frames_of <<<"$out")
-    cpu=$(grep '^TIME' <<<"$out" | awk '{print $2 + $3}')
-    add idle "$tree" "$(awk -v c="$cpu" -v f="$frames" 'BEGIN {printf "%.2f", c * 1000 / f}')"
-    add idle_fps "$tree" "$(awk -v f="$frames" -v s=$idle_seconds 'BEGIN {printf "%.0f", f / s}')"
+    out=$(in_window /usr/bin/time -f "TIME %U %S" "${bin[$1]}" --size $size --prefs "$prefs" \
+        --report --seconds "$2" 2>&1)
+    echo "$(grep '^TIME' <<<"$out" | awk '{print $2 + $3}') $(frames_of <<<"$out")"
+}
+
+measure_idle() {
+    local tree=$1 cpu1 frames1 cpu2 frames2
+    read -r cpu1 frames1 < <(idle_run "$tree" 20)
+    read -r cpu2 frames2 < <(idle_run "$tree" 30)
+    add idle_swing "$tree" "$(awk -v c="$cpu1" -v f="$frames1" 'BEGIN {printf "%.2f", c * 1000 / f}')"
+    add idle "$tree" "$(awk -v a="$cpu1" -v b="$cpu2" -v f="$frames1" -v g="$frames2" \
+        'BEGIN {printf "%.2f", (b - a) * 1000 / (g - f)}')"
+    add idle_fps "$tree" "$(awk -v f="$frames1" -v g="$frames2" 'BEGIN {printf "%.0f", (g - f) / 10}')"
 }
 
 measure_start() {
@@ -163,8 +171,9 @@ row() {  # row LABEL FIGURE low|high|none GOAL
     printf "%s\n" "$4"
 }
 row "CPU per frame, bot-played run, uncapped (ms)" play low "at most the floor peer's"
-row "CPU per frame on the READY? dialog (ms)" idle low "under 2"
-row "  frames per second on the dialog" idle_fps none ""
+row "CPU per frame on the READY? dialog, still (ms)" idle low "under 2"
+row "  frames per second there" idle_fps none ""
+row "  the same, first 20 s (bend swinging, start-up)" idle_swing low ""
 row "Peak resident memory, windowed (MB)" rss low "under 150"
 row "Launch to first frame, windowed (ms)" start_window low "under 200"
 row "Launch to first frame, headless (ms)" start_headless low "under 30"

@@ -21,6 +21,9 @@ struct RenderScene {
     std::vector<ParticleEffect*> effects;
     Light* sun = nullptr;
     Vec4 bendOffset{0.f};  // the "_Offset" global
+    // Game time stands still (time scale 0: a dialog or pause holds the game): the world
+    // can only drift by steps made per frame.
+    bool timeStopped = false;
 
     float aspect() const { return height > 0 ? float(width) / float(height) : 1.f; }
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -59,6 +60,7 @@ RenderScene RenderSubsystem::collectScene() const {
     scene.effects = ParticleEffect::enabledEffects();
     scene.sun = Light::sun();
     scene.bendOffset = ShaderGlobals::getGlobalVector(WorldBend::kGlobalName);
+    scene.timeStopped = Time::timeScale() == 0.f;
     return scene;
 }
 
@@ -73,6 +75,7 @@ void RenderSubsystem::afterFrame() {
 }
 
 void RenderSubsystem::endFrame() {
+    if (!screenshots_.empty()) device_->requestRedraw();
     device_->drawFrame(collectScene());
     std::vector<std::string> paths;
     paths.swap(screenshots_);

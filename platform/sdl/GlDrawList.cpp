@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ViewVolume.h"
+#include "platform/sdl/FrameRecord.h"
 
 namespace dl {
 namespace {
@@ -74,6 +75,20 @@ void GlDrawList::group(std::vector<Item>& items, std::vector<GlBatch>& out) {
         models_.push_back(item.renderer->transform().localToWorld());
         ++out.back().instanceCount;
     }
+}
+
+void GlDrawList::record(FrameRecord& out) const {
+    for (const auto* batches : {&opaque_, &blended_}) {
+        out.add(batches->size());
+        for (const GlBatch& b : *batches) {
+            out.addMesh(b.mesh);
+            out.add(b.submesh);
+            out.addMaterial(*b.material);
+            out.add(b.firstInstance);
+            out.add(b.instanceCount);
+        }
+    }
+    out.addAll(models_);
 }
 
 }  // namespace dl

@@ -9,6 +9,7 @@
 
 namespace dl {
 
+class FrameRecord;
 class MeshRenderer;
 class ViewVolume;
 
@@ -28,6 +29,8 @@ struct GlBatch {
 class GlDrawList {
   public:
     void build(const std::vector<MeshRenderer*>& renderers, const ViewVolume& volume);
+    // Appends what these batches draw.
+    void record(FrameRecord& out) const;
 
     const std::vector<GlBatch>& opaque() const { return opaque_; }
     const std::vector<GlBatch>& blended() const { return blended_; }

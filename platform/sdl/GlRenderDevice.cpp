@@ -1,6 +1,7 @@
 #include "platform/sdl/GlRenderDevice.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -24,6 +25,11 @@ void uniform(GLint location, const Vec4& v) {
     glUniform4f(location, v.x, v.y, v.z, v.w);
 }
 
+double secondsNow() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
 }  // namespace
 
 GlRenderDevice::GlRenderDevice() = default;
@@ -40,6 +46,7 @@ void GlRenderDevice::contextLost() {
     instanceBuffer_ = 0;
     if (overlay_) overlay_->contextLost();
     failed_ = false;
+    redrawRequested_ = true;
 }
 
 bool GlRenderDevice::ensureReady() {
@@ -56,23 +63,90 @@ bool GlRenderDevice::ensureReady() {
 }
 
 void GlRenderDevice::drawFrame(const RenderScene& scene) {
-    stats_ = {};
-    width_ = scene.width;
-    height_ = scene.height;
     if (++frames_ % kPurgeInterval == 0) {
         meshes_.purge();
         textures_.purge();
     }
+    prepare(scene);
+    if (rule_.onlyWhenChanged) record(scene);
+    drew_ = !rule_.onlyWhenChanged || shouldDraw(scene);
+    if (!drew_) return;
+    submit(scene);
+    redrawRequested_ = false;
+    lastDrawn_ = secondsNow();
+    if (rule_.onlyWhenChanged) {
+        drawnWorld_.swap(world_);
+        drawnUi_.swap(ui_);
+    }
+}
+
+// Every camera's draw list and particles, and the overlay's layout: the whole picture,
+// before any of it reaches GL.
+void GlRenderDevice::prepare(const RenderScene& scene) {
+    width_ = scene.width;
+    height_ = scene.height;
+    passes_.resize(scene.cameras.size());
+    for (std::size_t i = 0; i < scene.cameras.size(); ++i) {
+        CameraPass& pass = passes_[i];
+        const Camera& camera = *scene.cameras[i];
+        pass.camera = &camera;
+        pass.view.emplace(camera, scene.aspect(), scene.bendOffset);
+        pass.viewProjection = camera.viewProjection(scene.aspect());
+        pass.list.build(scene.renderers, *pass.view);
+        particles_.prepare(scene.effects, camera, pass.particles);
+    }
+    if (overlay_) overlay_->prepare(width_, height_);
+}
+
+void GlRenderDevice::record(const RenderScene& scene) {
+    world_.clear();
+    world_.add(width_);
+    world_.add(height_);
+    const Light* sun = scene.sun;
+    world_.add(sun ? sun->direction() : Vec3(0.f));
+    world_.add(sun ? sun->colour * sun->intensity : Vec3(0.f));
+    world_.add(sun ? sun->ambient : Vec3(1.f));
+    world_.add(passes_.size());
+    for (const CameraPass& pass : passes_) {
+        const Camera& c = *pass.camera;
+        world_.add(c.viewportRect);
+        world_.add(c.clearMode);
+        world_.add(c.clearColour);
+        world_.add(c.fog.enabled);
+        world_.add(c.fog.colour);
+        world_.add(c.fog.start);
+        world_.add(c.fog.end);
+        world_.add(pass.viewProjection);
+        world_.add(c.transform().position());
+        world_.add(c.transform().forward());
+        world_.add(pass.view->bend().coefficients());
+        pass.list.record(world_);
+        GlParticleDrawer::record(pass.particles, world_);
+    }
+    ui_.clear();
+    if (overlay_) overlay_->record(ui_);
+}
+
+bool GlRenderDevice::shouldDraw(const RenderScene& scene) const {
+    if (redrawRequested_) return true;
+    const bool worldChanged = !(world_ == drawnWorld_);
+    if (!worldChanged && ui_ == drawnUi_) return false;
+    const bool light = !worldChanged || scene.timeStopped;
+    return !light || secondsNow() - lastDrawn_ >= rule_.lightPeriod;
+}
+
+void GlRenderDevice::submit(const RenderScene& scene) {
+    stats_ = {};
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, width_, height_);
     glDepthMask(GL_TRUE);
     glClearColor(0.f, 0.f, 0.f, 1.f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (ensureReady())
-        for (const Camera* camera : scene.cameras) drawCamera(scene, *camera);
+        for (const CameraPass& pass : passes_) drawCamera(scene, pass);
     if (overlay_) {
         glViewport(0, 0, width_, height_);
-        stats_.drawCalls += overlay_->draw(width_, height_);
+        stats_.drawCalls += overlay_->submit();
     }
 }
 
@@ -91,22 +165,22 @@ void GlRenderDevice::clear(const Camera& camera, int x, int y, int w, int h) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-void GlRenderDevice::drawCamera(const RenderScene& scene, const Camera& camera) {
+void GlRenderDevice::drawCamera(const RenderScene& scene, const CameraPass& pass) {
+    const Camera& camera = *pass.camera;
     const Vec4& r = camera.viewportRect;
     const int x = int(r.x * float(width_)), y = int(r.y * float(height_));
     const int w = std::max(1, int(r.z * float(width_))), h = std::max(1, int(r.w * float(height_)));
     glViewport(x, y, w, h);
     clear(camera, x, y, w, h);
 
-    const ViewVolume view(camera, scene.aspect(), scene.bendOffset);
-    list_.build(scene.renderers, view);
-    stats_.renderersDrawn += list_.renderersDrawn();
-    stats_.renderersCulled += list_.renderersCulled();
+    const GlDrawList& list = pass.list;
+    stats_.renderersDrawn += list.renderersDrawn();
+    stats_.renderersCulled += list.renderersCulled();
 
     program_.use();
-    setCameraUniforms(scene, camera, view);
+    setCameraUniforms(scene, pass);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    const auto& models = list_.models();
+    const auto& models = list.models();
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(models.size() * sizeof(Mat4)), models.data(),
                  GL_STREAM_DRAW);
     glActiveTexture(GL_TEXTURE0);
@@ -114,18 +188,18 @@ void GlRenderDevice::drawCamera(const RenderScene& scene, const Camera& camera) 
     glDepthFunc(GL_LEQUAL);
     glFrontFace(GL_CW);  // the view mirrors the world; see Mesh
 
-    drawBatches(list_.opaque(), camera);
-    drawBatches(list_.blended(), camera);
+    drawBatches(list.opaque(), camera);
+    drawBatches(list.blended(), camera);
     uniform(program_.uniform("uFogColour"), Vec3(camera.fog.colour));
-    stats_.drawCalls +=
-        particles_.draw(scene.effects, camera, program_, textures_, stats_.particles);
+    stats_.drawCalls += particles_.draw(pass.particles, program_, textures_, stats_.particles);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
 }
 
-void GlRenderDevice::setCameraUniforms(const RenderScene& scene, const Camera& camera,
-                                       const ViewVolume& view) {
-    const Mat4 vp = camera.viewProjection(scene.aspect());
+void GlRenderDevice::setCameraUniforms(const RenderScene& scene, const CameraPass& pass) {
+    const Camera& camera = *pass.camera;
+    const ViewVolume& view = *pass.view;
+    const Mat4& vp = pass.viewProjection;
     glUniformMatrix4fv(program_.uniform("uViewProjection"), 1, GL_FALSE, &vp[0][0]);
     uniform(program_.uniform("uEye"), camera.transform().position());
     uniform(program_.uniform("uForward"), glm::normalize(camera.transform().forward()));

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiSubsystem.h"
+#include "platform/sdl/FrameRecord.h"
 #include "platform/sdl/GlShaders.h"
 
 namespace dl {
@@ -162,7 +163,9 @@ bool GlUiPainter::ensureReady() {
     return true;
 }
 
-int GlUiPainter::draw(int width, int height) {
+void GlUiPainter::prepare(int width, int height) {
+    width_ = width;
+    height_ = height;
     geometry_.clear();
     const std::vector<RectLayout*> order = UiSubsystem::drawOrder();
     for (const RectLayout* layout : order) {
@@ -177,14 +180,26 @@ int GlUiPainter::draw(int width, int height) {
         if (const Text* text = o.getComponent<Text>(); text && text->isActiveAndEnabled())
             paintText(*text, scale);
     }
-    if (geometry_.runs().empty() || !ensureReady()) return 0;
     fonts_.commit();
-    return submit(width, height);
 }
 
-int GlUiPainter::submit(int width, int height) {
+void GlUiPainter::record(FrameRecord& out) const {
+    out.add(width_);
+    out.add(height_);
+    out.addAll(geometry_.vertices());
+    out.addAll(geometry_.indices());
+    out.add(geometry_.runs().size());
+    for (const UiGeometry::Run& run : geometry_.runs()) {
+        out.addTexture(run.texture);
+        out.add(run.firstIndex);
+        out.add(run.indexCount);
+    }
+}
+
+int GlUiPainter::submit() {
+    if (geometry_.runs().empty() || !ensureReady()) return 0;
     program_.use();
-    glUniform2f(program_.uniform("uScreen"), float(width), float(height));
+    glUniform2f(program_.uniform("uScreen"), float(width_), float(height_));
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
