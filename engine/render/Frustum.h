@@ -18,6 +18,7 @@ class Frustum {
     // Conservative: a box touching the volume counts as inside.
     bool intersects(const Bounds& box) const;
     bool contains(const Vec3& point) const;
+    bool operator==(const Frustum& other) const { return planes_ == other.planes_; }
 
   private:
     std::array<Vec4, 6> planes_{};  // xyz inward normal, w distance; normalised

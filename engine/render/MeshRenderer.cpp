@@ -12,6 +12,8 @@ std::vector<MeshRenderer*>& registry() {
     return renderers;
 }
 
+std::uint64_t g_nextSerial = 1;
+
 const MaterialPtr& noMaterial() {
     static const MaterialPtr none;
     return none;
@@ -23,8 +25,12 @@ MeshRenderer::MeshRenderer(MeshPtr mesh, MaterialPtr material) : mesh_(std::move
     if (material) setSharedMaterial(std::move(material));
 }
 
+// Destroyed without its destroy hook (never woken, or torn down with its object): only the
+// registry is touched, not the object's other components, which may be going as well.
 MeshRenderer::~MeshRenderer() {
-    onDestroy();
+    if (!registered_) return;
+    auto& r = registry();
+    r.erase(std::remove(r.begin(), r.end(), this), r.end());
 }
 
 const MaterialPtr& MeshRenderer::sharedMaterial() const {
@@ -77,10 +83,30 @@ const std::vector<MeshRenderer*>& MeshRenderer::all() {
     return registry();
 }
 
+void MeshRenderer::noteSeen(std::uint64_t pass, std::uint32_t seenBy, bool seen) {
+    visible_ = seen;
+    seenPass_ = pass;
+    seenBy_ = seenBy;
+    seenTransform_ = transform().version();
+    seenMesh_ = mesh_.get();
+    seenMeshVersion_ = mesh_ ? mesh_->version() : 0;
+    seenActive_ = isActiveAndEnabled();
+}
+
+// The lead is the earliest registered of the object's renderers: as the registry keeps
+// registration order, it is the first of them there.
+void MeshRenderer::chooseLead() {
+    lead_ = this;
+    for (MeshRenderer* other : object().getComponents<MeshRenderer>())
+        if (other->registered_ && other->serial_ < lead_->serial_) lead_ = other;
+}
+
 void MeshRenderer::onCreate() {
     if (registered_) return;
     registry().push_back(this);
     registered_ = true;
+    serial_ = g_nextSerial++;
+    chooseLead();
 }
 
 void MeshRenderer::onDestroy() {
@@ -88,6 +114,13 @@ void MeshRenderer::onDestroy() {
     auto& r = registry();
     r.erase(std::remove(r.begin(), r.end(), this), r.end());
     registered_ = false;
+    if (lead_ != this) return;
+    // The next renderer keeps the object's state: it was announced as it is, not anew.
+    for (MeshRenderer* other : object().getComponents<MeshRenderer>()) {
+        if (!other->registered_ || other->lead_ != this) continue;
+        other->chooseLead();
+        if (other->lead_ == other) other->objectVisible_ = objectVisible_;
+    }
 }
 
 }  // namespace dl

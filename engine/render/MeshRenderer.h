@@ -52,7 +52,12 @@ class MeshRenderer : public Component {
     void onDestroy() override;
 
   private:
+    friend class VisibilityPass;
     friend class VisibilityTracker;
+
+    // What the last visibility pass found, and what it depended on.
+    void noteSeen(std::uint64_t pass, std::uint32_t seenBy, bool seen);
+    void chooseLead();
 
     MeshPtr mesh_;
     // World bounds of the last query, reused while neither the transform nor the mesh moved
@@ -64,8 +69,18 @@ class MeshRenderer : public Component {
     std::vector<MaterialPtr> materials_;
     std::vector<bool> ownsMaterial_;
     bool visible_ = false;        // this renderer, last pass
-    bool objectVisible_ = false;  // the object as last announced (kept on its first renderer)
+    bool objectVisible_ = false;  // the object as last announced (kept on its lead)
+    bool anyVisible_ = false;     // the object this pass (kept on its lead)
     bool registered_ = false;
+    // The object's first registered renderer, which keeps the object's state.
+    MeshRenderer* lead_ = this;
+    std::uint64_t serial_ = 0;  // registration order
+    std::uint64_t seenPass_ = 0;
+    std::uint32_t seenBy_ = 0;  // bit i: view i of that pass
+    std::uint64_t seenTransform_ = 0;
+    const Mesh* seenMesh_ = nullptr;
+    std::uint64_t seenMeshVersion_ = 0;
+    bool seenActive_ = false;
 };
 
 }  // namespace dl

@@ -61,6 +61,7 @@ RenderScene RenderSubsystem::collectScene() const {
     scene.sun = Light::sun();
     scene.bendOffset = ShaderGlobals::getGlobalVector(WorldBend::kGlobalName);
     scene.timeStopped = Time::timeScale() == 0.f;
+    scene.visibility = &visibility_.lastPass();
     return scene;
 }
 

@@ -14,6 +14,10 @@ ViewVolume::ViewVolume(const Camera& camera, float screenAspect, const Vec4& ben
       frustum_(camera.frustum(screenAspect)),
       bend_(camera.transform().position(), camera.transform().forward(), bendOffset) {}
 
+bool ViewVolume::sameAs(const ViewVolume& other) const {
+    return camera_ == other.camera_ && frustum_ == other.frustum_ && bend_ == other.bend_;
+}
+
 bool ViewVolume::sees(const MeshRenderer& r) const {
     if (!r.isActiveAndEnabled() || !r.mesh()) return false;
     if (!camera_->seesLayer(r.object().layer())) return false;

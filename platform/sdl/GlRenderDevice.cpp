@@ -92,7 +92,7 @@ void GlRenderDevice::prepare(const RenderScene& scene) {
         pass.camera = &camera;
         pass.view.emplace(camera, scene.aspect(), scene.bendOffset);
         pass.viewProjection = camera.viewProjection(scene.aspect());
-        pass.list.build(scene.renderers, *pass.view);
+        pass.list.build(scene.renderers, *pass.view, scene.visibility);
         particles_.prepare(scene.effects, camera, pass.particles);
     }
     if (overlay_) overlay_->prepare(width_, height_);

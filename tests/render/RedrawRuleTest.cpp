@@ -52,7 +52,6 @@ class RedrawRuleTest : public ::testing::Test {
         setRule(0.0);
     }
     void TearDown() override {
-        Time::setTimeScale(1.f);
         if (engine) engine->removeSubsystem(app->render());
         engine.reset();
         app.reset();

@@ -5,11 +5,14 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderSubsystem.h"
 #include "engine/render/ShaderGlobals.h"
+#include "engine/render/ViewVolume.h"
+#include "engine/render/VisibilityTracker.h"
 
 using namespace dl;
 
@@ -167,6 +170,57 @@ TEST_F(VisibilityTest, AspectOfTheScreenWidensTheView) {
     render.setScreenSize(1920, 1080);
     engine.runFrames(1);
     EXPECT_EQ(w.shown, 1);
+}
+
+// The first renderer keeps the object's state; when it goes, the next one takes over.
+TEST_F(VisibilityTest, ObjectStaysSeenWhileAnyOfItsRenderersIsAndTheFirstMayGo) {
+    Watcher& w = boxAt({0.f, 0.f, 10.f});
+    auto& second = w.object().addComponent<MeshRenderer>(
+        std::make_shared<Mesh>(Primitives::box()), Material::make(Vec4(1.f)));
+    engine.runFrames(1);
+    EXPECT_EQ(w.shown, 1);
+    SceneObject::destroy(w.object().getComponent<MeshRenderer>());
+    engine.runFrames(2);
+    EXPECT_EQ(w.object().getComponent<MeshRenderer>(), &second);
+    second.setEnabled(false);
+    engine.runFrames(1);
+    second.setEnabled(true);
+    engine.runFrames(1);
+    EXPECT_EQ(w.shown - w.hidden, 1) << "seen again after a change, once";
+}
+
+// The draw lists reuse the frame's answers only while they still hold: a renderer moved,
+// switched off or changed after the pass, or anything destroyed since, is tested again.
+TEST_F(VisibilityTest, ThePassAnswersUntilSomethingItDependedOnChanges) {
+    Watcher& w = boxAt({0.f, 0.f, 10.f});
+    Watcher& hidden = boxAt({0.f, 0.f, -10.f});
+    engine.runFrames(1);
+    const VisibilityPass& pass = render.lastPass();
+    const ViewVolume view(*camera, render.screenAspect());
+    const int index = pass.indexOf(view);
+    ASSERT_EQ(index, 0);
+    auto& r = *w.object().getComponent<MeshRenderer>();
+    EXPECT_EQ(pass.seen(r, index), 1);
+    EXPECT_EQ(pass.seen(*hidden.object().getComponent<MeshRenderer>(), index), 0);
+    EXPECT_EQ(pass.seen(r, -1), -1);
+
+    w.transform().setPosition({0.f, 0.f, -10.f});
+    EXPECT_EQ(pass.seen(r, index), -1);
+    engine.runFrames(1);
+    EXPECT_EQ(pass.seen(r, index), 0);
+    r.setEnabled(false);
+    EXPECT_EQ(pass.seen(r, index), -1);
+    r.setEnabled(true);
+    EXPECT_EQ(pass.seen(r, index), 0);
+    SceneObject::destroy(&hidden.object());
+    engine.world().flushDestroyed();
+    EXPECT_EQ(pass.seen(r, index), -1);
+
+    camera->transform().setPosition({0.f, 0.f, -1.f});
+    EXPECT_EQ(pass.indexOf(ViewVolume(*camera, render.screenAspect())), -1) << "moved camera";
+    ShaderGlobals::setGlobalVector("_Offset", {1.f, 0.f, 0.f, 0.f});
+    camera->transform().setPosition({0.f, 0.f, 0.f});
+    EXPECT_EQ(pass.indexOf(ViewVolume(*camera, render.screenAspect())), -1) << "bent";
 }
 
 TEST_F(VisibilityTest, DeviceDrawsEveryFrameAndScreenshotsNeedAWindow) {
