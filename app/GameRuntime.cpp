@@ -1,5 +1,7 @@
 #include "app/GameRuntime.h"
 
+#include <filesystem>
+
 #include "app/AutoplayBot.h"
 #include "app/GameReport.h"
 #include "app/RunReport.h"
@@ -18,6 +20,7 @@
 #include "engine/store/StoreSubsystem.h"
 #include "engine/ui/UiSubsystem.h"
 #include "scenes/GameScenes.h"
+#include "scenes/sounds/ClipCache.h"
 
 namespace dl {
 
@@ -25,6 +28,9 @@ GameRuntime::GameRuntime(const RunOptions& options, std::unique_ptr<AudioDevice>
                          bool ownRender)
     : options_(options) {
     if (options_.seed) Random::setSeed(*options_.seed);
+    // The synthesised sounds are kept beside the saved progress, so later starts read them.
+    sounds::useClipCache(
+        (std::filesystem::path(storePath()).parent_path() / "sounds.cache").string());
     Platform::setActsAsAndroid(options_.actAsAndroid);
     addServices(std::move(audioDevice), ownRender);
     if (options_.autoplay) {
@@ -57,8 +63,11 @@ void GameRuntime::addServices(std::unique_ptr<AudioDevice> audioDevice, bool own
         render_->setScreenSize(options_.width, options_.height);
         engine_.addSubsystem(std::move(render));
     }
-    std::string path = options_.prefsFile.empty() ? defaultStorePath() : options_.prefsFile;
-    engine_.addSubsystem(std::make_unique<StoreSubsystem>(SqliteStore::open(path)));
+    engine_.addSubsystem(std::make_unique<StoreSubsystem>(SqliteStore::open(storePath())));
+}
+
+std::string GameRuntime::storePath() const {
+    return options_.prefsFile.empty() ? defaultStorePath() : options_.prefsFile;
 }
 
 bool GameRuntime::loadInputScript(std::string& error) {

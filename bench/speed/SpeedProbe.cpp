@@ -6,6 +6,7 @@
 //   speed_probe long MINUTES STEP    one run with every continue paid: CPU ms per simulated
 //                                    second over each STEP minutes, and the live objects
 //
+// Each probe plays from fresh saved progress (see ScratchPrefs).
 // "Launch" is the moment in DL_SPEED_LAUNCHED (seconds since the epoch, as bash's
 // $EPOCHREALTIME gives it, taken right before exec), else the start of main. The start-up
 // probes go through the same steps as dashline: the runtime with its services, the window
@@ -54,17 +55,36 @@ double cpuSeconds() {
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
-// A fresh saved-progress file for each probe, so that none starts from another's state.
+// A fresh saved-progress file for each probe, so that none starts from another's state. In
+// the folder named by DL_SPEED_DATA, when given, which keeps whatever else the game leaves
+// beside its saved progress from one probe to the next (as a player's data folder does);
+// else in a scratch folder of its own.
 struct ScratchPrefs {
     std::filesystem::path folder;
+    bool kept = false;
     ScratchPrefs() {
+        if (const char* data = std::getenv("DL_SPEED_DATA"); data && *data) {
+            folder = data;
+            kept = true;
+            std::filesystem::create_directories(folder);
+            removePrefs();
+            return;
+        }
         std::string pattern =
             (std::filesystem::temp_directory_path() / "dl-speed-XXXXXX").string();
         folder = mkdtemp(pattern.data());
     }
     ~ScratchPrefs() {
         std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
+        if (kept)
+            removePrefs();
+        else
+            std::filesystem::remove_all(folder, ignored);
+    }
+    void removePrefs() const {
+        std::error_code ignored;
+        for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+            std::filesystem::remove(file() + suffix, ignored);
     }
     std::string file() const { return (folder / "prefs.db").string(); }
 };
