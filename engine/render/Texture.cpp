@@ -13,9 +13,26 @@ std::uint8_t toByte(float v) {
 
 Texture::Texture(int width, int height, const Vec4& fill)
     : width_(std::max(0, width)), height_(std::max(0, height)) {
+    const std::uint8_t rgba[4] = {toByte(fill.r), toByte(fill.g), toByte(fill.b), toByte(fill.a)};
     pixels_.resize(std::size_t(width_) * std::size_t(height_) * 4);
-    for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x) setPixel(x, y, fill);
+    for (std::size_t i = 0; i < pixels_.size(); i += 4) std::copy(rgba, rgba + 4, &pixels_[i]);
+}
+
+std::shared_ptr<Texture> Texture::deferred(int width, int height,
+                                           std::function<void(Texture&)> paint) {
+    auto t = std::make_shared<Texture>(0, 0);
+    t->width_ = std::max(0, width);
+    t->height_ = std::max(0, height);
+    t->paint_ = std::move(paint);
+    return t;
+}
+
+void Texture::paintNow() const {
+    auto paint = std::move(paint_);
+    paint_ = nullptr;
+    auto& self = const_cast<Texture&>(*this);
+    self.pixels_.assign(std::size_t(width_) * std::size_t(height_) * 4, 0);
+    paint(self);
 }
 
 Texture::Texture(int width, int height, TextureFormat format)
@@ -25,6 +42,7 @@ Texture::Texture(int width, int height, TextureFormat format)
 
 void Texture::setPixel(int x, int y, const Vec4& c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    paintIfDeferred();
     const std::size_t at = std::size_t(y) * std::size_t(width_) + std::size_t(x);
     if (format_ == TextureFormat::Alpha8) {
         pixels_[at] = toByte(c.a);
@@ -39,6 +57,7 @@ void Texture::setPixel(int x, int y, const Vec4& c) {
 
 Vec4 Texture::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return Vec4(0.f);
+    paintIfDeferred();
     const std::size_t at = std::size_t(y) * std::size_t(width_) + std::size_t(x);
     if (format_ == TextureFormat::Alpha8) return Vec4(Vec3(1.f), float(pixels_[at]) / 255.f);
     const std::uint8_t* p = &pixels_[at * 4];

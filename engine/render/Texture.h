@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,13 +25,24 @@ class Texture {
     Texture(int width, int height, const Vec4& fill = Vec4(1.f));
     // Cleared to zero.
     Texture(int width, int height, TextureFormat format);
+    // An RGBA picture of known size whose pixels `paint` fills in the first time anything
+    // asks for them, so one that is never drawn (in a headless run, a panel never shown) costs
+    // nothing to make. `paint` is given the texture, cleared to zero.
+    static std::shared_ptr<Texture> deferred(int width, int height,
+                                             std::function<void(Texture&)> paint);
 
     int width() const { return width_; }
     int height() const { return height_; }
     TextureFormat format() const { return format_; }
     int bytesPerPixel() const { return format_ == TextureFormat::Alpha8 ? 1 : 4; }
-    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
-    std::vector<std::uint8_t>& pixels() { return pixels_; }
+    const std::vector<std::uint8_t>& pixels() const {
+        paintIfDeferred();
+        return pixels_;
+    }
+    std::vector<std::uint8_t>& pixels() {
+        paintIfDeferred();
+        return pixels_;
+    }
 
     // Colours in 0..1; coordinates outside the image are ignored / read as clear. An Alpha8
     // texture keeps the alpha and reads as white.
@@ -54,6 +66,11 @@ class Texture {
     bool rowsChangedSince(std::uint64_t version, int& first, int& end) const;
 
   private:
+    void paintIfDeferred() const {
+        if (paint_) paintNow();
+    }
+    void paintNow() const;
+
     struct RowChange {
         std::uint64_t version = 0;
         int first = 0, end = 0;
@@ -64,6 +81,7 @@ class Texture {
     int height_ = 0;
     TextureFormat format_ = TextureFormat::Rgba8;
     std::vector<std::uint8_t> pixels_;
+    mutable std::function<void(Texture&)> paint_;  // deferred painting, until it has run
     std::uint64_t version_ = 1;
     RowChange rowChanges_[kRowHistory];  // by version modulo the history
 };

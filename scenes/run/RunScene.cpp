@@ -56,7 +56,7 @@ void buildCountDown(SceneObject& camera, SceneObject* hud) {
 
 void buildRunScene(RunSceneKind kind) {
     const RunTuning tuning = trackTuning(kind);
-    const WorldContent content = makeWorldContent(tuning);
+    const WorldContent& content = worldContentFor(tuning);
     buildSun();
     RunnerRig runner =
         buildRunner(RunnerTuning::forScene(kind), Playerselection_QLmtone::PlayerIndex);
