@@ -31,6 +31,7 @@ class GlTextureCache {
         GLuint name = 0;
     };
     static void upload(const Texture& texture, GLuint& name);
+    static void uploadMipmaps(const Texture& texture);
     static void uploadRows(const Texture& texture, GLuint name, int first, int end);
 
     std::unordered_map<const Texture*, Entry> entries_;
