@@ -66,6 +66,12 @@ std::string readFlag(const std::vector<std::string>& args, std::size_t& i, RunOp
     } else if (flag == "--size") {
         const std::string* v = value();
         if (!v || !parseSize(*v, o.width, o.height)) return needs("a size WxH such as 540x960");
+    } else if (flag == "--render-scale") {
+        const std::string* v = value();
+        double scale = 0.0;
+        if (!v || !parseDouble(*v, scale) || scale < 0.25 || scale > 1.0)
+            return needs("a number from 0.25 to 1");
+        o.renderScale = float(scale);
     } else if (flag == "--input") {
         const std::string* v = value();
         if (!v || v->empty()) return needs("a script file");
@@ -115,8 +121,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
 std::string usageText() {
     return "usage:\n"
            "  dashline [--headless] [--scene NAME] [--seconds S] [--seed N] [--prefs FILE]\n"
-           "           [--size WxH] [--input SCRIPT] [--log FILE] [--report] [--autoplay]\n"
-           "           [--android] [--screenshot FILE --at SECONDS]\n"
+           "           [--size WxH] [--render-scale S] [--input SCRIPT] [--log FILE] [--report]\n"
+           "           [--autoplay] [--android] [--screenshot FILE --at SECONDS]\n"
            "  dashline prefs dump|get KEY|set KEY int|float VALUE|clear [--prefs FILE]\n";
 }
 

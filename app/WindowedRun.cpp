@@ -30,6 +30,7 @@ int runWindowed(const RunOptions& options) {
     SdlAppOptions appOptions;
     appOptions.width = options.width;
     appOptions.height = options.height;
+    appOptions.renderScale = options.renderScale;
     appOptions.screenshotPath = options.screenshotFile;
     appOptions.screenshotAt = options.screenshotAt;
     SdlInput::setHints();

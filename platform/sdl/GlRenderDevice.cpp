@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -40,12 +41,19 @@ GlRenderDevice::~GlRenderDevice() {
 
 void GlRenderDevice::contextLost() {
     program_.forget();
+    plain_.forget();
     meshes_.forget();
     textures_.forget();
     particles_.forget();
+    scaled_.forget();
     instanceBuffer_ = 0;
     if (overlay_) overlay_->contextLost();
     failed_ = false;
+    redrawRequested_ = true;
+}
+
+void GlRenderDevice::setRenderScale(float scale) {
+    renderScale_ = std::isfinite(scale) ? std::clamp(scale, 0.25f, 1.f) : 1.f;
     redrawRequested_ = true;
 }
 
@@ -59,6 +67,10 @@ bool GlRenderDevice::ensureReady() {
     glGenBuffers(1, &instanceBuffer_);
     program_.use();
     glUniform1i(program_.uniform("uTexture"), 0);
+    // Without a texture a surface samples plain white: the same picture without the fetch, a
+    // good share of a software renderer's time. Without this program, the first one serves.
+    const std::string plain = std::string("#define UNTEXTURED\n") + GlShaders::kWorldFragment;
+    if (!plain_.build("untextured world", GlShaders::kWorldVertex, plain)) plain_.forget();
     return true;
 }
 
@@ -102,6 +114,7 @@ void GlRenderDevice::record(const RenderScene& scene) {
     world_.clear();
     world_.add(width_);
     world_.add(height_);
+    world_.add(renderScale_);
     const Light* sun = scene.sun;
     world_.add(sun ? sun->direction() : Vec3(0.f));
     world_.add(sun ? sun->colour * sun->intensity : Vec3(0.f));
@@ -142,12 +155,28 @@ void GlRenderDevice::submit(const RenderScene& scene) {
     glDepthMask(GL_TRUE);
     glClearColor(0.f, 0.f, 0.f, 1.f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (ensureReady())
-        for (const CameraPass& pass : passes_) drawCamera(scene, pass);
+    if (ensureReady()) drawWorld(scene);
     if (overlay_) {
         glViewport(0, 0, width_, height_);
         stats_.drawCalls += overlay_->submit();
     }
+}
+
+void GlRenderDevice::drawWorld(const RenderScene& scene) {
+    const int w = std::max(1, int(std::lround(float(width_) * renderScale_)));
+    const int h = std::max(1, int(std::lround(float(height_) * renderScale_)));
+    const bool scaled = (w < width_ || h < height_) && scaled_.bind(w, h);
+    if (!scaled) {
+        for (const CameraPass& pass : passes_) drawCamera(scene, pass, width_, height_);
+        return;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, w, h);
+    glDepthMask(GL_TRUE);
+    glClearColor(0.f, 0.f, 0.f, 1.f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    for (const CameraPass& pass : passes_) drawCamera(scene, pass, w, h);
+    scaled_.present(width_, height_);
 }
 
 void GlRenderDevice::clear(const Camera& camera, int x, int y, int w, int h) {
@@ -165,11 +194,12 @@ void GlRenderDevice::clear(const Camera& camera, int x, int y, int w, int h) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-void GlRenderDevice::drawCamera(const RenderScene& scene, const CameraPass& pass) {
+void GlRenderDevice::drawCamera(const RenderScene& scene, const CameraPass& pass, int width,
+                                int height) {
     const Camera& camera = *pass.camera;
     const Vec4& r = camera.viewportRect;
-    const int x = int(r.x * float(width_)), y = int(r.y * float(height_));
-    const int w = std::max(1, int(r.z * float(width_))), h = std::max(1, int(r.w * float(height_)));
+    const int x = int(r.x * float(width)), y = int(r.y * float(height));
+    const int w = std::max(1, int(r.z * float(width))), h = std::max(1, int(r.w * float(height)));
     glViewport(x, y, w, h);
     clear(camera, x, y, w, h);
 
@@ -177,8 +207,12 @@ void GlRenderDevice::drawCamera(const RenderScene& scene, const CameraPass& pass
     stats_.renderersDrawn += list.renderersDrawn();
     stats_.renderersCulled += list.renderersCulled();
 
-    program_.use();
-    setCameraUniforms(scene, pass);
+    for (GlProgram* p : {&plain_, &program_}) {
+        if (!p->ready()) continue;
+        p->use();
+        setCameraUniforms(*p, scene, pass);
+    }
+    current_ = &program_;
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     const auto& models = list.models();
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(models.size() * sizeof(Mat4)), models.data(),
@@ -190,45 +224,52 @@ void GlRenderDevice::drawCamera(const RenderScene& scene, const CameraPass& pass
 
     drawBatches(list.opaque(), camera);
     drawBatches(list.blended(), camera);
+    program_.use();
     uniform(program_.uniform("uFogColour"), Vec3(camera.fog.colour));
     stats_.drawCalls += particles_.draw(pass.particles, program_, textures_, stats_.particles);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
 }
 
-void GlRenderDevice::setCameraUniforms(const RenderScene& scene, const CameraPass& pass) {
+void GlRenderDevice::setCameraUniforms(GlProgram& p, const RenderScene& scene,
+                                       const CameraPass& pass) {
     const Camera& camera = *pass.camera;
     const ViewVolume& view = *pass.view;
     const Mat4& vp = pass.viewProjection;
-    glUniformMatrix4fv(program_.uniform("uViewProjection"), 1, GL_FALSE, &vp[0][0]);
-    uniform(program_.uniform("uEye"), camera.transform().position());
-    uniform(program_.uniform("uForward"), glm::normalize(camera.transform().forward()));
+    glUniformMatrix4fv(p.uniform("uViewProjection"), 1, GL_FALSE, &vp[0][0]);
+    uniform(p.uniform("uEye"), camera.transform().position());
+    uniform(p.uniform("uForward"), glm::normalize(camera.transform().forward()));
     bend_ = view.bend().coefficients();
-    glUniform2f(program_.uniform("uBend"), bend_.x, bend_.y);
+    glUniform2f(p.uniform("uBend"), bend_.x, bend_.y);
     const Light* sun = scene.sun;
-    uniform(program_.uniform("uLightDirection"), sun ? sun->direction() : Vec3(0.f, -1.f, 0.f));
-    uniform(program_.uniform("uLightColour"), sun ? sun->colour * sun->intensity : Vec3(0.f));
-    uniform(program_.uniform("uAmbient"), sun ? sun->ambient : Vec3(1.f));
+    uniform(p.uniform("uLightDirection"), sun ? sun->direction() : Vec3(0.f, -1.f, 0.f));
+    uniform(p.uniform("uLightColour"), sun ? sun->colour * sun->intensity : Vec3(0.f));
+    uniform(p.uniform("uAmbient"), sun ? sun->ambient : Vec3(1.f));
 }
 
 void GlRenderDevice::setMaterial(const Material& m, const Camera& camera) {
-    uniform(program_.uniform("uColour"), m.colour());
-    glUniform1f(program_.uniform("uUnlit"), m.unlit ? 1.f : 0.f);
+    const TexturePtr texture = m.mainTexture();
+    GlProgram& p = !texture && plain_.ready() ? plain_ : program_;
+    if (&p != current_) {
+        p.use();
+        current_ = &p;
+    }
+    uniform(p.uniform("uColour"), m.colour());
+    glUniform1f(p.uniform("uUnlit"), m.unlit ? 1.f : 0.f);
     // A scrolling offset grows for the whole run; on a repeating texture only its fraction
     // matters, and keeping it small keeps the sampling precise.
     Vec2 offset = m.mainTextureOffset();
-    const TexturePtr texture = m.mainTexture();
     if (!texture || texture->wrap == TextureWrap::Repeat) offset -= glm::floor(offset);
     const Vec2 scale = m.textureScale(Material::kMainTexture);
-    glUniform4f(program_.uniform("uUvTransform"), offset.x, offset.y, scale.x, scale.y);
+    glUniform4f(p.uniform("uUvTransform"), offset.x, offset.y, scale.x, scale.y);
     const bool fog = m.fog && camera.fog.enabled;
-    glUniform2f(program_.uniform("uFogRange"), fog ? camera.fog.start : 0.f,
+    glUniform2f(p.uniform("uFogRange"), fog ? camera.fog.start : 0.f,
                 fog ? camera.fog.end : 0.f);
     // Glows fade out into fog instead of turning the fog colour.
-    uniform(program_.uniform("uFogColour"),
+    uniform(p.uniform("uFogColour"),
             m.blend == BlendMode::Additive ? Vec3(0.f) : Vec3(camera.fog.colour));
     const Vec2 bend = m.bend ? bend_ : Vec2(0.f);
-    glUniform2f(program_.uniform("uBend"), bend.x, bend.y);
+    glUniform2f(p.uniform("uBend"), bend.x, bend.y);
     glBindTexture(GL_TEXTURE_2D, textures_.get(texture));
     if (m.doubleSided)
         glDisable(GL_CULL_FACE);

@@ -14,6 +14,7 @@
 #include "platform/sdl/GlMeshCache.h"
 #include "platform/sdl/GlParticleDrawer.h"
 #include "platform/sdl/GlProgram.h"
+#include "platform/sdl/GlSceneTarget.h"
 #include "platform/sdl/GlTextureCache.h"
 
 namespace dl {
@@ -48,6 +49,11 @@ class GlRenderDevice final : public RenderDevice {
     RenderStats lastFrameStats() const override { return stats_; }
     void requestRedraw() override { redrawRequested_ = true; }
 
+    // The world is drawn at this fraction of the screen's pixels in each direction (0.25 to 1)
+    // and stretched over it; the overlay is always drawn at full resolution.
+    void setRenderScale(float scale);
+    float renderScale() const { return renderScale_; }
+
     void setRedrawRule(const RedrawRule& rule) { rule_ = rule; }
     const RedrawRule& redrawRule() const { return rule_; }
     // False when the last drawFrame kept the picture before it (nothing to swap).
@@ -72,24 +78,29 @@ class GlRenderDevice final : public RenderDevice {
     void record(const RenderScene& scene);
     bool shouldDraw(const RenderScene& scene) const;
     void submit(const RenderScene& scene);
-    void drawCamera(const RenderScene& scene, const CameraPass& pass);
+    void drawWorld(const RenderScene& scene);
+    void drawCamera(const RenderScene& scene, const CameraPass& pass, int width, int height);
     void clear(const Camera& camera, int x, int y, int w, int h);
-    void setCameraUniforms(const RenderScene& scene, const CameraPass& pass);
+    void setCameraUniforms(GlProgram& program, const RenderScene& scene, const CameraPass& pass);
     bool ensureReady();
     void drawBatches(const std::vector<GlBatch>& batches, const Camera& camera);
     void setMaterial(const Material& material, const Camera& camera);
     void bindInstances(std::uint32_t firstInstance);
 
-    GlProgram program_;
+    GlProgram program_;  // textured
+    GlProgram plain_;    // the same without the texture
+    GlProgram* current_ = &program_;
     GlMeshCache meshes_;
     GlTextureCache textures_;
     GlParticleDrawer particles_;
+    GlSceneTarget scaled_;
     std::vector<CameraPass> passes_;
     GLuint instanceBuffer_ = 0;
     GlOverlay* overlay_ = nullptr;
     Vec2 bend_{0.f};
     RenderStats stats_;
     RedrawRule rule_;
+    float renderScale_ = 1.f;
     FrameRecord world_, ui_;          // this frame's
     FrameRecord drawnWorld_, drawnUi_;  // the last frame drawn
     double lastDrawn_ = -1e9;           // seconds, steady clock

@@ -26,6 +26,7 @@ SdlApp::SdlApp(SdlAppOptions options) : options_(std::move(options)) {
 #endif
     render_.setDevice(device_);
     render_.setScreenSize(options_.width, options_.height);
+    device_.setRenderScale(options_.renderScale);
 }
 
 SdlApp::~SdlApp() {
