@@ -1,5 +1,7 @@
 #include "engine/render/Frustum.h"
 
+#include <cmath>
+
 namespace dl {
 
 Frustum::Frustum(const Mat4& m) {
@@ -20,6 +22,17 @@ bool Frustum::intersects(const Bounds& box) const {
         if (glm::dot(n, box.center) + p.w + reach < 0.f) return false;
     }
     return true;
+}
+
+bool Frustum::clearlyExcludes(const Bounds& box) const {
+    for (const Vec4& p : planes_) {
+        Vec3 n(p);
+        const float reach = glm::dot(glm::abs(n), box.extents);
+        const float side = glm::dot(n, box.center) + p.w;
+        const float margin = 1e-3f + 1e-4f * (std::abs(side) + reach + std::abs(p.w));
+        if (side + reach < -margin) return true;
+    }
+    return false;
 }
 
 bool Frustum::contains(const Vec3& point) const {

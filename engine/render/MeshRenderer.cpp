@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/SceneObject.h"
+#include "engine/render/RendererGroups.h"
 
 namespace dl {
 namespace {
@@ -13,6 +14,7 @@ std::vector<MeshRenderer*>& registry() {
 }
 
 std::uint64_t g_nextSerial = 1;
+std::uint64_t g_meshSwaps = 0;
 
 const MaterialPtr& noMaterial() {
     static const MaterialPtr none;
@@ -31,6 +33,16 @@ MeshRenderer::~MeshRenderer() {
     if (!registered_) return;
     auto& r = registry();
     r.erase(std::remove(r.begin(), r.end(), this), r.end());
+    RendererGroups::remove(*this);
+}
+
+void MeshRenderer::setMesh(MeshPtr mesh) {
+    mesh_ = std::move(mesh);
+    ++g_meshSwaps;
+}
+
+std::uint64_t MeshRenderer::meshChanges() {
+    return g_meshSwaps + Mesh::boundsChanges();
 }
 
 const MaterialPtr& MeshRenderer::sharedMaterial() const {
@@ -107,6 +119,7 @@ void MeshRenderer::onCreate() {
     registered_ = true;
     serial_ = g_nextSerial++;
     chooseLead();
+    RendererGroups::add(*this);
 }
 
 void MeshRenderer::onDestroy() {
@@ -114,6 +127,7 @@ void MeshRenderer::onDestroy() {
     auto& r = registry();
     r.erase(std::remove(r.begin(), r.end(), this), r.end());
     registered_ = false;
+    RendererGroups::remove(*this);
     if (lead_ != this) return;
     // The next renderer keeps the object's state: it was announced as it is, not anew.
     for (MeshRenderer* other : object().getComponents<MeshRenderer>()) {

@@ -10,6 +10,8 @@
 
 namespace dl {
 
+struct RendererGroup;
+
 // Draws a mesh at its object's transform with one material per submesh. Materials are
 // shared until a renderer asks for its own with material(): the first such call copies the
 // shared material into an instance that only this renderer uses from then on (so a lane
@@ -25,7 +27,7 @@ class MeshRenderer : public Component {
     ~MeshRenderer() override;
 
     const MeshPtr& mesh() const { return mesh_; }
-    void setMesh(MeshPtr mesh) { mesh_ = std::move(mesh); }
+    void setMesh(MeshPtr mesh);
 
     // Material 0.
     const MaterialPtr& sharedMaterial() const;
@@ -46,12 +48,19 @@ class MeshRenderer : public Component {
 
     // Every created renderer, in creation order (enabled or not).
     static const std::vector<MeshRenderer*>& all();
+    // Its place in that order.
+    std::uint64_t registrationOrder() const { return serial_; }
+    // Grows whenever a renderer's mesh is swapped or any mesh's bounds change.
+    static std::uint64_t meshChanges();
+    // The group of renderers under the same scene root (null until created).
+    RendererGroup* group() const { return group_; }
 
   protected:
     void onCreate() override;
     void onDestroy() override;
 
   private:
+    friend class RendererGroups;
     friend class VisibilityPass;
     friend class VisibilityTracker;
 
@@ -74,6 +83,7 @@ class MeshRenderer : public Component {
     bool registered_ = false;
     // The object's first registered renderer, which keeps the object's state.
     MeshRenderer* lead_ = this;
+    RendererGroup* group_ = nullptr;
     std::uint64_t serial_ = 0;  // registration order
     std::uint64_t seenPass_ = 0;
     std::uint32_t seenBy_ = 0;  // bit i: view i of that pass

@@ -14,6 +14,10 @@ ViewVolume::ViewVolume(const Camera& camera, float screenAspect, const Vec4& ben
       frustum_(camera.frustum(screenAspect)),
       bend_(camera.transform().position(), camera.transform().forward(), bendOffset) {}
 
+bool ViewVolume::clearlyMisses(const Bounds& box) const {
+    return frustum_.clearlyExcludes(box) && frustum_.clearlyExcludes(bend_.apply(box));
+}
+
 bool ViewVolume::sameAs(const ViewVolume& other) const {
     return camera_ == other.camera_ && frustum_ == other.frustum_ && bend_ == other.bend_;
 }

@@ -10,6 +10,7 @@ namespace dl {
 
 class Camera;
 class MeshRenderer;
+struct RendererGroup;
 
 // The one culling test of a frame: which of the enabled cameras saw each renderer (the answers
 // of the first 32 are kept).
@@ -51,7 +52,15 @@ class VisibilityTracker {
                           float screenAspect);
 
   private:
+    struct Notice {
+        std::uint64_t order;  // the lead's registration order
+        ObjectRef object;
+        bool appeared;
+    };
+    bool passesOver(RendererGroup& group) const;
+
     VisibilityPass pass_;
+    std::vector<Notice> notices_;
     std::vector<ObjectRef> appeared_;
     std::vector<ObjectRef> vanished_;
 };
