@@ -20,6 +20,8 @@ class Frustum {
     bool contains(const Vec3& point) const;
     // Some plane has the whole box outside it by more than rounding could make up for.
     bool clearlyExcludes(const Bounds& box) const;
+    // Every plane has the whole box inside it by more than rounding could make up for.
+    bool clearlyContains(const Bounds& box) const;
     bool operator==(const Frustum& other) const { return planes_ == other.planes_; }
 
   private:

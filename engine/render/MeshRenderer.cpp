@@ -14,7 +14,6 @@ std::vector<MeshRenderer*>& registry() {
 }
 
 std::uint64_t g_nextSerial = 1;
-std::uint64_t g_meshSwaps = 0;
 
 const MaterialPtr& noMaterial() {
     static const MaterialPtr none;
@@ -38,11 +37,11 @@ MeshRenderer::~MeshRenderer() {
 
 void MeshRenderer::setMesh(MeshPtr mesh) {
     mesh_ = std::move(mesh);
-    ++g_meshSwaps;
+    if (group_) group_->boundKnown = false;
 }
 
 std::uint64_t MeshRenderer::meshChanges() {
-    return g_meshSwaps + Mesh::boundsChanges();
+    return Mesh::boundsChanges();
 }
 
 const MaterialPtr& MeshRenderer::sharedMaterial() const {
@@ -89,6 +88,27 @@ Bounds MeshRenderer::worldBounds() const {
         cachedTransformVersion_ = moved;
     }
     return cachedBounds_;
+}
+
+bool MeshRenderer::worldBoundsKnown() const {
+    return mesh_ && cachedMesh_ == mesh_.get() && cachedMeshVersion_ == mesh_->version() &&
+           cachedTransformVersion_ == transform().version();
+}
+
+const Bounds* MeshRenderer::spinProofBounds() const {
+    if (!mesh_) return nullptr;
+    const std::uint64_t placement = transform().root()->treePlacement();
+    const bool still = placement == lastRootPlacement_;
+    lastRootPlacement_ = placement;
+    if (!still) return nullptr;  // the tree moved: the exact bounds are due anyway
+    if (spinProofPlacement_ != placement || spinProofMesh_ != mesh_.get() ||
+        spinProofMeshChanges_ != meshChanges()) {
+        if (!RendererGroups::spinProofBox(*this, spinProof_)) return nullptr;
+        spinProofPlacement_ = placement;
+        spinProofMesh_ = mesh_.get();
+        spinProofMeshChanges_ = meshChanges();
+    }
+    return &spinProof_;
 }
 
 const std::vector<MeshRenderer*>& MeshRenderer::all() {

@@ -40,6 +40,12 @@ class MeshRenderer : public Component {
 
     // Local mesh bounds taken through the object's world matrix.
     Bounds worldBounds() const;
+    // Whether worldBounds() has them at hand (neither the transform nor the mesh moved since).
+    bool worldBoundsKnown() const;
+    // A box that holds the mesh in every orientation of the renderer's own transform, for a
+    // renderer that only turned about its own origin since the last call (a spinning coin):
+    // made once and kept while its tree does not move. Null otherwise.
+    const Bounds* spinProofBounds() const;
 
     // Seen by at least one camera at the last visibility pass.
     bool isVisible() const { return visible_; }
@@ -50,7 +56,7 @@ class MeshRenderer : public Component {
     static const std::vector<MeshRenderer*>& all();
     // Its place in that order.
     std::uint64_t registrationOrder() const { return serial_; }
-    // Grows whenever a renderer's mesh is swapped or any mesh's bounds change.
+    // Grows whenever any mesh's bounds change (a swapped mesh tells its own group).
     static std::uint64_t meshChanges();
     // The group of renderers under the same scene root (null until created).
     RendererGroup* group() const { return group_; }
@@ -75,6 +81,11 @@ class MeshRenderer : public Component {
     mutable const Mesh* cachedMesh_ = nullptr;
     mutable std::uint64_t cachedMeshVersion_ = 0;
     mutable std::uint64_t cachedTransformVersion_ = 0;
+    mutable Bounds spinProof_{};
+    mutable std::uint64_t spinProofPlacement_ = 0;  // of the root, when spinProof_ was made
+    mutable std::uint64_t lastRootPlacement_ = 0;   // of the root, at the last call
+    mutable std::uint64_t spinProofMeshChanges_ = 0;
+    mutable const Mesh* spinProofMesh_ = nullptr;
     std::vector<MaterialPtr> materials_;
     std::vector<bool> ownsMaterial_;
     bool visible_ = false;        // this renderer, last pass

@@ -77,7 +77,7 @@ void RenderSubsystem::afterFrame() {
 
 void RenderSubsystem::endFrame() {
     if (!screenshots_.empty()) device_->requestRedraw();
-    device_->drawFrame(collectScene());
+    device_->drawFrame(device_->drawsScenes() ? collectScene() : RenderScene{});
     std::vector<std::string> paths;
     paths.swap(screenshots_);
     for (const std::string& path : paths) device_->saveScreenshot(path);

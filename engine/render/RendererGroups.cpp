@@ -33,8 +33,9 @@ float stretch(const Mat4& m) {
     return std::sqrt(l0 * l0 + l1 * l1 + l2 * l2);
 }
 
-// A box holding the renderer's mesh in any orientation of its own transform.
-bool spinProofBox(const MeshRenderer& r, Bounds& out) {
+}  // namespace
+
+bool RendererGroups::spinProofBox(const MeshRenderer& r, Bounds& out) {
     const MeshPtr& mesh = r.mesh();
     if (!mesh) return false;
     const Transform& t = r.transform();
@@ -51,8 +52,6 @@ bool spinProofBox(const MeshRenderer& r, Bounds& out) {
     out = {origin, Vec3(radius)};
     return true;
 }
-
-}  // namespace
 
 const std::vector<RendererGroup*>& RendererGroups::all() {
     return registry().order;
@@ -119,7 +118,7 @@ const Bounds& RendererGroups::bound(RendererGroup& group) {
     bool any = false;
     for (const MeshRenderer* r : group.members) {
         Bounds box;
-        if (!spinProofBox(*r, box)) continue;
+        if (!RendererGroups::spinProofBox(*r, box)) continue;
         if (any)
             group.bound.encapsulate(box);
         else

@@ -37,6 +37,9 @@ class RendererGroups {
     // root reports a new tree placement.
     static void regroup(RendererGroup& group);
     static const Bounds& bound(RendererGroup& group);
+    // A box holding the renderer's mesh in any orientation of its own transform; false
+    // without a mesh.
+    static bool spinProofBox(const MeshRenderer& renderer, Bounds& out);
     static const std::vector<RendererGroup*>& all();
 
   private:

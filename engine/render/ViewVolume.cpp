@@ -25,9 +25,18 @@ bool ViewVolume::sameAs(const ViewVolume& other) const {
 bool ViewVolume::sees(const MeshRenderer& r) const {
     if (!r.isActiveAndEnabled() || !r.mesh()) return false;
     if (!camera_->seesLayer(r.object().layer())) return false;
-    Bounds box = r.worldBounds();
     const MaterialPtr& m = r.sharedMaterial();
-    if (!m || m->bend) box = bend_.apply(box);
+    const bool bent = !m || m->bend;
+    // A part that only spun since the last frame may be decided from a box that holds it in
+    // any spin, when that box is clearly in or out; otherwise its exact bounds decide.
+    if (!r.worldBoundsKnown())
+        if (const Bounds* spinning = r.spinProofBounds()) {
+            const Bounds quick = bent ? bend_.apply(*spinning) : *spinning;
+            if (frustum_.clearlyExcludes(quick)) return false;
+            if (frustum_.clearlyContains(quick)) return true;
+        }
+    Bounds box = r.worldBounds();
+    if (bent) box = bend_.apply(box);
     return frustum_.intersects(box);
 }
 
