@@ -16,6 +16,9 @@ class GlOverlay {
     virtual void record(FrameRecord& out) const = 0;
     // Draws what was prepared; returns the number of draw calls made.
     virtual int submit() = 0;
+    // What was prepared covers the whole screen with something opaque: the world under it
+    // need not be drawn.
+    virtual bool hidesWorld() const { return false; }
     // prepare() and submit() together.
     int draw(int width, int height) {
         prepare(width, height);

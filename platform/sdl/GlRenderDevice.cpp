@@ -155,7 +155,7 @@ void GlRenderDevice::submit(const RenderScene& scene) {
     glDepthMask(GL_TRUE);
     glClearColor(0.f, 0.f, 0.f, 1.f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (ensureReady()) drawWorld(scene);
+    if (ensureReady() && !(overlay_ && overlay_->hidesWorld())) drawWorld(scene);
     if (overlay_) {
         glViewport(0, 0, width_, height_);
         stats_.drawCalls += overlay_->submit();

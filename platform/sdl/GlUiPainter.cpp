@@ -108,6 +108,12 @@ void GlUiPainter::paintImage(const Image& image, Vec2 scale) {
     const Sprite& sprite = image.sprite();
     const Vec4 colour = image.color() * controlTint(image);
     Rect r = scaled(image.drawRect(), scale);
+    // A plain opaque rectangle over the whole screen (a loading screen) hides the world.
+    const bool plain = !sprite.texture && sprite.shape == SpriteShape::Rectangle &&
+                       image.type() == ImageType::Simple;
+    if (plain && colour.a >= 1.f && r.min.x <= 0.f && r.min.y <= 0.f &&
+        r.max.x >= float(width_) && r.max.y >= float(height_))
+        hidesWorld_ = true;
     Vec4 uv = sprite.texture ? sprite.uv : Vec4(0.f, 0.f, 1.f, 1.f);
     const TexturePtr texture =
         sprite.texture ? TexturePtr(sprite.texture) : shapeTexture(int(sprite.shape));
@@ -166,6 +172,7 @@ bool GlUiPainter::ensureReady() {
 void GlUiPainter::prepare(int width, int height) {
     width_ = width;
     height_ = height;
+    hidesWorld_ = false;
     geometry_.clear();
     const std::vector<RectLayout*> order = UiSubsystem::drawOrder();
     for (const RectLayout* layout : order) {

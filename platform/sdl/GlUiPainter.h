@@ -32,6 +32,7 @@ class GlUiPainter final : public GlOverlay {
     void prepare(int width, int height) override;
     void record(FrameRecord& out) const override;
     int submit() override;
+    bool hidesWorld() const override { return hidesWorld_; }
     void contextLost() override;
 
     bool hasFont() const { return fonts_.hasFont(); }
@@ -49,6 +50,7 @@ class GlUiPainter final : public GlOverlay {
     std::map<int, TexturePtr> shapes_;
     GLuint vao_ = 0, vertices_ = 0, indices_ = 0;
     int width_ = 0, height_ = 0;
+    bool hidesWorld_ = false;
     bool failed_ = false;
 };
 
