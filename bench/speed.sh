@@ -59,6 +59,12 @@ fi
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 declare -A samples  # "figure tree" -> space-separated values
+# Each tree's data folder, kept for the whole run as a player's is; one start fills it first.
+declare -A data
+for tree in "${trees[@]}"; do
+    data[$tree]=$scratch/data-$tree
+    DL_SPEED_DATA=${data[$tree]} "${probe[$tree]}" start-headless >/dev/null
+done
 
 add() { samples["$1 $2"]="${samples["$1 $2"]:-} $3"; }
 
@@ -82,39 +88,37 @@ measure_play() {
     add rss "$tree" "$(awk -v k="$rss" 'BEGIN {printf "%.0f", k / 1024}')"
 }
 
-# The run scene waiting behind its start dialog (time scale 0), in the real loop. For its
-# first 540 frames the world bend behind the dialog still swings (it moves a step every frame,
-# whatever the time scale); after that nothing moves. Two runs, of 20 and 30 seconds: the
-# first gives the swinging part (with the start-up), their difference the still part.
-idle_run() {  # idle_run TREE SECONDS -> "cpu frames"
-    local prefs=$scratch/idle-$1.db out
-    rm -f "$prefs"
-    out=$(in_window /usr/bin/time -f "TIME %U %S" "${bin[$1]}" --size $size --prefs "$prefs" \
-        --report --seconds "$2" 2>&1)
-    echo "$(grep '^TIME' <<<"$out" | awk '{print $2 + $3}') $(frames_of <<<"$out")"
-}
-
+# The run scene waiting behind its start dialog (time scale 0), in the window's own loop. For
+# its first 540 frames the world bend behind the dialog still swings (it moves a step every
+# frame, whatever the time scale); after that nothing moves. Sampled inside the game's process:
+# seconds 0.5 to 7.5 (swinging) and 14 to 22 (still).
 measure_idle() {
-    local tree=$1 cpu1 frames1 cpu2 frames2
-    read -r cpu1 frames1 < <(idle_run "$tree" 20)
-    read -r cpu2 frames2 < <(idle_run "$tree" 30)
-    add idle_swing "$tree" "$(awk -v c="$cpu1" -v f="$frames1" 'BEGIN {printf "%.2f", c * 1000 / f}')"
-    add idle "$tree" "$(awk -v a="$cpu1" -v b="$cpu2" -v f="$frames1" -v g="$frames2" \
-        'BEGIN {printf "%.2f", (b - a) * 1000 / (g - f)}')"
-    add idle_fps "$tree" "$(awk -v f="$frames1" -v g="$frames2" 'BEGIN {printf "%.0f", (g - f) / 10}')"
+    local tree=$1 cpu fps
+    read -r cpu fps < <(DL_SPEED_DATA=${data[$tree]} in_window "${probe[$tree]}" idle $size 14 8 \
+        2>/dev/null)
+    add idle "$tree" "$cpu"
+    add idle_fps "$tree" "$fps"
+    read -r cpu fps < <(DL_SPEED_DATA=${data[$tree]} in_window "${probe[$tree]}" idle $size 0.5 7 \
+        2>/dev/null)
+    add idle_swing "$tree" "$cpu"
 }
 
+# A player's usual start (the data folder holds what earlier starts left, the sound cache),
+# and the first start ever, from an empty data folder.
 measure_start() {
     local tree=$1
-    add start_window "$tree" "$(in_window "${probe[$tree]}" start-windowed $size 2>/dev/null)"
-    add start_headless "$tree" "$(DL_SPEED_LAUNCHED=$EPOCHREALTIME \
+    add start_window "$tree" "$(DL_SPEED_DATA=${data[$tree]} in_window "${probe[$tree]}" \
+        start-windowed $size 2>/dev/null)"
+    add start_headless "$tree" "$(DL_SPEED_DATA=${data[$tree]} DL_SPEED_LAUNCHED=$EPOCHREALTIME \
+        taskset -c $headless_core "${probe[$tree]}" start-headless)"
+    add start_cold "$tree" "$(DL_SPEED_LAUNCHED=$EPOCHREALTIME \
         taskset -c $headless_core "${probe[$tree]}" start-headless)"
 }
 
 measure_headless() {
     local tree=$1
-    add headless "$tree" "$(taskset -c $headless_core "${probe[$tree]}" headless \
-        $headless_seconds | awk '{print $1}')"
+    add headless "$tree" "$(DL_SPEED_DATA=${data[$tree]} taskset -c $headless_core \
+        "${probe[$tree]}" headless $headless_seconds | awk '{print $1}')"
 }
 
 long_rows=""
@@ -122,7 +126,8 @@ measure_long() {
     local tree=$1 step=$((long_minutes / 6))
     [[ $step -ge 1 ]] || step=1
     local rows
-    rows=$(taskset -c $headless_core "${probe[$tree]}" long "$long_minutes" $step)
+    rows=$(DL_SPEED_DATA=${data[$tree]} taskset -c $headless_core "${probe[$tree]}" long \
+        "$long_minutes" $step)
     long_rows+=$(awk -v t="$tree" '{printf "%s %s %s %s %s\n", t, $1, $2, $3, $4}' <<<"$rows")$'\n'
     # First and last sixth of the run: how flat the cost stays.
     add long_first "$tree" "$(head -1 <<<"$rows" | awk '{print $3}')"
@@ -173,10 +178,11 @@ row() {  # row LABEL FIGURE low|high|none GOAL
 row "CPU per frame, bot-played run, uncapped (ms)" play low "at most the floor peer's"
 row "CPU per frame on the READY? dialog, still (ms)" idle low "under 2"
 row "  frames per second there" idle_fps none ""
-row "  the same, first 20 s (bend swinging, start-up)" idle_swing low ""
+row "  the same while the bend behind it swings (ms)" idle_swing low ""
 row "Peak resident memory, windowed (MB)" rss low "under 150"
 row "Launch to first frame, windowed (ms)" start_window low "under 200"
 row "Launch to first frame, headless (ms)" start_headless low "under 30"
+row "  the first start ever, no sound cache (ms)" start_cold low ""
 row "Headless bot play, one core (x real time)" headless high "at least 1000"
 if [[ $skip_long -eq 0 ]]; then
     row "Long run, ms per simulated second, first sixth" long_first none ""

@@ -2,6 +2,8 @@
 //
 //   speed_probe start-windowed WxH   ms from launch to the first frame on screen
 //   speed_probe start-headless       ms from launch to the end of the first headless frame
+//   speed_probe idle WxH S M         the window's own loop on the still start dialog: CPU ms
+//                                    per frame and frames per second over M seconds, after S
 //   speed_probe headless SECONDS     bot play on one core: simulated seconds per CPU second
 //   speed_probe long MINUTES STEP    one run with every continue paid: CPU ms per simulated
 //                                    second over each STEP minutes, and the live objects
@@ -17,11 +19,13 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "app/AutoplayBot.h"
 #include "app/GameRuntime.h"
 #include "engine/core/Log.h"
+#include "engine/core/Subsystem.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/store/Prefs.h"
@@ -106,7 +110,36 @@ int startHeadless() {
     return 0;
 }
 
-int startWindowed(const std::string& size) {
+#if DL_WINDOW
+// Samples the process's CPU time at two moments of unscaled time, then ends the loop.
+class IdleSampler final : public dl::Subsystem {
+  public:
+    IdleSampler(double settle, double measure) : from_(settle), to_(settle + measure) {}
+    void endFrame() override {
+        dl::Engine& e = dl::Engine::current();
+        const double now = e.clock().unscaledTime;
+        if (startFrame_ < 0 && now >= from_) {
+            startFrame_ = e.clock().frameCount;
+            startCpu_ = cpuSeconds();
+            startAt_ = now;
+        }
+        if (startFrame_ >= 0 && now >= to_) {
+            const double frames = double(e.clock().frameCount - startFrame_);
+            std::printf("%.3f %.1f\n", (cpuSeconds() - startCpu_) * 1000.0 / frames,
+                        frames / (now - startAt_));
+            e.requestQuit();
+        }
+    }
+
+  private:
+    double from_, to_;
+    long long startFrame_ = -1;
+    double startCpu_ = 0.0, startAt_ = 0.0;
+};
+#endif
+
+// The steps of dashline's windowed start; `run` goes on from the first scene.
+int windowed(const std::string& size, const std::function<int(dl::SdlApp&, dl::GameRuntime&)>& run) {
 #if DL_WINDOW
     ScratchPrefs prefs;
     dl::RunOptions options = runOptions(prefs, false);
@@ -122,15 +155,36 @@ int startWindowed(const std::string& size) {
     input.openAccelerometer();
     app.addEventSink(input);
     if (!runtime.startFirstScene()) return 1;
-    runtime.engine().addSubsystem(app.render());
-    app.step(runtime.engine(), dl::Engine::kHeadlessFrame);  // drawn and swapped
-    std::printf("%.1f\n", msSinceLaunch());
-    runtime.engine().removeSubsystem(app.render());
+    const int code = run(app, runtime);
     app.removeEventSink(input);
-    return 0;
+    return code;
 #else
     std::fprintf(stderr, "speed_probe: this build has no window\n");
     return 1;
+#endif
+}
+
+int startWindowed(const std::string& size) {
+    return windowed(size, [](dl::SdlApp& app, dl::GameRuntime& runtime) {
+        runtime.engine().addSubsystem(app.render());
+        app.step(runtime.engine(), dl::Engine::kHeadlessFrame);  // drawn and swapped
+        std::printf("%.1f\n", msSinceLaunch());
+        runtime.engine().removeSubsystem(app.render());
+        return 0;
+    });
+}
+
+int idleWindowed(const std::string& size, double settle, double measure) {
+#if DL_WINDOW
+    return windowed(size, [&](dl::SdlApp& app, dl::GameRuntime& runtime) {
+        IdleSampler sampler(settle, measure);
+        runtime.engine().addSubsystem(sampler);
+        const int code = app.run(runtime.engine());
+        runtime.engine().removeSubsystem(sampler);
+        return code;
+    });
+#else
+    return windowed(size, nullptr);
 #endif
 }
 
@@ -186,11 +240,13 @@ int main(int argc, char** argv) {
     const std::string arg = argc > 2 ? argv[2] : "";
     if (mode == "start-headless") return startHeadless();
     if (mode == "start-windowed") return startWindowed(arg.empty() ? "720x1280" : arg);
+    if (mode == "idle" && argc > 4)
+        return idleWindowed(arg, std::stod(argv[3]), std::stod(argv[4]));
     if (mode == "headless") return headlessSpeed(arg.empty() ? 600.0 : std::stod(arg));
     if (mode == "long")
         return longRun(arg.empty() ? 60 : std::stoi(arg), argc > 3 ? std::stoi(argv[3]) : 10);
     std::fprintf(stderr,
-                 "usage: speed_probe start-windowed [WxH] | start-headless | headless [SECONDS] | "
-                 "long [MINUTES [STEP]]\n");
+                 "usage: speed_probe start-windowed [WxH] | start-headless | idle WxH SETTLE "
+                 "MEASURE | headless [SECONDS] | long [MINUTES [STEP]]\n");
     return 2;
 }
