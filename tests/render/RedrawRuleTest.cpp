@@ -23,7 +23,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/UiElement.h"
 #endif
 
@@ -146,13 +145,11 @@ TEST_F(RedrawRuleTest, LightChangesWaitForTheirPeriod) {
 #if defined(DL_HAS_DL_UI)
 TEST_F(RedrawRuleTest, AnOverlayChangeAloneIsLight) {
     SceneObject& canvas = createCanvasObject("Canvas");
-    SceneObject& label = createUiObject("Label", &canvas);
-    Text& text = label.addComponent<Text>();
-    text.setText("1");
+    Image& badge = createUiObject("Badge", &canvas).addComponent<Image>();
     Image& panel = createUiObject("Panel", &canvas).addComponent<Image>();
     setRule(3600.0);
     EXPECT_TRUE(frame());
-    text.setText("2");
+    badge.setColor({1.f, 0.8f, 0.f, 1.f});
     EXPECT_FALSE(frame()) << "only the overlay changed, and the period is long";
     setRule(0.0);
     EXPECT_TRUE(frame()) << "the period is over: the held-back change shows";
