@@ -33,7 +33,8 @@ bool SdlAppOptions::parse(const std::vector<std::string>& args, SdlAppOptions& o
     bool atGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        const bool known = a == "--size" || a == "--screenshot" || a == "--at";
+        const bool known =
+            a == "--size" || a == "--render-scale" || a == "--screenshot" || a == "--at";
         if (!known) continue;
         if (i + 1 >= args.size()) {
             error = a + " needs a value";
@@ -43,6 +44,14 @@ bool SdlAppOptions::parse(const std::vector<std::string>& args, SdlAppOptions& o
         if (a == "--size" && !parseSize(value, o.width, o.height)) {
             error = "--size wants WIDTHxHEIGHT in pixels, not \"" + value + "\"";
             return false;
+        }
+        if (a == "--render-scale") {
+            double scale = 0.0;
+            if (!parseSeconds(value, scale) || scale < 0.25 || scale > 1.0) {
+                error = "--render-scale wants a number from 0.25 to 1, not \"" + value + "\"";
+                return false;
+            }
+            o.renderScale = float(scale);
         }
         if (a == "--screenshot") {
             if (value.empty()) {
