@@ -117,7 +117,9 @@ TEST_F(RedrawRuleTest, AStillPictureIsDrawnOnceAndEveryKindOfChangeDrawsItAgain)
         change();
         EXPECT_TRUE(frame()) << what;
         // Sparks keep moving while they last (they come last); the rest is still again.
-        if (std::string(what) != "sparks") EXPECT_FALSE(frame()) << what;
+        if (std::string(what) != "sparks") {
+            EXPECT_FALSE(frame()) << what;
+        }
     }
     std::filesystem::remove(std::filesystem::temp_directory_path() / "dl-redraw-shot.png");
 }
