@@ -40,6 +40,8 @@
 namespace {
 
 using Clock = std::chrono::system_clock;
+// The bot plays only the run; the still "READY?" dialog is its start.
+const std::string kRunScene = "gamePlay";
 const Clock::time_point kMainEntered = Clock::now();
 
 double msSinceLaunch() {
@@ -93,9 +95,11 @@ struct ScratchPrefs {
     std::string file() const { return (folder / "prefs.db").string(); }
 };
 
-dl::RunOptions runOptions(const ScratchPrefs& prefs, bool headless) {
+// An empty scene is the first one of the list, where a player's launch begins.
+dl::RunOptions runOptions(const ScratchPrefs& prefs, bool headless, const std::string& scene = "") {
     dl::RunOptions o;
     o.headless = headless;
+    o.scene = scene;
     o.prefsFile = prefs.file();
     o.seed = 20261223;
     return o;
@@ -138,11 +142,12 @@ class IdleSampler final : public dl::Subsystem {
 };
 #endif
 
-// The steps of dashline's windowed start; `run` goes on from the first scene.
-int windowed(const std::string& size, const std::function<int(dl::SdlApp&, dl::GameRuntime&)>& run) {
+// The steps of dashline's windowed start; `run` goes on from the scene opened first.
+int windowed(const std::string& size, const std::string& scene,
+             const std::function<int(dl::SdlApp&, dl::GameRuntime&)>& run) {
 #if DL_WINDOW
     ScratchPrefs prefs;
-    dl::RunOptions options = runOptions(prefs, false);
+    dl::RunOptions options = runOptions(prefs, false, scene);
     if (std::sscanf(size.c_str(), "%dx%d", &options.width, &options.height) != 2) return 2;
     dl::SdlAppOptions appOptions;
     appOptions.width = options.width;
@@ -165,7 +170,7 @@ int windowed(const std::string& size, const std::function<int(dl::SdlApp&, dl::G
 }
 
 int startWindowed(const std::string& size) {
-    return windowed(size, [](dl::SdlApp& app, dl::GameRuntime& runtime) {
+    return windowed(size, "", [](dl::SdlApp& app, dl::GameRuntime& runtime) {
         runtime.engine().addSubsystem(app.render());
         app.step(runtime.engine(), dl::Engine::kHeadlessFrame);  // drawn and swapped
         std::printf("%.1f\n", msSinceLaunch());
@@ -176,7 +181,7 @@ int startWindowed(const std::string& size) {
 
 int idleWindowed(const std::string& size, double settle, double measure) {
 #if DL_WINDOW
-    return windowed(size, [&](dl::SdlApp& app, dl::GameRuntime& runtime) {
+    return windowed(size, kRunScene, [&](dl::SdlApp& app, dl::GameRuntime& runtime) {
         IdleSampler sampler(settle, measure);
         runtime.engine().addSubsystem(sampler);
         const int code = app.run(runtime.engine());
@@ -184,7 +189,7 @@ int idleWindowed(const std::string& size, double settle, double measure) {
         return code;
     });
 #else
-    return windowed(size, nullptr);
+    return windowed(size, kRunScene, nullptr);
 #endif
 }
 
@@ -195,7 +200,7 @@ std::size_t liveObjects(dl::GameRuntime& runtime) {
     return n;
 }
 
-// The bot plays from the first scene on; paying continues keeps one run going.
+// The bot plays the run scene, opened directly; paying continues keeps one run going.
 struct BotPlay {
     ScratchPrefs prefs;
     dl::GameRuntime runtime;
@@ -203,7 +208,7 @@ struct BotPlay {
         dl::Prefs::setInt(PrefsKeys::kTotalCoins, savedCoins);
     }
     static dl::RunOptions options(const ScratchPrefs& prefs) {
-        dl::RunOptions o = runOptions(prefs, true);
+        dl::RunOptions o = runOptions(prefs, true, kRunScene);
         o.autoplay = true;
         return o;
     }
