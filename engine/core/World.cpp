@@ -66,6 +66,7 @@ void World::endBuild() {
 
 void World::requestDestroy(SceneObject& object) {
     if (object.destroying_) return;
+    ++destroyRequests_;
     forSubtree(object, [](SceneObject& o) {
         o.destroying_ = true;
         for (auto& c : o.components_) c->destroying_ = true;
@@ -75,6 +76,7 @@ void World::requestDestroy(SceneObject& object) {
 
 void World::requestDestroy(Component& component) {
     if (component.destroying_) return;
+    ++destroyRequests_;
     component.destroying_ = true;
     destroyComponents_.push_back(&component);
 }

@@ -53,6 +53,9 @@ class World {
     // Grows with every object or component destroyed (its hooks run): whatever was worked
     // out about the world before may no longer hold.
     std::uint64_t destructions() const { return destructions_; }
+    // Grows with every destruction asked for (the object or component reads as being
+    // destroyed from then on, before its hooks run at the end of the frame).
+    std::uint64_t destroyRequests() const { return destroyRequests_; }
     std::size_t objectCount() const { return objects_.size(); }
 
   private:
@@ -73,6 +76,7 @@ class World {
     int buildDepth_ = 0;
     std::uint64_t destructions_ = 0;
     std::uint64_t registrations_ = 0;
+    std::uint64_t destroyRequests_ = 0;
     bool removedSomething_ = false;
 };
 
