@@ -8,6 +8,8 @@
 //   speed_probe long MINUTES STEP    one run with every continue paid: CPU ms per simulated
 //                                    second over each STEP minutes, and the live objects
 //
+// Where dashline loads its window back end as a module, the windowed probes are built as
+// speed_probe_window and speed_probe loads no window library.
 // Each probe plays from fresh saved progress (see ScratchPrefs).
 // "Launch" is the moment in DL_SPEED_LAUNCHED (seconds since the epoch, as bash's
 // $EPOCHREALTIME gives it, taken right before exec), else the start of main. The start-up
