@@ -144,10 +144,10 @@ class IdleSampler final : public dl::Subsystem {
 };
 #endif
 
+#if DL_WINDOW
 // The steps of dashline's windowed start; `run` goes on from the scene opened first.
 int windowed(const std::string& size, const std::string& scene,
              const std::function<int(dl::SdlApp&, dl::GameRuntime&)>& run) {
-#if DL_WINDOW
     ScratchPrefs prefs;
     dl::RunOptions options = runOptions(prefs, false, scene);
     if (std::sscanf(size.c_str(), "%dx%d", &options.width, &options.height) != 2) return 2;
@@ -165,10 +165,6 @@ int windowed(const std::string& size, const std::string& scene,
     const int code = run(app, runtime);
     app.removeEventSink(input);
     return code;
-#else
-    std::fprintf(stderr, "speed_probe: this build has no window\n");
-    return 1;
-#endif
 }
 
 int startWindowed(const std::string& size) {
@@ -182,7 +178,6 @@ int startWindowed(const std::string& size) {
 }
 
 int idleWindowed(const std::string& size, double settle, double measure) {
-#if DL_WINDOW
     return windowed(size, kRunScene, [&](dl::SdlApp& app, dl::GameRuntime& runtime) {
         IdleSampler sampler(settle, measure);
         runtime.engine().addSubsystem(sampler);
@@ -190,10 +185,19 @@ int idleWindowed(const std::string& size, double settle, double measure) {
         runtime.engine().removeSubsystem(sampler);
         return code;
     });
-#else
-    return windowed(size, kRunScene, nullptr);
-#endif
 }
+#else
+int noWindow() {
+    std::fprintf(stderr, "speed_probe: this build has no window (see speed_probe_window)\n");
+    return 1;
+}
+int startWindowed(const std::string&) {
+    return noWindow();
+}
+int idleWindowed(const std::string&, double, double) {
+    return noWindow();
+}
+#endif
 
 std::size_t liveObjects(dl::GameRuntime& runtime) {
     std::size_t n = 0;
