@@ -67,7 +67,8 @@ void World::endBuild() {
 void World::requestDestroy(SceneObject& object) {
     if (object.destroying_) return;
     ++destroyRequests_;
-    forSubtree(object, [](SceneObject& o) {
+    forSubtree(object, [this](SceneObject& o) {
+        doomed_.push_back(&o);
         o.destroying_ = true;
         for (auto& c : o.components_) c->destroying_ = true;
     });
@@ -120,6 +121,7 @@ void World::destroyNow(Component& component) {
         component.created_ = false;
         component.onDestroy();
     }
+    trimmed_.push_back(component.object_);
     removedSomething_ = true;
 }
 
@@ -129,15 +131,18 @@ void World::collectDestroyed() {
     std::erase_if(behaviours_, [](Behaviour* b) { return b->isDestroying(); });
     for (auto& list : passes_) std::erase_if(list, [](Behaviour* b) { return b->isDestroying(); });
     std::erase_if(startQueue_, [](Behaviour* b) { return b->isDestroying(); });
-    for (auto& o : objects_) {
-        if (o->destroying_) {
-            Transform* p = o->transform().parent();
-            if (p && !p->object().destroying_) o->transform().detachFromParent();
-            continue;
-        }
+    // Only the doomed can hang below a living parent, and only the objects that lost a
+    // component on their own have one to drop: the rest of the world is not visited (bar the
+    // one pass that drops the dead objects).
+    for (SceneObject* o : doomed_) {
+        Transform* p = o->transform().parent();
+        if (p && !p->object().destroying_) o->transform().detachFromParent();
+    }
+    doomed_.clear();
+    for (SceneObject* o : trimmed_)
         std::erase_if(o->components_,
                       [](const std::unique_ptr<Component>& c) { return c->destroying_; });
-    }
+    trimmed_.clear();
     std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return o->destroying_; });
 }
 

@@ -72,6 +72,10 @@ class World {
     std::vector<SceneObject*> buildList_;
     std::vector<SceneObject*> destroyObjects_;
     std::vector<Component*> destroyComponents_;
+    // Since the last collection: every object marked for destruction, and the living objects
+    // whose components were destroyed on their own.
+    std::vector<SceneObject*> doomed_;
+    std::vector<SceneObject*> trimmed_;
     std::vector<Behaviour*> startQueue_;
     int buildDepth_ = 0;
     std::uint64_t destructions_ = 0;
