@@ -83,12 +83,13 @@ in_window() {  # in_window COMMAND... : under Xvfb, pinned, launch time in DL_SP
 
 frames_of() { grep -o '"frames": [0-9]*' | grep -o '[0-9]*$'; }
 
-# CPU of the game's process (every thread, the renderer's included) per frame, and its peak RSS.
+# CPU of the game's process (every thread, the renderer's included) per frame, and its peak RSS,
+# while the bot plays the run (the scene opened directly: the bot plays no menu).
 measure_play() {
     local tree=$1 prefs=$scratch/play-$tree.db out
     rm -f "$prefs"
-    out=$(in_window /usr/bin/time -f "TIME %U %S %M" "${bin[$tree]}" --autoplay --size $size \
-        --seed 7 --prefs "$prefs" --report --screenshot "$scratch/play.png" --at $play_seconds 2>&1)
+    out=$(in_window /usr/bin/time -f "TIME %U %S %M" "${bin[$tree]}" --autoplay --scene gamePlay \
+        --size $size --seed 7 --prefs "$prefs" --report --screenshot "$scratch/play.png" --at $play_seconds 2>&1)
     local frames cpu
     frames=$(frames_of <<<"$out")
     read -r cpu rss < <(grep '^TIME' <<<"$out" | awk '{print $2 + $3, $4}')
