@@ -8,6 +8,7 @@
 #include "engine/store/Prefs.h"
 #include "engine/ui/UiSubsystem.h"
 #include "run_ui/IngameUiControlQLMTOne.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ class RunMeetsMenu : public RunSceneFixture {
 };
 
 struct PayCase {
+    const char* what;
     int banked, rewards;
     bool continues;
     int bankedAfter;
@@ -46,9 +48,10 @@ TEST_P(ContinueFromRewards, TheOfferTakesTheSpendableCoins) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ContinueFromRewards,
-                         ::testing::Values(PayCase{400, 100, true, -100},
-                                           PayCase{300, 100, false, 300},
-                                           PayCase{600, 0, true, 100}));
+                         ::testing::Values(PayCase{"RewardsMakeUpTheRest", 400, 100, true, -100},
+                                           PayCase{"TooFewEvenWithRewards", 300, 100, false, 300},
+                                           PayCase{"BankedCoinsAlone", 600, 0, true, 100}),
+                         dl::test::byWhat);
 
 TEST_F(RunMeetsMenu, LeavingTheAppMidRunPausesIt) {
     open("gamePlay");
