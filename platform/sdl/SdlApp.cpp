@@ -4,26 +4,18 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/PlatformServices.h"
 #include "platform/sdl/GameFrame.h"
-#if defined(DL_HAS_DL_UI)
 #include "platform/sdl/GlUiPainter.h"
-#endif
-#if defined(DL_HAS_DL_PLATFORM)
-#include "engine/platform/Platform.h"
 #include "platform/sdl/SdlPlatform.h"
-#endif
 
 namespace dl {
 
 SdlApp::SdlApp(SdlAppOptions options) : options_(std::move(options)) {
-#if defined(DL_HAS_DL_UI)
     ui_ = std::make_unique<GlUiPainter>();
     device_.setOverlay(ui_.get());
-#endif
-#if defined(DL_HAS_DL_PLATFORM)
     platform_ = std::make_unique<SdlPlatform>(window_, render_);
-#endif
     render_.setDevice(device_);
     render_.setScreenSize(options_.width, options_.height);
 }
@@ -94,13 +86,9 @@ int SdlApp::run(Engine& engine) {
     if (!open()) return 1;
     quit_ = false;
     engine.addSubsystem(render_);
-#if defined(DL_HAS_DL_PLATFORM)
     Platform::setServices(platform_.get());
-#endif
     const int code = options_.capturesScreenshot() ? runScreenshot(engine) : runLoop(engine);
-#if defined(DL_HAS_DL_PLATFORM)
     Platform::setServices(nullptr);
-#endif
     engine.removeSubsystem(render_);
     return code;
 }

@@ -63,7 +63,7 @@ class SdlApp {
     SdlAppOptions options_;
     SdlWindow window_;
     GlRenderDevice device_;
-    std::unique_ptr<GlOverlay> ui_;               // the UI painter, when the UI module is built
+    std::unique_ptr<GlOverlay> ui_;               // the UI painter
     std::unique_ptr<PlatformServices> platform_;  // installed while run() loops
     RenderSubsystem render_;
     std::vector<SdlEventSink*> sinks_;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 namespace dl {
 
@@ -26,11 +25,6 @@ struct SdlAppOptions {
     bool capturesScreenshot() const {
         return !screenshotPath.empty();
     }
-
-    // Reads "--size WxH", "--screenshot FILE" and "--at SECONDS" (other arguments are left
-    // for the caller). False with a one-line reason on a malformed value.
-    static bool parse(const std::vector<std::string>& args, SdlAppOptions& options,
-                      std::string& error);
 };
 
 }  // namespace dl
