@@ -20,6 +20,7 @@
 #include "player/PlayerController_QLMTone.h"
 #include "run_ui/GameEnd.h"
 #include "run_ui/IngameUiControlQLMTOne.h"
+#include "run_ui/RunLinks.h"
 #include "run_ui/Tutorials.h"
 #include "scenes/run/OverlayAnimations.h"
 
@@ -133,7 +134,7 @@ void AutoplayBot::followRun(const PlayerController_QLMTone& player, double now) 
 void AutoplayBot::handleScreens(InputSubsystem& input, double now) {
     // A full-screen ad covers the game: close it first, as a player does.
     if (UiSubsystem::findActiveControl("CloseAd")) return click(input, "CloseAd", now);
-    IngameUiControlQLMTOne* hud = IngameUiControlQLMTOne::Static.get();
+    IngameUiControlQLMTOne* hud = runlinks::find<IngameUiControlQLMTOne>();
     if (!hud) return;
     if (!shown(hud->continueScreen)) payAt_ = -1.0;
     if (Time::timeScale() <= 0.f && shown(hud->missionDia)) {
