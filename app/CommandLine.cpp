@@ -72,6 +72,13 @@ constexpr std::array kOptions = {
            }},
     Option{"--size", "WxH", "a size WxH such as 540x960",
            [](const std::string& v, RunOptions& o) { return parseSize(v, o.width, o.height); }},
+    Option{"--render-scale", "S", "a number from 0.25 to 1",
+           [](const std::string& v, RunOptions& o) {
+               double scale = 0.0;
+               if (!parseDouble(v, scale) || scale < 0.25 || scale > 1.0) return false;
+               o.renderScale = static_cast<float>(scale);
+               return true;
+           }},
     Option{"--input", "SCRIPT", "a script file",
            [](const std::string& v, RunOptions& o) {
                o.inputScript = v;

@@ -15,6 +15,7 @@ struct RunOptions {
     std::optional<unsigned> seed;
     std::string prefsFile;  // empty: the user's data folder
     int width = 540, height = 960;
+    float renderScale = 1.f;  // the world's share of the window's resolution
     std::string inputScript;
     std::string logFile;
     bool report = false;

@@ -1,5 +1,7 @@
 #include "app/GameRuntime.h"
 
+#include <filesystem>
+
 #include "app/AutoplayBot.h"
 #include "app/GameReport.h"
 #include "app/LaunchChecks.h"
@@ -22,6 +24,7 @@
 #include "engine/ui/UiSubsystem.h"
 #include "persistence/PrefsRanges.h"
 #include "scenes/GameScenes.h"
+#include "scenes/sounds/ClipCache.h"
 
 namespace dl {
 
@@ -30,6 +33,9 @@ GameRuntime::GameRuntime(const RunOptions& options, std::unique_ptr<AudioDevice>
     : options_(options) {
     // Without --seed every launch plays another course; the report tells which.
     Random::setSeed(options_.seed ? *options_.seed : Random::freshSeed());
+    // The synthesised sounds are kept beside the saved progress, so later starts read them.
+    sounds::useClipCache(
+        (std::filesystem::path(storePath()).parent_path() / "sounds.cache").string());
     Platform::setActsAsAndroid(options_.actAsAndroid);
     addServices(std::move(audioDevice), ownRender);
     if (options_.actAsAndroid) addAdNetworks();
@@ -65,12 +71,14 @@ void GameRuntime::addServices(std::unique_ptr<AudioDevice> audioDevice, bool own
         render_->setScreenSize(options_.width, options_.height);
         engine_.addSubsystem(std::move(render));
     }
-    std::string path = options_.prefsFile.empty() ? defaultStorePath() : options_.prefsFile;
     StoreOptions store;
     store.limits = PrefsKeys::rangeOf;  // what the game reads back is checked (files get edited)
-    engine_.addSubsystem(std::make_unique<StoreSubsystem>(SqliteStore::open(path, store)));
+    engine_.addSubsystem(std::make_unique<StoreSubsystem>(SqliteStore::open(storePath(), store)));
 }
 
+std::string GameRuntime::storePath() const {
+    return options_.prefsFile.empty() ? defaultStorePath() : options_.prefsFile;
+}
 // Acting as Android, the ads come from the simulated networks (an Android build links the phone
 // SDKs' adapters instead); elsewhere the null networks answer and nothing of the ads shows.
 // The testers' settings in the store come first, the command line's over them. Added after the

@@ -47,6 +47,7 @@ int runWindowed(const RunOptions& options, std::unique_ptr<InputScript> script) 
     SdlAppOptions appOptions;
     appOptions.width = options.width;
     appOptions.height = options.height;
+    appOptions.renderScale = options.renderScale;
     appOptions.screenshotPath = options.screenshotFile;
     appOptions.screenshotAt = options.screenshotAt;
     SdlInput::setHints();

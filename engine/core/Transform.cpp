@@ -1,6 +1,8 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <cstring>
+#include <limits>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -15,19 +17,28 @@ void Transform::markDirty() {
     for (Transform* c : children_) c->markDirty();
 }
 
+void Transform::notePlacement() {
+    Transform* t = this;
+    while (t->parent_) t = t->parent_;
+    ++t->treePlacement_;
+}
+
 void Transform::setLocalPosition(const Vec3& p) {
     localPosition_ = p;
     markDirty();
+    notePlacement();
 }
 
 void Transform::setLocalRotation(const Quat& q) {
     localRotation_ = glm::normalize(q);
     markDirty();
+    if (!children_.empty()) notePlacement();  // what hangs below swings round
 }
 
 void Transform::setLocalScale(const Vec3& s) {
     localScale_ = s;
     markDirty();
+    notePlacement();
 }
 
 const Mat4& Transform::localToWorld() const {
@@ -82,7 +93,14 @@ void Transform::translate(const Vec3& delta, Space space) {
 }
 
 void Transform::rotate(const Vec3& eulerDegrees, Space space) {
-    Quat q = fromEulerDegrees(eulerDegrees);
+    // Spinning things turn by the same angles step after step: the turn is worked out once.
+    static Vec3 lastAngles{std::numeric_limits<float>::quiet_NaN()};
+    static Quat lastTurn{1.f, 0.f, 0.f, 0.f};
+    if (std::memcmp(&lastAngles, &eulerDegrees, sizeof lastAngles) != 0) {
+        lastTurn = fromEulerDegrees(eulerDegrees);
+        lastAngles = eulerDegrees;
+    }
+    const Quat q = lastTurn;
     if (space == Space::Self)
         setLocalRotation(localRotation_ * q);
     else
@@ -91,6 +109,7 @@ void Transform::rotate(const Vec3& eulerDegrees, Space space) {
 
 void Transform::detachFromParent() {
     if (!parent_) return;
+    notePlacement();
     auto& siblings = parent_->children_;
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     parent_ = nullptr;
@@ -103,6 +122,7 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
     Vec3 pos = position();
     Quat rot = rotation();
     Vec3 scale = lossyScale();
+    notePlacement();  // the tree it leaves
     detachFromParent();
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
@@ -113,6 +133,7 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
         localScale_ = scale / parentScale;
     }
     markDirty();
+    notePlacement();  // the tree it joins
     object().propagateActive();
 }
 

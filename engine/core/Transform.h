@@ -56,6 +56,11 @@ class Transform final : public Component {
 
     // Grows whenever the world matrix of this transform may have changed.
     std::uint64_t version() const { return version_; }
+    // On a root: grows whenever something in its tree may have moved or been scaled, or
+    // joined or left the tree. A transform turning about its own origin while nothing hangs
+    // below it moves nothing (a spinning coin): bounds that hold in every orientation stay
+    // good, and this does not grow.
+    std::uint64_t treePlacement() const { return treePlacement_; }
 
   private:
     friend class SceneObject;
@@ -63,6 +68,7 @@ class Transform final : public Component {
     Transform() = default;
     bool canBeDisabled() const override { return false; }
     void markDirty();
+    void notePlacement();
     void detachFromParent();
 
     Vec3 localPosition_{0.f};
@@ -73,6 +79,7 @@ class Transform final : public Component {
     mutable Mat4 world_{1.f};
     mutable bool dirty_ = true;
     std::uint64_t version_ = 1;
+    std::uint64_t treePlacement_ = 1;
 };
 
 }  // namespace dl

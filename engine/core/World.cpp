@@ -93,6 +93,7 @@ void World::flushDestroyed() {
 }
 
 void World::destroyNow(SceneObject& object) {
+    ++destructions_;
     forSubtree(object, [](SceneObject& o) {
         for (auto& c : o.components_)
             if (c->active_) c->leaveActive(true);
@@ -111,6 +112,7 @@ void World::destroyNow(SceneObject& object) {
 
 void World::destroyNow(Component& component) {
     if (component.object_->destroying_) return;  // goes with its object
+    ++destructions_;
     if (component.active_) component.leaveActive(false);
     if (component.created_) {
         component.created_ = false;

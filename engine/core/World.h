@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,6 +44,9 @@ class World {
     void registerBehaviour(Behaviour& behaviour);
 
     const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
+    // Grows with every object or component destroyed (its hooks run): whatever was worked
+    // out about the world before may no longer hold.
+    std::uint64_t destructions() const { return destructions_; }
     std::size_t objectCount() const { return objects_.size(); }
 
   private:
@@ -58,6 +62,7 @@ class World {
     std::vector<Component*> destroyComponents_;
     std::vector<Behaviour*> startQueue_;
     int buildDepth_ = 0;
+    std::uint64_t destructions_ = 0;
     bool removedSomething_ = false;
 };
 

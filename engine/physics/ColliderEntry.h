@@ -39,6 +39,7 @@ struct ColliderEntry {
     Collider::Kind kind = Collider::Kind::Box;
     bool trigger = false;
     bool dead = false;  // being destroyed: out of the simulation, waiting to be unregistered
+    bool awake = false;  // on the world's list of the moving and the body-backed
     // Its transform changed after it was added, within the last second of steps.
     bool moving = false;
     std::uint64_t movedAtStep = 0;

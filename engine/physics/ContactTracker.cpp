@@ -119,7 +119,7 @@ void ContactTracker::keepResting() {
 
 void ContactTracker::update() {
     current_.clear();
-    for (ColliderEntry* e : world_.entries())
+    for (ColliderEntry* e : world_.awake())
         if (PhysicsWorld::live(*e) && e->active()) {
             gather(*e);
             gatherSwept(*e);

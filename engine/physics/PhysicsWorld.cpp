@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/SceneObject.h"
@@ -151,6 +152,7 @@ void PhysicsWorld::reconcile() {
         // Unregistered: the collider may not exist any more, so only Bullet's side is touched.
         if (e.body) bodies_->detach(e);
         removeStandalone(e);
+        if (e.awake) std::erase(awake_, &e);
         entries_.erase(e.serial);
     };
     for (Collider* c : registered) {
@@ -186,6 +188,22 @@ void PhysicsWorld::refresh(ColliderEntry& e, bool structure) {
     if (structure || shapeDirty || outside || t.parent() != e.parent)
         moved |= reattach(e, shapeDirty || outside);
     if (moved || originMoved_) place(e);
+    noteAwake(e);
+}
+
+void PhysicsWorld::noteAwake(ColliderEntry& e) {
+    const bool wanted = e.moving || e.bodyBacked();
+    if (wanted == e.awake) return;
+    e.awake = wanted;
+    if (!wanted) {
+        std::erase(awake_, &e);
+        return;
+    }
+    auto at = std::upper_bound(awake_.begin(), awake_.end(), &e,
+                               [](const ColliderEntry* a, const ColliderEntry* b) {
+                                   return a->serial < b->serial;
+                               });
+    awake_.insert(at, &e);
 }
 
 bool PhysicsWorld::noteMotion(ColliderEntry& e) {
@@ -266,7 +284,7 @@ void PhysicsWorld::rebase() {
     const CharacterController* focus = nullptr;
     // Rebasing comes before the sync that drops the entries of destroyed colliders (a scene
     // just left), so an entry is trusted only while its collider still exists.
-    for (const ColliderEntry* e : order_)
+    for (const ColliderEntry* e : awake_)
         if (e->isController() && e->ref && live(*e)) {
             focus = static_cast<const CharacterController*>(e->collider);
             break;
@@ -284,11 +302,14 @@ void PhysicsWorld::rebase() {
 }
 
 void PhysicsWorld::settleResting() {
-    for (ColliderEntry* e : order_) {
+    std::vector<ColliderEntry*> settled;
+    for (ColliderEntry* e : awake_) {
         if (!e->moving || steps_ - e->movedAtStep < kRestSteps) continue;
         e->moving = false;
         if (e->object) place(*e);
+        settled.push_back(e);
     }
+    for (ColliderEntry* e : settled) noteAwake(*e);
 }
 
 void PhysicsWorld::step(float dt) {

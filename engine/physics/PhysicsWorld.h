@@ -58,6 +58,10 @@ class PhysicsWorld {
     ContactTracker& contacts() { return *contacts_; }
     // Every entry, in the order colliders were registered.
     const std::vector<ColliderEntry*>& entries() const { return order_; }
+    // The entries that move (or did within the last second) or move with a body or a
+    // controller, in the same order: the only ones that look for contacts themselves or may
+    // settle. A long run's many resting colliders cost the steps nothing here.
+    const std::vector<ColliderEntry*>& awake() const { return awake_; }
 
   private:
     void reconcile();
@@ -75,6 +79,8 @@ class PhysicsWorld {
     void rebase();
     // Plain colliders that stopped moving a while ago rest again.
     void settleResting();
+    // Puts the entry on the awake list or takes it off, as it now is.
+    void noteAwake(ColliderEntry& entry);
 
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
@@ -86,6 +92,7 @@ class PhysicsWorld {
     std::unique_ptr<ContactTracker> contacts_;
     std::map<std::uint64_t, std::unique_ptr<ColliderEntry>> entries_;  // by serial: stable order
     std::vector<ColliderEntry*> order_;  // the same, flat, for the walk of every sync
+    std::vector<ColliderEntry*> awake_;  // see awake()
     std::uint64_t seenMembership_ = 0;
     std::uint64_t seenStructure_ = 0;
     Vec3 origin_{0.f};

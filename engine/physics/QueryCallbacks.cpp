@@ -14,6 +14,13 @@ int childIndex(const btCollisionWorld::LocalShapeInfo* info) {
     return info ? info->m_triangleIndex : -1;
 }
 
+// A collider of its own (not a part of a body) that the filter refuses need not be measured
+// at all: what it would give is thrown away. Parts of a body are sorted out per part.
+bool refusedWhole(const btCollisionObject* o, const EntryFilter& filter) {
+    if (o->getUserIndex() != static_cast<int>(SimTag::Collider)) return false;
+    return !filter(*static_cast<const ColliderEntry*>(o->getUserPointer()));
+}
+
 }  // namespace
 
 ContactCollector::ContactCollector(const btCollisionObject* probe, const btCollisionObject* skip,
@@ -22,7 +29,7 @@ ContactCollector::ContactCollector(const btCollisionObject* probe, const btColli
 
 bool ContactCollector::needsCollision(btBroadphaseProxy* proxy) const {
     const btCollisionObject* o = objectOf(proxy);
-    return o != probe && o != skip;
+    return o != probe && o != skip && !refusedWhole(o, filter);
 }
 
 btScalar ContactCollector::addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0,
@@ -48,7 +55,8 @@ SweepCollector::SweepCollector(const btCollisionObject* skip, bool all, EntryFil
     : skip(skip), all(all), filter(std::move(filter)) {}
 
 bool SweepCollector::needsCollision(btBroadphaseProxy* proxy) const {
-    return objectOf(proxy) != skip;
+    const btCollisionObject* o = objectOf(proxy);
+    return o != skip && !refusedWhole(o, filter);
 }
 
 btScalar SweepCollector::addSingleResult(btCollisionWorld::LocalConvexResult& r, bool inWorld) {

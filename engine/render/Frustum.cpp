@@ -1,5 +1,7 @@
 #include "engine/render/Frustum.h"
 
+#include <cmath>
+
 namespace dl {
 
 Frustum::Frustum(const Mat4& m) {
@@ -18,6 +20,38 @@ bool Frustum::intersects(const Bounds& box) const {
         Vec3 n(p);
         float reach = glm::dot(glm::abs(n), box.extents);
         if (glm::dot(n, box.center) + p.w + reach < 0.f) return false;
+    }
+    return true;
+}
+
+namespace {
+
+// How far out of (negative) or into a plane the whole box is, and what rounding could move.
+struct Reach {
+    float side, reach, margin;
+};
+
+Reach against(const Vec4& p, const Bounds& box) {
+    const Vec3 n(p);
+    const float reach = glm::dot(glm::abs(n), box.extents);
+    const float side = glm::dot(n, box.center) + p.w;
+    return {side, reach, 1e-3f + 1e-4f * (std::abs(side) + reach + std::abs(p.w))};
+}
+
+}  // namespace
+
+bool Frustum::clearlyExcludes(const Bounds& box) const {
+    for (const Vec4& p : planes_) {
+        const Reach r = against(p, box);
+        if (r.side + r.reach < -r.margin) return true;
+    }
+    return false;
+}
+
+bool Frustum::clearlyContains(const Bounds& box) const {
+    for (const Vec4& p : planes_) {
+        const Reach r = against(p, box);
+        if (r.side - r.reach <= r.margin) return false;
     }
     return true;
 }

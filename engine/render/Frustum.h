@@ -18,6 +18,11 @@ class Frustum {
     // Conservative: a box touching the volume counts as inside.
     bool intersects(const Bounds& box) const;
     bool contains(const Vec3& point) const;
+    // Some plane has the whole box outside it by more than rounding could make up for.
+    bool clearlyExcludes(const Bounds& box) const;
+    // Every plane has the whole box inside it by more than rounding could make up for.
+    bool clearlyContains(const Bounds& box) const;
+    bool operator==(const Frustum& other) const { return planes_ == other.planes_; }
 
   private:
     std::array<Vec4, 6> planes_{};  // xyz inward normal, w distance; normalised

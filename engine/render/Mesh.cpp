@@ -7,7 +7,16 @@ Submesh Mesh::submesh(std::size_t index) const {
     return submeshes.at(index);
 }
 
+namespace {
+std::uint64_t g_boundsChanges = 0;
+}
+
+std::uint64_t Mesh::boundsChanges() {
+    return g_boundsChanges;
+}
+
 void Mesh::recalculateBounds() {
+    ++g_boundsChanges;
     if (positions.empty()) {
         bounds_ = {};
         return;

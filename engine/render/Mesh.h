@@ -37,6 +37,8 @@ class Mesh {
     // Local-space box around every position.
     const Bounds& bounds() const { return bounds_; }
     void recalculateBounds();
+    // Grows whenever any mesh's bounds are worked out again.
+    static std::uint64_t boundsChanges();
     // Smooth normals from the triangles (area weighted).
     void recalculateNormals();
     // Bumps the version and recomputes bounds.

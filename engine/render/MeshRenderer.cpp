@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/SceneObject.h"
+#include "engine/render/RendererGroups.h"
 
 namespace dl {
 namespace {
@@ -11,6 +12,8 @@ std::vector<MeshRenderer*>& registry() {
     static std::vector<MeshRenderer*> renderers;
     return renderers;
 }
+
+std::uint64_t g_nextSerial = 1;
 
 const MaterialPtr& noMaterial() {
     static const MaterialPtr none;
@@ -23,8 +26,22 @@ MeshRenderer::MeshRenderer(MeshPtr mesh, MaterialPtr material) : mesh_(std::move
     if (material) setSharedMaterial(std::move(material));
 }
 
+// Destroyed without its destroy hook (never woken, or torn down with its object): only the
+// registry is touched, not the object's other components, which may be going as well.
 MeshRenderer::~MeshRenderer() {
-    onDestroy();
+    if (!registered_) return;
+    auto& r = registry();
+    r.erase(std::remove(r.begin(), r.end(), this), r.end());
+    RendererGroups::remove(*this);
+}
+
+void MeshRenderer::setMesh(MeshPtr mesh) {
+    mesh_ = std::move(mesh);
+    if (group_) group_->boundKnown = false;
+}
+
+std::uint64_t MeshRenderer::meshChanges() {
+    return Mesh::boundsChanges();
 }
 
 const MaterialPtr& MeshRenderer::sharedMaterial() const {
@@ -73,14 +90,56 @@ Bounds MeshRenderer::worldBounds() const {
     return cachedBounds_;
 }
 
+bool MeshRenderer::worldBoundsKnown() const {
+    return mesh_ && cachedMesh_ == mesh_.get() && cachedMeshVersion_ == mesh_->version() &&
+           cachedTransformVersion_ == transform().version();
+}
+
+const Bounds* MeshRenderer::spinProofBounds() const {
+    if (!mesh_) return nullptr;
+    const std::uint64_t placement = transform().root()->treePlacement();
+    const bool still = placement == lastRootPlacement_;
+    lastRootPlacement_ = placement;
+    if (!still) return nullptr;  // the tree moved: the exact bounds are due anyway
+    if (spinProofPlacement_ != placement || spinProofMesh_ != mesh_.get() ||
+        spinProofMeshChanges_ != meshChanges()) {
+        if (!RendererGroups::spinProofBox(*this, spinProof_)) return nullptr;
+        spinProofPlacement_ = placement;
+        spinProofMesh_ = mesh_.get();
+        spinProofMeshChanges_ = meshChanges();
+    }
+    return &spinProof_;
+}
+
 const std::vector<MeshRenderer*>& MeshRenderer::all() {
     return registry();
+}
+
+void MeshRenderer::noteSeen(std::uint64_t pass, std::uint32_t seenBy, bool seen) {
+    visible_ = seen;
+    seenPass_ = pass;
+    seenBy_ = seenBy;
+    seenTransform_ = transform().version();
+    seenMesh_ = mesh_.get();
+    seenMeshVersion_ = mesh_ ? mesh_->version() : 0;
+    seenActive_ = isActiveAndEnabled();
+}
+
+// The lead is the earliest registered of the object's renderers: as the registry keeps
+// registration order, it is the first of them there.
+void MeshRenderer::chooseLead() {
+    lead_ = this;
+    for (MeshRenderer* other : object().getComponents<MeshRenderer>())
+        if (other->registered_ && other->serial_ < lead_->serial_) lead_ = other;
 }
 
 void MeshRenderer::onCreate() {
     if (registered_) return;
     registry().push_back(this);
     registered_ = true;
+    serial_ = g_nextSerial++;
+    chooseLead();
+    RendererGroups::add(*this);
 }
 
 void MeshRenderer::onDestroy() {
@@ -88,6 +147,14 @@ void MeshRenderer::onDestroy() {
     auto& r = registry();
     r.erase(std::remove(r.begin(), r.end(), this), r.end());
     registered_ = false;
+    RendererGroups::remove(*this);
+    if (lead_ != this) return;
+    // The next renderer keeps the object's state: it was announced as it is, not anew.
+    for (MeshRenderer* other : object().getComponents<MeshRenderer>()) {
+        if (!other->registered_ || other->lead_ != this) continue;
+        other->chooseLead();
+        if (other->lead_ == other) other->objectVisible_ = objectVisible_;
+    }
 }
 
 }  // namespace dl

@@ -10,6 +10,8 @@
 
 namespace dl {
 
+struct RendererGroup;
+
 // Draws a mesh at its object's transform with one material per submesh. Materials are
 // shared until a renderer asks for its own with material(): the first such call copies the
 // shared material into an instance that only this renderer uses from then on (so a lane
@@ -25,7 +27,7 @@ class MeshRenderer : public Component {
     ~MeshRenderer() override;
 
     const MeshPtr& mesh() const { return mesh_; }
-    void setMesh(MeshPtr mesh) { mesh_ = std::move(mesh); }
+    void setMesh(MeshPtr mesh);
 
     // Material 0.
     const MaterialPtr& sharedMaterial() const;
@@ -38,6 +40,12 @@ class MeshRenderer : public Component {
 
     // Local mesh bounds taken through the object's world matrix.
     Bounds worldBounds() const;
+    // Whether worldBounds() has them at hand (neither the transform nor the mesh moved since).
+    bool worldBoundsKnown() const;
+    // A box that holds the mesh in every orientation of the renderer's own transform, for a
+    // renderer that only turned about its own origin since the last call (a spinning coin):
+    // made once and kept while its tree does not move. Null otherwise.
+    const Bounds* spinProofBounds() const;
 
     // Seen by at least one camera at the last visibility pass.
     bool isVisible() const { return visible_; }
@@ -46,13 +54,25 @@ class MeshRenderer : public Component {
 
     // Every created renderer, in creation order (enabled or not).
     static const std::vector<MeshRenderer*>& all();
+    // Its place in that order.
+    std::uint64_t registrationOrder() const { return serial_; }
+    // Grows whenever any mesh's bounds change (a swapped mesh tells its own group).
+    static std::uint64_t meshChanges();
+    // The group of renderers under the same scene root (null until created).
+    RendererGroup* group() const { return group_; }
 
   protected:
     void onCreate() override;
     void onDestroy() override;
 
   private:
+    friend class RendererGroups;
+    friend class VisibilityPass;
     friend class VisibilityTracker;
+
+    // What the last visibility pass found, and what it depended on.
+    void noteSeen(std::uint64_t pass, std::uint32_t seenBy, bool seen);
+    void chooseLead();
 
     MeshPtr mesh_;
     // World bounds of the last query, reused while neither the transform nor the mesh moved
@@ -61,11 +81,27 @@ class MeshRenderer : public Component {
     mutable const Mesh* cachedMesh_ = nullptr;
     mutable std::uint64_t cachedMeshVersion_ = 0;
     mutable std::uint64_t cachedTransformVersion_ = 0;
+    mutable Bounds spinProof_{};
+    mutable std::uint64_t spinProofPlacement_ = 0;  // of the root, when spinProof_ was made
+    mutable std::uint64_t lastRootPlacement_ = 0;   // of the root, at the last call
+    mutable std::uint64_t spinProofMeshChanges_ = 0;
+    mutable const Mesh* spinProofMesh_ = nullptr;
     std::vector<MaterialPtr> materials_;
     std::vector<bool> ownsMaterial_;
     bool visible_ = false;        // this renderer, last pass
-    bool objectVisible_ = false;  // the object as last announced (kept on its first renderer)
+    bool objectVisible_ = false;  // the object as last announced (kept on its lead)
+    bool anyVisible_ = false;     // the object this pass (kept on its lead)
     bool registered_ = false;
+    // The object's first registered renderer, which keeps the object's state.
+    MeshRenderer* lead_ = this;
+    RendererGroup* group_ = nullptr;
+    std::uint64_t serial_ = 0;  // registration order
+    std::uint64_t seenPass_ = 0;
+    std::uint32_t seenBy_ = 0;  // bit i: view i of that pass
+    std::uint64_t seenTransform_ = 0;
+    const Mesh* seenMesh_ = nullptr;
+    std::uint64_t seenMeshVersion_ = 0;
+    bool seenActive_ = false;
 };
 
 }  // namespace dl

@@ -8,6 +8,7 @@ namespace dl {
 class NullRenderDevice final : public RenderDevice {
   public:
     void drawFrame(const RenderScene& scene) override { ++frames_; }
+    bool drawsScenes() const override { return false; }
     bool saveScreenshot(const std::string& path) override;
     long long framesDrawn() const { return frames_; }
 

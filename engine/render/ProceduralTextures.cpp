@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/render/BlockFont.h"
 #include "engine/render/TextureCanvas.h"
@@ -207,28 +208,32 @@ std::shared_ptr<Texture> ProceduralTextures::label(std::string_view text, const 
     const int n = std::max<int>(1, int(text.size()));
     const int cell = std::max(2, height / (BlockFont::kRows + 2));
     const int width = cell * (n * (BlockFont::kColumns + 1) + 1);
-    TextureCanvas canvas(width, height);
     const float unit = float(std::min(width, height)) * 0.5f;
-    // Cells of the block font, placed in canvas coordinates.
-    auto cells = [&, text](Vec2 p) {
-        float d = 1e9f;
-        for (int i = 0; i < int(text.size()); ++i)
-            for (int r = 0; r < BlockFont::kRows; ++r)
-                for (int c = 0; c < BlockFont::kColumns; ++c) {
-                    if (!BlockFont::cell(text[std::size_t(i)], c, r)) continue;
-                    float px = float(cell * (1 + i * (BlockFont::kColumns + 1) + c)) + cell * 0.5f;
-                    float py = float(height) - float(cell * (1 + r)) - cell * 0.5f;
-                    Vec2 centre((px - float(width) * 0.5f) / unit,
-                                (py - float(height) * 0.5f) / unit);
-                    d = std::min(
-                        d, C::box(p, centre, Vec2(float(cell) * 0.5f / unit), 0.1f * cell / unit));
-                }
-        return d;
-    };
-    const float thick = float(cell) * 0.45f / unit;
-    canvas.paint([&](Vec2 p) { return cells(p) - thick; }, outline);
-    canvas.paint(cells, fill);
-    auto t = canvas.take();
+    // The lit cells of the block font, placed in canvas coordinates once, not per pixel.
+    std::vector<Vec2> centres;
+    for (int i = 0; i < int(text.size()); ++i)
+        for (int r = 0; r < BlockFont::kRows; ++r)
+            for (int c = 0; c < BlockFont::kColumns; ++c) {
+                if (!BlockFont::cell(text[std::size_t(i)], c, r)) continue;
+                float px = float(cell * (1 + i * (BlockFont::kColumns + 1) + c)) + cell * 0.5f;
+                float py = float(height) - float(cell * (1 + r)) - cell * 0.5f;
+                centres.emplace_back((px - float(width) * 0.5f) / unit,
+                                     (py - float(height) * 0.5f) / unit);
+            }
+    auto t = Texture::deferred(width, height, [=, centres = std::move(centres)](Texture& out) {
+        const Vec2 half(float(cell) * 0.5f / unit);
+        const float corner = 0.1f * cell / unit;
+        auto cells = [&](Vec2 p) {
+            float d = 1e9f;
+            for (const Vec2& centre : centres) d = std::min(d, C::box(p, centre, half, corner));
+            return d;
+        };
+        const float thick = float(cell) * 0.45f / unit;
+        TextureCanvas canvas(width, height);
+        canvas.paint([&](Vec2 p) { return cells(p) - thick; }, outline);
+        canvas.paint(cells, fill);
+        out.pixels() = std::move(canvas.take()->pixels());
+    });
     t->name = std::string(text);
     return clamped(t);
 }
@@ -242,9 +247,12 @@ std::shared_ptr<Texture> ProceduralTextures::icon(Icon icon, int size) {
         });
         return clamped(t);
     }
-    TextureCanvas canvas(size, size);
-    canvas.paint([icon](Vec2 p) { return iconShape(icon, p); }, Vec4(1.f));
-    return clamped(canvas.take());
+    auto t = Texture::deferred(size, size, [icon, size](Texture& out) {
+        TextureCanvas canvas(size, size);
+        canvas.paint([icon](Vec2 p) { return iconShape(icon, p); }, Vec4(1.f));
+        out.pixels() = std::move(canvas.take()->pixels());
+    });
+    return clamped(t);
 }
 
 std::shared_ptr<Texture> ProceduralTextures::road(int size) {

@@ -8,6 +8,7 @@ namespace dl {
 
 class Camera;
 class Light;
+class VisibilityPass;
 class MeshRenderer;
 class ParticleEffect;
 
@@ -21,6 +22,11 @@ struct RenderScene {
     std::vector<ParticleEffect*> effects;
     Light* sun = nullptr;
     Vec4 bendOffset{0.f};  // the "_Offset" global
+    // Game time stands still (time scale 0: a dialog or pause holds the game): the world
+    // can only drift by steps made per frame.
+    bool timeStopped = false;
+    // The frame's visibility pass, whose answers the draw lists may reuse; null when none.
+    const VisibilityPass* visibility = nullptr;
 
     float aspect() const { return height > 0 ? float(width) / float(height) : 1.f; }
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -59,6 +60,8 @@ RenderScene RenderSubsystem::collectScene() const {
     scene.effects = ParticleEffect::enabledEffects();
     scene.sun = Light::sun();
     scene.bendOffset = ShaderGlobals::getGlobalVector(WorldBend::kGlobalName);
+    scene.timeStopped = Time::timeScale() == 0.f;
+    scene.visibility = &visibility_.lastPass();
     return scene;
 }
 
@@ -73,7 +76,8 @@ void RenderSubsystem::afterFrame() {
 }
 
 void RenderSubsystem::endFrame() {
-    device_->drawFrame(collectScene());
+    if (!screenshots_.empty()) device_->requestRedraw();
+    device_->drawFrame(device_->drawsScenes() ? collectScene() : RenderScene{});
     std::vector<std::string> paths;
     paths.swap(screenshots_);
     for (const std::string& path : paths) lastScreenshotSaved_ = device_->saveScreenshot(path);

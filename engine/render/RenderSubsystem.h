@@ -49,6 +49,8 @@ class RenderSubsystem final : public Subsystem {
 
     // Everything the device draws this frame.
     RenderScene collectScene() const;
+    // The frame's visibility pass (after the behaviours' after-frame step).
+    const VisibilityPass& lastPass() const { return visibility_.lastPass(); }
 
     void frameStep(float dt, float unscaledDt) override;
     void afterFrame() override;

@@ -14,12 +14,29 @@ ViewVolume::ViewVolume(const Camera& camera, float screenAspect, const Vec4& ben
       frustum_(camera.frustum(screenAspect)),
       bend_(camera.transform().position(), camera.transform().forward(), bendOffset) {}
 
+bool ViewVolume::clearlyMisses(const Bounds& box) const {
+    return frustum_.clearlyExcludes(box) && frustum_.clearlyExcludes(bend_.apply(box));
+}
+
+bool ViewVolume::sameAs(const ViewVolume& other) const {
+    return camera_ == other.camera_ && frustum_ == other.frustum_ && bend_ == other.bend_;
+}
+
 bool ViewVolume::sees(const MeshRenderer& r) const {
     if (!r.isActiveAndEnabled() || !r.mesh()) return false;
     if (!camera_->seesLayer(r.object().layer())) return false;
-    Bounds box = r.worldBounds();
     const MaterialPtr& m = r.sharedMaterial();
-    if (!m || m->bend) box = bend_.apply(box);
+    const bool bent = !m || m->bend;
+    // A part that only spun since the last frame may be decided from a box that holds it in
+    // any spin, when that box is clearly in or out; otherwise its exact bounds decide.
+    if (!r.worldBoundsKnown())
+        if (const Bounds* spinning = r.spinProofBounds()) {
+            const Bounds quick = bent ? bend_.apply(*spinning) : *spinning;
+            if (frustum_.clearlyExcludes(quick)) return false;
+            if (frustum_.clearlyContains(quick)) return true;
+        }
+    Bounds box = r.worldBounds();
+    if (bent) box = bend_.apply(box);
     return frustum_.intersects(box);
 }
 

@@ -20,6 +20,12 @@ class ViewVolume {
     // the frustum. Materials with bend off are tested where they stand.
     bool sees(const MeshRenderer& renderer) const;
 
+    // Whatever lies in the box, bent with the world or not, is out of view by a clear margin:
+    // rounding in a renderer's own test cannot bring it back in.
+    bool clearlyMisses(const Bounds& box) const;
+    // The same camera with the same frustum and bend: it sees exactly what this one sees.
+    bool sameAs(const ViewVolume& other) const;
+
     const Camera& camera() const { return *camera_; }
     const Frustum& frustum() const { return frustum_; }
     const WorldBend& bend() const { return bend_; }

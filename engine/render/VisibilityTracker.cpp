@@ -1,8 +1,13 @@
 #include "engine/render/VisibilityTracker.h"
 
+#include <algorithm>
+
 #include "engine/core/Dispatch.h"
+#include "engine/core/Engine.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RendererGroups.h"
 #include "engine/render/ViewVolume.h"
 
 namespace dl {
@@ -19,39 +24,90 @@ bool VisibilityTracker::seenByAny(const std::vector<Camera*>& cameras, const Mes
     return false;
 }
 
+int VisibilityPass::indexOf(const ViewVolume& view) const {
+    for (std::size_t i = 0; i < views_.size() && i < kKeptViews; ++i)
+        if (views_[i].sameAs(view)) return int(i);
+    return -1;
+}
+
+int VisibilityPass::seen(const MeshRenderer& r, int index) const {
+    if (index < 0 || !Engine::exists() ||
+        Engine::current().world().destructions() != destructions_)
+        return -1;
+    if (r.group_ && r.group_->passedOver == id_ && r.seenPass_ != id_) {
+        // Passed over with its group: unseen, if it has not moved since.
+        return r.group_->root->treePlacement() == r.group_->placement ? 0 : -1;
+    }
+    if (r.seenPass_ != id_) return -1;
+    if (r.seenTransform_ != r.transform().version() || r.seenMesh_ != r.mesh().get() ||
+        (r.mesh() && r.seenMeshVersion_ != r.mesh()->version()) ||
+        r.seenActive_ != r.isActiveAndEnabled())
+        return -1;
+    return int((r.seenBy_ >> index) & 1u);
+}
+
+// A group can be passed over when no camera can see any part of it, whatever the world bend
+// does to it, and none of its objects was last announced as seen: nothing about it can
+// change in this pass.
+bool VisibilityTracker::passesOver(RendererGroup& group) const {
+    if (group.announced) return false;
+    if (pass_.views_.empty()) return true;
+    const Bounds& box = RendererGroups::bound(group);
+    for (const ViewVolume& v : pass_.views_)
+        if (!v.clearlyMisses(box)) return false;
+    return true;
+}
+
 void VisibilityTracker::update(float screenAspect) {
-    std::vector<ViewVolume> views;
-    for (const Camera* c : Camera::enabledCameras()) views.emplace_back(*c, screenAspect);
+    ++pass_.id_;
+    pass_.destructions_ = Engine::exists() ? Engine::current().world().destructions() : 0;
+    pass_.views_.clear();
+    for (const Camera* c : Camera::enabledCameras()) pass_.views_.emplace_back(*c, screenAspect);
 
-    const auto& renderers = MeshRenderer::all();
-    for (MeshRenderer* r : renderers) {
-        r->visible_ = false;
-        for (const ViewVolume& v : views)
-            if (v.sees(*r)) {
-                r->visible_ = true;
-                break;
+    // Groups whose trees changed are sorted first: renderers may move between groups.
+    const std::vector<RendererGroup*> groups = RendererGroups::all();
+    for (RendererGroup* g : groups)
+        if (g->root->treePlacement() != g->placement) RendererGroups::regroup(*g);
+
+    // The object's state is kept on its first renderer (in registration order, its lead);
+    // the others only contribute, and come after it in its group. The notices are sent in
+    // renderer order, so they come in a repeatable order.
+    notices_.clear();
+    for (RendererGroup* g : RendererGroups::all()) {
+        if (passesOver(*g)) {
+            g->passedOver = pass_.id_;
+            continue;
+        }
+        for (MeshRenderer* r : g->members) {
+            std::uint32_t seenBy = 0;
+            bool seen = false;
+            for (std::size_t i = 0; i < pass_.views_.size(); ++i) {
+                if (!pass_.views_[i].sees(*r)) continue;
+                seen = true;
+                if (i < VisibilityPass::kKeptViews) seenBy |= 1u << i;
             }
+            r->noteSeen(pass_.id_, seenBy, seen);
+            if (r->lead_ == r)
+                r->anyVisible_ = r->visible_;
+            else
+                r->lead_->anyVisible_ = r->lead_->anyVisible_ || r->visible_;
+        }
+        bool announced = false;
+        for (MeshRenderer* r : g->members) {
+            if (r->lead_ != r) continue;
+            if (r->anyVisible_ != r->objectVisible_) {
+                r->objectVisible_ = r->anyVisible_;
+                notices_.push_back({r->serial_, ObjectRef(&r->object()), r->anyVisible_});
+            }
+            announced = announced || r->objectVisible_;
+        }
+        g->announced = announced;
     }
-
-    // The object's state is kept on its first renderer (in registration order); the others
-    // only contribute. One lookup per renderer rather than a scan of its object's components;
-    // objects are visited in renderer order so the notices come in a repeatable order.
-    leadIndex_.clear();
-    leads_.clear();
-    for (MeshRenderer* r : renderers) {
-        auto [it, fresh] = leadIndex_.try_emplace(&r->object(), leads_.size());
-        if (fresh)
-            leads_.push_back({r, r->visible_});
-        else
-            leads_[it->second].anyVisible = leads_[it->second].anyVisible || r->visible_;
-    }
+    std::sort(notices_.begin(), notices_.end(),
+              [](const Notice& a, const Notice& b) { return a.order < b.order; });
     appeared_.clear();
     vanished_.clear();
-    for (const Lead& lead : leads_) {
-        if (lead.anyVisible == lead.first->objectVisible_) continue;
-        lead.first->objectVisible_ = lead.anyVisible;
-        (lead.anyVisible ? appeared_ : vanished_).emplace_back(&lead.first->object());
-    }
+    for (const Notice& n : notices_) (n.appeared ? appeared_ : vanished_).push_back(n.object);
 
     // Sent only after the pass: a handler may destroy or create renderers.
     for (const ObjectRef& o : vanished_)

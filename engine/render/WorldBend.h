@@ -37,6 +37,9 @@ class WorldBend {
     Vec3 apply(const Vec3& worldPoint) const { return worldPoint + displacement(worldPoint); }
     // A box holding where the box's points are drawn.
     Bounds apply(const Bounds& box) const;
+    bool operator==(const WorldBend& other) const {
+        return eye_ == other.eye_ && forward_ == other.forward_ && bend_ == other.bend_;
+    }
 
   private:
     Vec3 eye_;

@@ -15,10 +15,15 @@
 namespace dl {
 namespace {
 
-// Sizes in pixels are bounded, so a label scaled by an animation to a huge size cannot ask
-// for a glyph bigger than the atlas.
 constexpr int kMinPixels = 4;
 constexpr int kMaxPixels = 200;
+// Every pixel up to 12, then steps of about an eighth.
+constexpr int kRasterSizes[] = {4,  5,  6,  7,  8,  9,  10, 11, 12,  14,  16,  18,  20,  22,  24,
+                                28, 32, 36, 40, 44, 48, 56, 64, 72, 80, 88, 96, 112, 128, 144,
+                                160, 176, 200};
+// The counters change all through a run: their digits are placed as soon as a face is used,
+// so that a new digit never needs an upload later.
+constexpr std::u32string_view kDigits = U"0123456789";
 
 std::u32string decode(std::string_view s) {
     std::u32string out;
@@ -61,8 +66,13 @@ FontLibrary::FontLibrary(std::vector<std::string> folders) : folders_(std::move(
 }
 
 FontLibrary::~FontLibrary() {
-    atlases_.clear();
+    faces_.clear();
     if (ttfStarted_) TTF_Quit();
+}
+
+int FontLibrary::rasterSize(float pixels) {
+    const int wanted = std::clamp(int(std::ceil(pixels - 0.01f)), kMinPixels, kMaxPixels);
+    return *std::lower_bound(std::begin(kRasterSizes), std::end(kRasterSizes), wanted);
 }
 
 bool FontLibrary::ensureStarted() {
@@ -85,32 +95,57 @@ bool FontLibrary::ensureStarted() {
     return true;
 }
 
-GlyphAtlas* FontLibrary::atlas(int pixelSize, bool bold) {
-    auto key = std::pair{pixelSize, bold};
-    auto it = atlases_.find(key);
-    if (it != atlases_.end()) return it->second.get();
-    const std::string& file = bold ? bold_ : regular_;
-    TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
-    if (!font) {
-        Log::line("Cannot open the font " + file + ": " + TTF_GetError() +
-                  "; labels are drawn as boxes");
-        state_ = State::Missing;
-        atlases_.clear();
-        return nullptr;
+FontLibrary::Face* FontLibrary::face(int pixels, bool bold) {
+    auto key = std::pair{pixels, bold};
+    auto it = faces_.find(key);
+    if (it == faces_.end()) {
+        const std::string& file = bold ? bold_ : regular_;
+        TTF_Font* font = TTF_OpenFont(file.c_str(), pixels);
+        if (!font) {
+            Log::line("Cannot open the font " + file + ": " + TTF_GetError() +
+                      "; labels are drawn as boxes");
+            state_ = State::Missing;
+            faces_.clear();
+            return nullptr;
+        }
+        Face f;
+        f.font = std::make_unique<FontFace>(font, pixels);
+        f.id = std::uint32_t(faces_.size());
+        it = faces_.emplace(key, std::move(f)).first;
     }
-    return atlases_.emplace(key, std::make_unique<GlyphAtlas>(font, pixelSize)).first->second.get();
+    it->second.lastDrawn = frame_;
+    return &it->second;
+}
+
+const GlyphAtlas::Slot* FontLibrary::place(Face& face, char32_t c, FontFace::Bitmap* rendered) {
+    const GlyphAtlas::Key key = (GlyphAtlas::Key(face.id) << 32) | GlyphAtlas::Key(c);
+    if (const GlyphAtlas::Slot* slot = atlas_.find(key)) return slot;
+    FontFace::Bitmap fresh;
+    if (!rendered || rendered->coverage.empty()) {
+        fresh = face.font->render(c);
+        rendered = &fresh;
+    }
+    return atlas_.add(key, rendered->width, rendered->height, rendered->coverage.data(),
+                      rendered->width);
 }
 
 void FontLibrary::draw(UiGeometry& out, std::string_view utf8, const Rect& rect, float pixelSize,
-                       bool bold, TextAlignment alignment, const Vec4& colour) {
+                       bool bold, TextAlignment alignment, const Vec4& colour,
+                       float restPixelSize) {
     if (utf8.empty() || colour.a <= 0.f) return;
     const int size = std::clamp(int(std::lround(pixelSize)), kMinPixels, kMaxPixels);
-    GlyphAtlas* a = ensureStarted() ? atlas(size, bold) : nullptr;
+    Face* face = ensureStarted()
+                     ? this->face(rasterSize(restPixelSize > 0.f ? restPixelSize : pixelSize), bold)
+                     : nullptr;
+    FontFace* a = face ? face->font.get() : nullptr;
+    // Glyph metrics are in the face's pixels; the label's are this many times those.
+    const float k = a ? std::max(pixelSize, 0.f) / float(a->pixels()) : 1.f;
     // Without a font, each character is a box of half the size's width.
     auto advance = [&](char32_t c) {
-        return a ? a->glyph(c).advance : (c == U' ' ? float(size) * 0.3f : float(size) * 0.55f);
+        return a ? a->glyph(c).advance * k
+                 : (c == U' ' ? float(size) * 0.3f : float(size) * 0.55f);
     };
-    const float lineHeight = a ? a->lineHeight() : float(size) * 1.15f;
+    const float lineHeight = a ? a->lineHeight() * k : float(size) * 1.15f;
 
     std::vector<Line> lines(1);
     std::u32string word;
@@ -144,7 +179,7 @@ void FontLibrary::draw(UiGeometry& out, std::string_view utf8, const Rect& rect,
     float top = rect.max.y - (rect.height() - blockHeight) * (1.f - f.y);
     for (const Line& line : lines) {
         float x = rect.min.x + (rect.width() - line.width) * f.x;
-        const float baseline = top - (a ? a->ascent() : float(size));
+        const float baseline = top - (a ? a->ascent() * k : float(size));
         char32_t previous = 0;
         for (char32_t c : line.text) {
             if (!a) {
@@ -155,25 +190,40 @@ void FontLibrary::draw(UiGeometry& out, std::string_view utf8, const Rect& rect,
                 x += advance(c);
                 continue;
             }
-            if (previous) x += a->kerning(previous, c);
-            const GlyphAtlas::Glyph g = a->glyph(c);
-            if (g.drawn) {
-                Vec2 at(std::round(x + g.offset.x), std::round(baseline + g.offset.y));
-                out.quad(Rect{at, at + g.size}, g.uv, colour, a->texture());
+            if (previous) x += a->kerning(previous, c) * k;
+            FontFace::Bitmap rendered;
+            const FontFace::Glyph& g = a->glyph(c, &rendered);
+            if (g.ink) {
+                if (const GlyphAtlas::Slot* slot = place(*face, c, &rendered)) {
+                    Vec2 at(std::round(x + g.offset.x * k), std::round(baseline + g.offset.y * k));
+                    out.quad(Rect{at, at + g.size * k}, slot->uv, colour, atlas_.texture());
+                }
             }
-            x += g.advance;
+            x += g.advance * k;
             previous = c;
         }
         top -= lineHeight;
     }
 }
 
+void FontLibrary::placeDigits() {
+    for (auto& [key, face] : faces_) {
+        if (face.digitsPlaced || face.lastDrawn != frame_) continue;
+        face.digitsPlaced = true;
+        for (char32_t c : kDigits)
+            if (face.font->glyph(c).ink) place(face, c, nullptr);
+    }
+}
+
 void FontLibrary::commit() {
-    for (auto& [key, atlas] : atlases_) atlas->commit();
+    // Not in the first frame: the first picture should come as soon as it can.
+    if (frame_ > 0) placeDigits();
+    atlas_.endFrame();
+    ++frame_;
 }
 
 void FontLibrary::contextLost() {
-    for (auto& [key, atlas] : atlases_) atlas->texture()->changed();
+    atlas_.texture()->changed();
 }
 
 }  // namespace dl

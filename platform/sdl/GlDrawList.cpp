@@ -6,6 +6,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ViewVolume.h"
+#include "engine/render/VisibilityTracker.h"
+#include "platform/sdl/FrameRecord.h"
 
 namespace dl {
 namespace {
@@ -21,7 +23,8 @@ bool sameBatch(const GlBatch& b, const MeshRenderer& r, const Material* m, std::
 
 }  // namespace
 
-void GlDrawList::build(const std::vector<MeshRenderer*>& renderers, const ViewVolume& volume) {
+void GlDrawList::build(const std::vector<MeshRenderer*>& renderers, const ViewVolume& volume,
+                       const VisibilityPass* pass) {
     opaqueItems_.clear();
     blendedItems_.clear();
     opaque_.clear();
@@ -29,8 +32,10 @@ void GlDrawList::build(const std::vector<MeshRenderer*>& renderers, const ViewVo
     models_.clear();
     drawn_ = culled_ = 0;
     const Vec3 eye = volume.camera().transform().position();
+    const int view = pass ? pass->indexOf(volume) : -1;
     for (const MeshRenderer* r : renderers) {
-        if (!volume.sees(*r)) {
+        const int known = pass ? pass->seen(*r, view) : -1;
+        if (known == 0 || (known < 0 && !volume.sees(*r))) {
             ++culled_;
             continue;
         }
@@ -74,6 +79,20 @@ void GlDrawList::group(std::vector<Item>& items, std::vector<GlBatch>& out) {
         models_.push_back(item.renderer->transform().localToWorld());
         ++out.back().instanceCount;
     }
+}
+
+void GlDrawList::record(FrameRecord& out) const {
+    for (const auto* batches : {&opaque_, &blended_}) {
+        out.add(batches->size());
+        for (const GlBatch& b : *batches) {
+            out.addMesh(b.mesh);
+            out.add(b.submesh);
+            out.addMaterial(*b.material);
+            out.add(b.firstInstance);
+            out.add(b.instanceCount);
+        }
+    }
+    out.addAll(models_);
 }
 
 }  // namespace dl

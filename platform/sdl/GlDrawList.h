@@ -9,8 +9,10 @@
 
 namespace dl {
 
+class FrameRecord;
 class MeshRenderer;
 class ViewVolume;
+class VisibilityPass;
 
 // Instances of one submesh with one material, drawn in one call.
 struct GlBatch {
@@ -27,7 +29,11 @@ struct GlBatch {
 // share mesh and material.
 class GlDrawList {
   public:
-    void build(const std::vector<MeshRenderer*>& renderers, const ViewVolume& volume);
+    // The frame's visibility pass, when given, answers for the renderers it still holds for.
+    void build(const std::vector<MeshRenderer*>& renderers, const ViewVolume& volume,
+               const VisibilityPass* pass = nullptr);
+    // Appends what these batches draw.
+    void record(FrameRecord& out) const;
 
     const std::vector<GlBatch>& opaque() const { return opaque_; }
     const std::vector<GlBatch>& blended() const { return blended_; }

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/ProceduralTextures.h"
+#include "platform/sdl/FrameRecord.h"
 #include "platform/sdl/GlProgram.h"
 #include "platform/sdl/GlTextureCache.h"
 
@@ -41,32 +42,56 @@ void GlParticleDrawer::ensureBuffers() {
     glBindVertexArray(0);
 }
 
-void GlParticleDrawer::append(const ParticleEffect& e, const Vec3& right, const Vec3& up) {
+void GlParticleDrawer::append(const ParticleEffect& e, const Vec3& right, const Vec3& up,
+                              std::vector<Vertex>& out) {
     for (const Particle& p : e.particles()) {
         const Vec3 centre = e.worldPosition(p);
         const float half = e.sizeOf(p) * 0.5f;
         const Vec4 colour = e.colourOf(p);
         const Vec3 r = right * half, u = up * half;
-        batch_.push_back({centre - r - u, {0.f, 0.f}, colour});
-        batch_.push_back({centre + r - u, {1.f, 0.f}, colour});
-        batch_.push_back({centre + r + u, {1.f, 1.f}, colour});
-        batch_.push_back({centre - r + u, {0.f, 1.f}, colour});
+        out.push_back({centre - r - u, {0.f, 0.f}, colour});
+        out.push_back({centre + r - u, {1.f, 0.f}, colour});
+        out.push_back({centre + r + u, {1.f, 1.f}, colour});
+        out.push_back({centre - r + u, {0.f, 1.f}, colour});
     }
 }
 
-int GlParticleDrawer::draw(const std::vector<ParticleEffect*>& effects, const Camera& camera,
-                           GlProgram& program, GlTextureCache& textures, int& particleCount) {
+void GlParticleDrawer::prepare(const std::vector<ParticleEffect*>& effects, const Camera& camera,
+                               Batches& out) {
     // Effects grouped by how they blend and what they show.
     std::map<std::pair<BlendMode, const Texture*>, std::vector<const ParticleEffect*>> groups;
     for (const ParticleEffect* e : effects)
         if (!e->particles().empty() && camera.seesLayer(e->object().layer()))
             groups[{e->settings.blend, e->settings.texture.get()}].push_back(e);
-    if (groups.empty()) return 0;
+    out.resize(groups.size());
+    if (groups.empty()) return;
     if (!softDot_) softDot_ = ProceduralTextures::icon(Icon::SoftDot, 32);
-    ensureBuffers();
-
     const Vec3 right = glm::normalize(camera.transform().right());
     const Vec3 up = glm::normalize(camera.transform().up());
+    std::size_t i = 0;
+    for (const auto& [key, members] : groups) {
+        Batch& b = out[i++];
+        b.blend = key.first;
+        const TexturePtr& texture = members.front()->settings.texture;
+        b.texture = texture ? texture : softDot_;
+        b.vertices.clear();
+        for (const ParticleEffect* e : members) append(*e, right, up, b.vertices);
+    }
+}
+
+void GlParticleDrawer::record(const Batches& batches, FrameRecord& out) {
+    out.add(batches.size());
+    for (const Batch& b : batches) {
+        out.add(b.blend);
+        out.addTexture(b.texture);
+        out.addAll(b.vertices);
+    }
+}
+
+int GlParticleDrawer::draw(const Batches& batches, GlProgram& program, GlTextureCache& textures,
+                           int& particleCount) {
+    if (batches.empty()) return 0;
+    ensureBuffers();
     glBindVertexArray(vao_);
     // Attributes without arrays read these constants: up normals, identity model.
     glDisableVertexAttribArray(1);
@@ -84,10 +109,8 @@ int GlParticleDrawer::draw(const std::vector<ParticleEffect*>& effects, const Ca
     glEnable(GL_BLEND);
 
     int calls = 0;
-    for (const auto& [key, members] : groups) {
-        batch_.clear();
-        for (const ParticleEffect* e : members) append(*e, right, up);
-        const std::size_t quads = batch_.size() / 4;
+    for (const Batch& b : batches) {
+        const std::size_t quads = b.vertices.size() / 4;
         particleCount += int(quads);
         if (quads * 6 > indexCapacity_) {
             std::vector<std::uint32_t> idx;
@@ -98,14 +121,13 @@ int GlParticleDrawer::draw(const std::vector<ParticleEffect*>& effects, const Ca
             indexCapacity_ = idx.size();
         }
         glBindBuffer(GL_ARRAY_BUFFER, vertices_);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batch_.size() * sizeof(Vertex)), batch_.data(),
-                     GL_STREAM_DRAW);
-        if (key.first == BlendMode::Additive)
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(b.vertices.size() * sizeof(Vertex)),
+                     b.vertices.data(), GL_STREAM_DRAW);
+        if (b.blend == BlendMode::Additive)
             glBlendFunc(GL_SRC_ALPHA, GL_ONE);
         else
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        const TexturePtr& texture = members.front()->settings.texture;
-        glBindTexture(GL_TEXTURE_2D, textures.get(texture ? texture : softDot_));
+        glBindTexture(GL_TEXTURE_2D, textures.get(b.texture));
         glDrawElements(GL_TRIANGLES, GLsizei(quads * 6), GL_UNSIGNED_INT, nullptr);
         ++calls;
     }

@@ -1,6 +1,8 @@
 #include "platform/sdl/GlRenderDevice.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -24,6 +26,11 @@ void uniform(GLint location, const Vec4& v) {
     glUniform4f(location, v.x, v.y, v.z, v.w);
 }
 
+double secondsNow() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
 }  // namespace
 
 GlRenderDevice::GlRenderDevice() = default;
@@ -34,12 +41,20 @@ GlRenderDevice::~GlRenderDevice() {
 
 void GlRenderDevice::contextLost() {
     program_.forget();
+    plain_.forget();
     meshes_.forget();
     textures_.forget();
     particles_.forget();
+    scaled_.forget();
     instanceBuffer_ = 0;
     if (overlay_) overlay_->contextLost();
     failed_ = false;
+    redrawRequested_ = true;
+}
+
+void GlRenderDevice::setRenderScale(float scale) {
+    renderScale_ = std::isfinite(scale) ? std::clamp(scale, 0.25f, 1.f) : 1.f;
+    redrawRequested_ = true;
 }
 
 bool GlRenderDevice::ensureReady() {
@@ -52,6 +67,10 @@ bool GlRenderDevice::ensureReady() {
     glGenBuffers(1, &instanceBuffer_);
     program_.use();
     glUniform1i(program_.uniform("uTexture"), 0);
+    // Without a texture a surface samples plain white: the same picture without the fetch, a
+    // good share of a software renderer's time. Without this program, the first one serves.
+    const std::string plain = std::string("#define UNTEXTURED\n") + GlShaders::kWorldFragment;
+    if (!plain_.build("untextured world", GlShaders::kWorldVertex, plain)) plain_.forget();
     return true;
 }
 
@@ -63,24 +82,109 @@ void GlRenderDevice::setWindow(int width, int height, int frameX, int frameY) {
 }
 
 void GlRenderDevice::drawFrame(const RenderScene& scene) {
-    stats_ = {};
-    width_ = scene.width;
-    height_ = scene.height;
     if (++frames_ % kPurgeInterval == 0) {
         meshes_.purge();
         textures_.purge();
     }
+    prepare(scene);
+    if (rule_.onlyWhenChanged) record(scene);
+    drew_ = !rule_.onlyWhenChanged || shouldDraw(scene);
+    if (!drew_) return;
+    submit(scene);
+    redrawRequested_ = false;
+    lastDrawn_ = secondsNow();
+    if (rule_.onlyWhenChanged) {
+        drawnWorld_.swap(world_);
+        drawnUi_.swap(ui_);
+    }
+}
+
+// Every camera's draw list and particles, and the overlay's layout: the whole picture,
+// before any of it reaches GL.
+void GlRenderDevice::prepare(const RenderScene& scene) {
+    width_ = scene.width;
+    height_ = scene.height;
+    passes_.resize(scene.cameras.size());
+    for (std::size_t i = 0; i < scene.cameras.size(); ++i) {
+        CameraPass& pass = passes_[i];
+        const Camera& camera = *scene.cameras[i];
+        pass.camera = &camera;
+        pass.view.emplace(camera, scene.aspect(), scene.bendOffset);
+        pass.viewProjection = camera.viewProjection(scene.aspect());
+        pass.list.build(scene.renderers, *pass.view, scene.visibility);
+        particles_.prepare(scene.effects, camera, pass.particles);
+    }
+    if (overlay_) overlay_->prepare(width_, height_);
+}
+
+void GlRenderDevice::record(const RenderScene& scene) {
+    world_.clear();
+    world_.add(width_);
+    world_.add(height_);
+    world_.add(renderScale_);
+    const Light* sun = scene.sun;
+    world_.add(sun ? sun->direction() : Vec3(0.f));
+    world_.add(sun ? sun->colour * sun->intensity : Vec3(0.f));
+    world_.add(sun ? sun->ambient : Vec3(1.f));
+    world_.add(passes_.size());
+    for (const CameraPass& pass : passes_) {
+        const Camera& c = *pass.camera;
+        world_.add(c.viewportRect);
+        world_.add(c.clearMode);
+        world_.add(c.clearColour);
+        world_.add(c.fog.enabled);
+        world_.add(c.fog.colour);
+        world_.add(c.fog.start);
+        world_.add(c.fog.end);
+        world_.add(pass.viewProjection);
+        world_.add(c.transform().position());
+        world_.add(c.transform().forward());
+        world_.add(pass.view->bend().coefficients());
+        pass.list.record(world_);
+        GlParticleDrawer::record(pass.particles, world_);
+    }
+    ui_.clear();
+    if (overlay_) overlay_->record(ui_);
+}
+
+bool GlRenderDevice::shouldDraw(const RenderScene& scene) const {
+    if (redrawRequested_) return true;
+    const bool worldChanged = !(world_ == drawnWorld_);
+    if (!worldChanged && ui_ == drawnUi_) return false;
+    const bool light = !worldChanged || scene.timeStopped;
+    return !light || secondsNow() - lastDrawn_ >= rule_.lightPeriod;
+}
+
+void GlRenderDevice::submit(const RenderScene& scene) {
+    stats_ = {};
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, std::max(windowWidth_, width_), std::max(windowHeight_, height_));
     glDepthMask(GL_TRUE);
     glClearColor(0.f, 0.f, 0.f, 1.f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (ensureReady())
-        for (const Camera* camera : scene.cameras) drawCamera(scene, *camera);
+    if (ensureReady() && !(overlay_ && overlay_->hidesWorld())) drawWorld(scene);
     if (overlay_) {
         glViewport(frameX_, frameY_, width_, height_);
-        stats_.drawCalls += overlay_->draw(width_, height_);
+        stats_.drawCalls += overlay_->submit();
     }
+}
+
+void GlRenderDevice::drawWorld(const RenderScene& scene) {
+    const int w = std::max(1, int(std::lround(float(width_) * renderScale_)));
+    const int h = std::max(1, int(std::lround(float(height_) * renderScale_)));
+    const bool scaled = (w < width_ || h < height_) && scaled_.bind(w, h);
+    if (!scaled) {
+        for (const CameraPass& pass : passes_)
+            drawCamera(scene, pass, frameX_, frameY_, width_, height_);
+        return;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, w, h);
+    glDepthMask(GL_TRUE);
+    glClearColor(0.f, 0.f, 0.f, 1.f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    for (const CameraPass& pass : passes_) drawCamera(scene, pass, 0, 0, w, h);
+    scaled_.present(frameX_, frameY_, width_, height_);
 }
 
 void GlRenderDevice::clear(const Camera& camera, int x, int y, int w, int h) {
@@ -98,22 +202,29 @@ void GlRenderDevice::clear(const Camera& camera, int x, int y, int w, int h) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-void GlRenderDevice::drawCamera(const RenderScene& scene, const Camera& camera) {
+// The camera's viewport within the rectangle at (originX, originY) of width × height pixels:
+// the game's frame in the window, or the whole off-screen picture when the world is scaled.
+void GlRenderDevice::drawCamera(const RenderScene& scene, const CameraPass& pass, int originX,
+                                int originY, int width, int height) {
+    const Camera& camera = *pass.camera;
     const Vec4& r = camera.viewportRect;
-    const int x = frameX_ + int(r.x * float(width_)), y = frameY_ + int(r.y * float(height_));
-    const int w = std::max(1, int(r.z * float(width_))), h = std::max(1, int(r.w * float(height_)));
+    const int x = originX + int(r.x * float(width)), y = originY + int(r.y * float(height));
+    const int w = std::max(1, int(r.z * float(width))), h = std::max(1, int(r.w * float(height)));
     glViewport(x, y, w, h);
     clear(camera, x, y, w, h);
 
-    const ViewVolume view(camera, scene.aspect(), scene.bendOffset);
-    list_.build(scene.renderers, view);
-    stats_.renderersDrawn += list_.renderersDrawn();
-    stats_.renderersCulled += list_.renderersCulled();
+    const GlDrawList& list = pass.list;
+    stats_.renderersDrawn += list.renderersDrawn();
+    stats_.renderersCulled += list.renderersCulled();
 
-    program_.use();
-    setCameraUniforms(scene, camera, view);
+    for (GlProgram* p : {&plain_, &program_}) {
+        if (!p->ready()) continue;
+        p->use();
+        setCameraUniforms(*p, scene, pass);
+    }
+    current_ = &program_;
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    const auto& models = list_.models();
+    const auto& models = list.models();
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(models.size() * sizeof(Mat4)), models.data(),
                  GL_STREAM_DRAW);
     glActiveTexture(GL_TEXTURE0);
@@ -121,49 +232,56 @@ void GlRenderDevice::drawCamera(const RenderScene& scene, const Camera& camera) 
     glDepthFunc(GL_LEQUAL);
     glFrontFace(GL_CW);  // the view mirrors the world; see Mesh
 
-    drawBatches(list_.opaque(), camera);
-    drawBatches(list_.blended(), camera);
+    drawBatches(list.opaque(), camera);
+    drawBatches(list.blended(), camera);
     glEnable(GL_DEPTH_TEST);  // a surface drawn on top may have left it off
+    program_.use();
     uniform(program_.uniform("uFogColour"), Vec3(camera.fog.colour));
-    stats_.drawCalls +=
-        particles_.draw(scene.effects, camera, program_, textures_, stats_.particles);
+    stats_.drawCalls += particles_.draw(pass.particles, program_, textures_, stats_.particles);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
 }
 
-void GlRenderDevice::setCameraUniforms(const RenderScene& scene, const Camera& camera,
-                                       const ViewVolume& view) {
-    const Mat4 vp = camera.viewProjection(scene.aspect());
-    glUniformMatrix4fv(program_.uniform("uViewProjection"), 1, GL_FALSE, &vp[0][0]);
-    uniform(program_.uniform("uEye"), camera.transform().position());
-    uniform(program_.uniform("uForward"), view.bend().forward());
-    glUniform1f(program_.uniform("uBendReach"), WorldBend::kSquareReach);
+void GlRenderDevice::setCameraUniforms(GlProgram& p, const RenderScene& scene,
+                                       const CameraPass& pass) {
+    const Camera& camera = *pass.camera;
+    const ViewVolume& view = *pass.view;
+    const Mat4& vp = pass.viewProjection;
+    glUniformMatrix4fv(p.uniform("uViewProjection"), 1, GL_FALSE, &vp[0][0]);
+    uniform(p.uniform("uEye"), camera.transform().position());
+    uniform(p.uniform("uForward"), view.bend().forward());
+    glUniform1f(p.uniform("uBendReach"), WorldBend::kSquareReach);
     bend_ = view.bend().coefficients();
-    glUniform2f(program_.uniform("uBend"), bend_.x, bend_.y);
+    glUniform2f(p.uniform("uBend"), bend_.x, bend_.y);
     const Light* sun = scene.sun;
-    uniform(program_.uniform("uLightDirection"), sun ? sun->direction() : Vec3(0.f, -1.f, 0.f));
-    uniform(program_.uniform("uLightColour"), sun ? sun->colour * sun->intensity : Vec3(0.f));
-    uniform(program_.uniform("uAmbient"), sun ? sun->ambient : Vec3(1.f));
+    uniform(p.uniform("uLightDirection"), sun ? sun->direction() : Vec3(0.f, -1.f, 0.f));
+    uniform(p.uniform("uLightColour"), sun ? sun->colour * sun->intensity : Vec3(0.f));
+    uniform(p.uniform("uAmbient"), sun ? sun->ambient : Vec3(1.f));
 }
 
 void GlRenderDevice::setMaterial(const Material& m, const Camera& camera) {
-    uniform(program_.uniform("uColour"), m.colour());
-    glUniform1f(program_.uniform("uUnlit"), m.unlit ? 1.f : 0.f);
+    const TexturePtr texture = m.mainTexture();
+    GlProgram& p = !texture && plain_.ready() ? plain_ : program_;
+    if (&p != current_) {
+        p.use();
+        current_ = &p;
+    }
+    uniform(p.uniform("uColour"), m.colour());
+    glUniform1f(p.uniform("uUnlit"), m.unlit ? 1.f : 0.f);
     // A scrolling offset grows for the whole run; on a repeating texture only its fraction
     // matters, and keeping it small keeps the sampling precise.
     Vec2 offset = m.mainTextureOffset();
-    const TexturePtr texture = m.mainTexture();
     if (!texture || texture->wrap == TextureWrap::Repeat) offset -= glm::floor(offset);
     const Vec2 scale = m.textureScale(Material::kMainTexture);
-    glUniform4f(program_.uniform("uUvTransform"), offset.x, offset.y, scale.x, scale.y);
+    glUniform4f(p.uniform("uUvTransform"), offset.x, offset.y, scale.x, scale.y);
     const bool fog = m.fog && camera.fog.enabled;
-    glUniform2f(program_.uniform("uFogRange"), fog ? camera.fog.start : 0.f,
+    glUniform2f(p.uniform("uFogRange"), fog ? camera.fog.start : 0.f,
                 fog ? camera.fog.end : 0.f);
     // Glows fade out into fog instead of turning the fog colour.
-    uniform(program_.uniform("uFogColour"),
+    uniform(p.uniform("uFogColour"),
             m.blend == BlendMode::Additive ? Vec3(0.f) : Vec3(camera.fog.colour));
     const Vec2 bend = m.bend ? bend_ : Vec2(0.f);
-    glUniform2f(program_.uniform("uBend"), bend.x, bend.y);
+    glUniform2f(p.uniform("uBend"), bend.x, bend.y);
     glBindTexture(GL_TEXTURE_2D, textures_.get(texture));
     if (m.onTop)
         glDisable(GL_DEPTH_TEST);

@@ -3,21 +3,35 @@
 #include <epoxy/gl.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/render/RenderDevice.h"
+#include "engine/render/ViewVolume.h"
+#include "platform/sdl/FrameRecord.h"
 #include "platform/sdl/GlDrawList.h"
 #include "platform/sdl/GlMeshCache.h"
 #include "platform/sdl/GlParticleDrawer.h"
 #include "platform/sdl/GlProgram.h"
+#include "platform/sdl/GlSceneTarget.h"
 #include "platform/sdl/GlTextureCache.h"
 
 namespace dl {
 
 class Camera;
 class GlOverlay;
-class ViewVolume;
+
+// When a frame is drawn. By default every frame is. With onlyWhenChanged, a frame whose
+// picture would come out the same as the last one drawn (see FrameRecord) is not drawn: the
+// last picture stays on screen. A light change is drawn at most every lightPeriod seconds,
+// and shown by the first frame after that: one in which only the overlay changed, the world
+// staying as it was (a menu's animation, a spinner), and any change while game time stands
+// still (a dialog or pause over the run, where the world only drifts by per-frame steps).
+struct RedrawRule {
+    bool onlyWhenChanged = false;
+    double lightPeriod = 1.0 / 30.0;
+};
 
 // Draws the scene with OpenGL 3.3 core (ES 3.0 compatible calls and shaders) into the
 // current context's default framebuffer. Each camera, lowest depth first, clears its part
@@ -31,7 +45,19 @@ class GlRenderDevice final : public RenderDevice {
 
     void drawFrame(const RenderScene& scene) override;
     bool saveScreenshot(const std::string& path) override;
+    // The stats of the last frame drawn.
     RenderStats lastFrameStats() const override { return stats_; }
+    void requestRedraw() override { redrawRequested_ = true; }
+
+    // The world is drawn at this fraction of the screen's pixels in each direction (0.25 to 1)
+    // and stretched over it; the overlay is always drawn at full resolution.
+    void setRenderScale(float scale);
+    float renderScale() const { return renderScale_; }
+
+    void setRedrawRule(const RedrawRule& rule) { rule_ = rule; }
+    const RedrawRule& redrawRule() const { return rule_; }
+    // False when the last drawFrame kept the picture before it (nothing to swap).
+    bool drewLastFrame() const { return drew_; }
 
     void setOverlay(GlOverlay* overlay) { overlay_ = overlay; }
     // The drawable's size and where the game's frame (the scene's size) sits in it; what lies
@@ -43,27 +69,51 @@ class GlRenderDevice final : public RenderDevice {
     bool ready() const { return program_.ready(); }
 
   private:
-    bool ensureReady();
-    void drawCamera(const RenderScene& scene, const Camera& camera);
+    // What one camera draws this frame.
+    struct CameraPass {
+        const Camera* camera = nullptr;
+        std::optional<ViewVolume> view;
+        Mat4 viewProjection{1.f};
+        GlDrawList list;
+        GlParticleDrawer::Batches particles;
+    };
+    void prepare(const RenderScene& scene);
+    void record(const RenderScene& scene);
+    bool shouldDraw(const RenderScene& scene) const;
+    void submit(const RenderScene& scene);
+    void drawWorld(const RenderScene& scene);
+    void drawCamera(const RenderScene& scene, const CameraPass& pass, int originX, int originY,
+                    int width, int height);
     void clear(const Camera& camera, int x, int y, int w, int h);
-    void setCameraUniforms(const RenderScene& scene, const Camera& camera, const ViewVolume& view);
+    void setCameraUniforms(GlProgram& program, const RenderScene& scene, const CameraPass& pass);
+    bool ensureReady();
     void drawBatches(const std::vector<GlBatch>& batches, const Camera& camera);
     void setMaterial(const Material& material, const Camera& camera);
     void bindInstances(std::uint32_t firstInstance);
 
-    GlProgram program_;
+    GlProgram program_;  // textured
+    GlProgram plain_;    // the same without the texture
+    GlProgram* current_ = &program_;
     GlMeshCache meshes_;
     GlTextureCache textures_;
     GlParticleDrawer particles_;
-    GlDrawList list_;
+    GlSceneTarget scaled_;
+    std::vector<CameraPass> passes_;
     GLuint instanceBuffer_ = 0;
     GlOverlay* overlay_ = nullptr;
     Vec2 bend_{0.f};
     RenderStats stats_;
-    int width_ = 0, height_ = 0;  // the frame
+    RedrawRule rule_;
+    float renderScale_ = 1.f;
+    FrameRecord world_, ui_;            // this frame's
+    FrameRecord drawnWorld_, drawnUi_;  // the last frame drawn
+    double lastDrawn_ = -1e9;           // seconds, steady clock
+    int width_ = 0, height_ = 0;        // the frame
     int windowWidth_ = 0, windowHeight_ = 0, frameX_ = 0, frameY_ = 0;
     long long frames_ = 0;
     bool failed_ = false;
+    bool drew_ = false;
+    bool redrawRequested_ = true;
 };
 
 }  // namespace dl

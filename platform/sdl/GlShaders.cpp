@@ -55,7 +55,11 @@ uniform vec3 uFogColour;
 out vec4 fragColour;
 
 void main() {
+#ifdef UNTEXTURED
+    vec4 c = vColour * uColour;
+#else
     vec4 c = texture(uTexture, vUv) * vColour * uColour;
+#endif
     c.rgb = mix(c.rgb, uFogColour, vFog);
     fragColour = c;
 }

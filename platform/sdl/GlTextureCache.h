@@ -9,8 +9,8 @@
 
 namespace dl {
 
-// Uploads textures on first use and again when their version changes; a null texture
-// reads as plain white.
+// Uploads textures on first use and again when their version changes (only the changed rows
+// when the texture says which, and has no mipmaps); a null texture reads as plain white.
 class GlTextureCache {
   public:
     GlTextureCache() = default;
@@ -31,6 +31,8 @@ class GlTextureCache {
         GLuint name = 0;
     };
     static void upload(const Texture& texture, GLuint& name);
+    static void uploadMipmaps(const Texture& texture);
+    static void uploadRows(const Texture& texture, GLuint name, int first, int end);
 
     std::unordered_map<const Texture*, Entry> entries_;
     GLuint white_ = 0;

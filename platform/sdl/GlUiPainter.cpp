@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiSubsystem.h"
+#include "platform/sdl/FrameRecord.h"
 #include "platform/sdl/GlShaders.h"
 
 namespace dl {
@@ -108,6 +109,12 @@ void GlUiPainter::paintImage(const Image& image, Vec2 scale) {
     const Sprite& sprite = image.sprite();
     const Vec4 colour = image.color() * controlTint(image);
     Rect r = scaled(image.drawRect(), scale);
+    // A plain opaque rectangle over the whole screen (a loading screen) hides the world.
+    const bool plain = !sprite.texture && sprite.shape == SpriteShape::Rectangle &&
+                       image.type() == ImageType::Simple;
+    if (plain && colour.a >= 1.f && r.min.x <= 0.f && r.min.y <= 0.f &&
+        r.max.x >= float(width_) && r.max.y >= float(height_))
+        hidesWorld_ = true;
     Vec4 uv = sprite.texture ? sprite.uv : Vec4(0.f, 0.f, 1.f, 1.f);
     const TexturePtr texture =
         sprite.texture ? TexturePtr(sprite.texture) : shapeTexture(int(sprite.shape));
@@ -129,8 +136,11 @@ void GlUiPainter::paintText(const Text& text, Vec2 scale) {
     const float pixels = text.fontSize() * layout->pixelsPerUnit().y * scale.y;
     // Text scaled away (a banner shrunk to nothing) is gone, not drawn at the font's least size.
     if (pixels < kLeastTextPixels) return;
+    // At rest the label has only the canvas's scale; the rest is animation.
+    const Canvas* canvas = layout->canvas();
+    const float rest = text.fontSize() * (canvas ? canvas->scaleFactor() : 1.f) * scale.y;
     fonts_.draw(geometry_, text.text(), scaled(text.screenRect(), scale), pixels, text.bold(),
-                text.alignment(), text.color());
+                text.alignment(), text.color(), rest);
 }
 
 bool GlUiPainter::ensureReady() {
@@ -162,7 +172,10 @@ bool GlUiPainter::ensureReady() {
     return true;
 }
 
-int GlUiPainter::draw(int width, int height) {
+void GlUiPainter::prepare(int width, int height) {
+    width_ = width;
+    height_ = height;
+    hidesWorld_ = false;
     geometry_.clear();
     const std::vector<RectLayout*> order = UiSubsystem::drawOrder();
     for (const RectLayout* layout : order) {
@@ -177,14 +190,26 @@ int GlUiPainter::draw(int width, int height) {
         if (const Text* text = o.getComponent<Text>(); text && text->isActiveAndEnabled())
             paintText(*text, scale);
     }
-    if (geometry_.runs().empty() || !ensureReady()) return 0;
     fonts_.commit();
-    return submit(width, height);
 }
 
-int GlUiPainter::submit(int width, int height) {
+void GlUiPainter::record(FrameRecord& out) const {
+    out.add(width_);
+    out.add(height_);
+    out.addAll(geometry_.vertices());
+    out.addAll(geometry_.indices());
+    out.add(geometry_.runs().size());
+    for (const UiGeometry::Run& run : geometry_.runs()) {
+        out.addTexture(run.texture);
+        out.add(run.firstIndex);
+        out.add(run.indexCount);
+    }
+}
+
+int GlUiPainter::submit() {
+    if (geometry_.runs().empty() || !ensureReady()) return 0;
     program_.use();
-    glUniform2f(program_.uniform("uScreen"), float(width), float(height));
+    glUniform2f(program_.uniform("uScreen"), float(width_), float(height_));
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);

@@ -29,7 +29,10 @@ class GlUiPainter final : public GlOverlay {
     GlUiPainter(const GlUiPainter&) = delete;
     GlUiPainter& operator=(const GlUiPainter&) = delete;
 
-    int draw(int width, int height) override;
+    void prepare(int width, int height) override;
+    void record(FrameRecord& out) const override;
+    int submit() override;
+    bool hidesWorld() const override { return hidesWorld_; }
     void contextLost() override;
 
     bool hasFont() const { return fonts_.hasFont(); }
@@ -39,7 +42,6 @@ class GlUiPainter final : public GlOverlay {
     void paintText(const Text& text, Vec2 scale);
     TexturePtr shapeTexture(int shape);
     bool ensureReady();
-    int submit(int width, int height);
 
     GlProgram program_;
     GlTextureCache textures_;
@@ -47,6 +49,8 @@ class GlUiPainter final : public GlOverlay {
     UiGeometry geometry_;
     std::map<int, TexturePtr> shapes_;
     GLuint vao_ = 0, vertices_ = 0, indices_ = 0;
+    int width_ = 0, height_ = 0;
+    bool hidesWorld_ = false;
     bool failed_ = false;
 };
 

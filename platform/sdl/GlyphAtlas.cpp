@@ -1,101 +1,111 @@
 #include "platform/sdl/GlyphAtlas.h"
 
-#include <SDL_ttf.h>
-
 #include <algorithm>
+#include <cstring>
 
 namespace dl {
+namespace {
 
-GlyphAtlas::GlyphAtlas(TTF_Font* font, int pixelSize)
-    : font_(font),
-      pixelSize_(pixelSize),
-      ascent_(float(TTF_FontAscent(font))),
-      descent_(float(TTF_FontDescent(font))),
-      lineHeight_(float(TTF_FontLineSkip(font))),
-      texture_(std::make_shared<Texture>(kSize, kSize, Vec4(1.f, 1.f, 1.f, 0.f))) {
+// A glyph may sit on a shelf up to this much taller than itself (rows wasted above it).
+int tallestShelfFor(int h) {
+    return h + h / 4 + 2;
+}
+
+}  // namespace
+
+GlyphAtlas::GlyphAtlas()
+    : texture_(std::make_shared<Texture>(kSize, kSize, TextureFormat::Alpha8)) {
     texture_->mipmaps = false;
     texture_->wrap = TextureWrap::Clamp;
-    texture_->name = "glyphs " + std::to_string(pixelSize);
+    texture_->name = "glyphs";
 }
 
-GlyphAtlas::~GlyphAtlas() {
-    TTF_CloseFont(font_);
+const GlyphAtlas::Slot* GlyphAtlas::find(Key key) {
+    auto it = slots_.find(key);
+    if (it == slots_.end()) return nullptr;
+    shelves_[it->second.shelf].lastUsed = frame_;
+    return &it->second.slot;
 }
 
-void GlyphAtlas::restart() {
-    glyphs_.clear();
-    std::fill(texture_->pixels().begin(), texture_->pixels().end(), std::uint8_t(0));
-    penX_ = penY_ = 1;
-    rowHeight_ = 0;
-    dirty_ = true;
-}
-
-bool GlyphAtlas::place(int w, int h, int& x, int& y) {
-    if (w + 2 > kSize || h + 2 > kSize) return false;
-    if (penX_ + w + 1 > kSize) {
-        penX_ = 1;
-        penY_ += rowHeight_ + 1;
-        rowHeight_ = 0;
+GlyphAtlas::Shelf* GlyphAtlas::shelfFor(int w, int h) {
+    Shelf* best = nullptr;
+    for (Shelf& s : shelves_) {
+        if (s.height < h || s.height > tallestShelfFor(h) || s.penX + w + 1 > kSize) continue;
+        if (!best || s.height < best->height) best = &s;
     }
-    if (penY_ + h + 1 > kSize) return false;
-    x = penX_;
-    y = penY_;
-    penX_ += w + 1;
-    rowHeight_ = std::max(rowHeight_, h);
-    return true;
+    if (best) return best;
+    if (nextShelfY_ + h + 1 <= kSize) {
+        shelves_.push_back({nextShelfY_, h, 1, frame_, {}});
+        nextShelfY_ += h + 1;
+        return &shelves_.back();
+    }
+    return reclaim(h);
 }
 
-GlyphAtlas::Glyph GlyphAtlas::render(char32_t c) {
-    Glyph g;
-    int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
-    if (TTF_GlyphMetrics32(font_, Uint32(c), &minX, &maxX, &minY, &maxY, &advance) != 0) return g;
-    g.advance = float(advance);
-    SDL_Surface* s = TTF_RenderGlyph32_Blended(font_, Uint32(c), SDL_Color{255, 255, 255, 255});
-    if (!s) return g;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0);
-    SDL_FreeSurface(s);
-    if (!rgba) return g;
-    int x = 0, y = 0;
-    if (!place(rgba->w, rgba->h, x, y)) {
-        restart();
-        if (!place(rgba->w, rgba->h, x, y)) {
-            SDL_FreeSurface(rgba);
-            return g;
-        }
+// The least tall shelf that went unused long enough and can hold the glyph, emptied.
+GlyphAtlas::Shelf* GlyphAtlas::reclaim(int h) {
+    Shelf* best = nullptr;
+    for (Shelf& s : shelves_) {
+        if (s.height < h || s.lastUsed + kKeepFrames > frame_) continue;
+        if (!best || s.height < best->height) best = &s;
     }
-    // The surface's rows run top down; the texture's bottom up.
+    if (!best) return nullptr;
+    for (Key k : best->keys) slots_.erase(k);
+    best->keys.clear();
+    best->penX = 1;
     auto& pixels = texture_->pixels();
-    for (int row = 0; row < rgba->h; ++row) {
-        const auto* src = static_cast<const std::uint8_t*>(rgba->pixels) + row * rgba->pitch;
-        const int ty = y + rgba->h - 1 - row;
-        std::copy(src, src + rgba->w * 4, pixels.begin() + (std::ptrdiff_t(ty) * kSize + x) * 4);
+    std::fill(pixels.begin() + std::ptrdiff_t(best->y) * kSize,
+              pixels.begin() + std::ptrdiff_t(best->y + best->height) * kSize, std::uint8_t(0));
+    markRows(best->y, best->y + best->height);
+    return best;
+}
+
+const GlyphAtlas::Slot* GlyphAtlas::add(Key key, int w, int h, const std::uint8_t* coverage,
+                                        int pitch) {
+    if (const Slot* known = find(key)) return known;
+    Shelf* shelf = w > 0 && h > 0 && w + 2 <= kSize ? shelfFor(w, h) : nullptr;
+    if (!shelf) {
+        overflowed_ = true;
+        return nullptr;
     }
+    const int x = shelf->penX, y = shelf->y;
+    auto& pixels = texture_->pixels();
+    // The bitmap's rows run top down; the texture's bottom up.
+    for (int row = 0; row < h; ++row)
+        std::memcpy(&pixels[std::size_t(y + h - 1 - row) * kSize + std::size_t(x)],
+                    coverage + std::ptrdiff_t(row) * pitch, std::size_t(w));
+    markRows(y, y + h);
+    shelf->penX += w + 1;
+    shelf->lastUsed = frame_;
+    shelf->keys.push_back(key);
     const float inv = 1.f / float(kSize);
-    g.uv = {float(x) * inv, float(y) * inv, float(x + rgba->w) * inv, float(y + rgba->h) * inv};
-    g.size = {float(rgba->w), float(rgba->h)};
-    // The bitmap spans the font's whole line, ascent at its top.
-    g.offset = {0.f, ascent_ - float(rgba->h)};
-    g.drawn = true;
-    dirty_ = true;
-    SDL_FreeSurface(rgba);
-    return g;
+    Entry e;
+    e.slot.uv = {float(x) * inv, float(y) * inv, float(x + w) * inv, float(y + h) * inv};
+    e.slot.size = {float(w), float(h)};
+    e.shelf = std::size_t(shelf - shelves_.data());
+    return &slots_.emplace(key, e).first->second.slot;
 }
 
-GlyphAtlas::Glyph GlyphAtlas::glyph(char32_t c) {
-    auto it = glyphs_.find(c);
-    if (it != glyphs_.end()) return it->second;
-    Glyph g = render(c);
-    return glyphs_.emplace(c, g).first->second;
+void GlyphAtlas::markRows(int first, int end) {
+    dirtyFirst_ = std::min(dirtyFirst_, first);
+    dirtyEnd_ = std::max(dirtyEnd_, end);
 }
 
-float GlyphAtlas::kerning(char32_t previous, char32_t next) const {
-    return float(TTF_GetFontKerningSizeGlyphs32(font_, Uint32(previous), Uint32(next)));
+void GlyphAtlas::clear() {
+    slots_.clear();
+    shelves_.clear();
+    nextShelfY_ = 1;
+    std::fill(texture_->pixels().begin(), texture_->pixels().end(), std::uint8_t(0));
+    markRows(0, kSize);
 }
 
-void GlyphAtlas::commit() {
-    if (!dirty_) return;
-    texture_->changed();
-    dirty_ = false;
+void GlyphAtlas::endFrame() {
+    if (overflowed_) clear();
+    overflowed_ = false;
+    if (dirtyFirst_ < dirtyEnd_) texture_->changedRows(dirtyFirst_, dirtyEnd_ - dirtyFirst_);
+    dirtyFirst_ = kSize;
+    dirtyEnd_ = 0;
+    ++frame_;
 }
 
 }  // namespace dl

@@ -1,59 +1,72 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
-#include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/Texture.h"
 
-typedef struct _TTF_Font TTF_Font;
-
 namespace dl {
 
-// One face at one pixel size: glyphs rendered by SDL2_ttf on first use and packed into a
-// texture in rows. When the texture is full it starts over (the next frame re-adds what it
-// needs), so a long run with many sizes cannot grow without end.
+// Every glyph bitmap of the overlay's labels, for every face and size, in one single-channel
+// texture (a megabyte). Bitmaps are packed on shelves: rows of one height, filled left to
+// right. A shelf none of whose glyphs was drawn for a few seconds is emptied when a new glyph
+// needs the room. Only the rows that changed in a frame are sent to the GPU again.
+//
+// Slots stay valid for the frame in which they were found or added: nothing is evicted
+// while a frame is being laid out. If a frame asks for more than fits, the glyphs that do not
+// fit are left out of that frame and the atlas starts over at the frame's end.
 class GlyphAtlas {
   public:
     static constexpr int kSize = 1024;
+    // A shelf whose glyphs went undrawn this many frames may be emptied for others.
+    static constexpr long long kKeepFrames = 180;
 
-    struct Glyph {
-        Vec4 uv{0.f};      // u0, v0, u1, v1 in the atlas
-        Vec2 size{0.f};    // pixels of the bitmap
-        Vec2 offset{0.f};  // from the pen on the baseline to the bitmap's bottom left
-        float advance = 0.f;
-        bool drawn = false;  // has a bitmap (spaces have none)
+    using Key = std::uint64_t;
+    struct Slot {
+        Vec4 uv{0.f};    // u0, v0, u1, v1
+        Vec2 size{0.f};  // texels
     };
 
-    // Takes ownership of the font.
-    GlyphAtlas(TTF_Font* font, int pixelSize);
-    ~GlyphAtlas();
-    GlyphAtlas(const GlyphAtlas&) = delete;
-    GlyphAtlas& operator=(const GlyphAtlas&) = delete;
+    GlyphAtlas();
 
-    // By value: a full atlas starts over, which forgets earlier glyphs.
-    Glyph glyph(char32_t codepoint);
-    float kerning(char32_t previous, char32_t next) const;
-    float ascent() const { return ascent_; }
-    float descent() const { return descent_; }  // negative, below the baseline
-    float lineHeight() const { return lineHeight_; }
+    // The slot of a glyph placed before, marked as used this frame; null if it is not here.
+    const Slot* find(Key key);
+    // Places a bitmap of w × h coverage bytes, rows top down `pitch` bytes apart. Null when
+    // there is no room this frame.
+    const Slot* add(Key key, int w, int h, const std::uint8_t* coverage, int pitch);
+    // The end of a frame: the changed rows are marked for upload; an atlas that overflowed
+    // starts over empty.
+    void endFrame();
+
     const std::shared_ptr<Texture>& texture() const { return texture_; }
-    // Upload pending pixels: call once before drawing with the atlas.
-    void commit();
+    std::size_t glyphCount() const { return slots_.size(); }
+    std::size_t shelfCount() const { return shelves_.size(); }
 
   private:
-    Glyph render(char32_t codepoint);
-    bool place(int w, int h, int& x, int& y);
-    void restart();
+    struct Shelf {
+        int y = 0, height = 0, penX = 1;
+        long long lastUsed = 0;
+        std::vector<Key> keys;
+    };
+    struct Entry {
+        Slot slot;
+        std::size_t shelf = 0;
+    };
+    Shelf* shelfFor(int w, int h);
+    Shelf* reclaim(int h);
+    void markRows(int first, int end);
+    void clear();
 
-    TTF_Font* font_;
-    int pixelSize_;
-    float ascent_, descent_, lineHeight_;
     std::shared_ptr<Texture> texture_;
-    std::unordered_map<char32_t, Glyph> glyphs_;
-    int penX_ = 1, penY_ = 1, rowHeight_ = 0;
-    bool dirty_ = false;
+    std::unordered_map<Key, Entry> slots_;
+    std::vector<Shelf> shelves_;
+    int nextShelfY_ = 1;
+    long long frame_ = 1;
+    int dirtyFirst_ = kSize, dirtyEnd_ = 0;
+    bool overflowed_ = false;
 };
 
 }  // namespace dl

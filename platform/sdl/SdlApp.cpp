@@ -18,6 +18,7 @@ SdlApp::SdlApp(SdlAppOptions options) : options_(std::move(options)) {
     platform_ = std::make_unique<SdlPlatform>(window_, render_);
     render_.setDevice(device_);
     render_.setScreenSize(options_.width, options_.height);
+    device_.setRenderScale(options_.renderScale);
 }
 
 SdlApp::~SdlApp() {
@@ -62,6 +63,18 @@ void SdlApp::syncScreenSize() {
 void SdlApp::onWindowEvent(const SDL_WindowEvent& e) {
     if (e.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.event == SDL_WINDOWEVENT_RESIZED)
         syncScreenSize();
+    // What the window showed may be gone (uncovered, restored, resized): draw it again.
+    switch (e.event) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED:
+            device_.requestRedraw();
+            break;
+        default:
+            break;
+    }
 }
 
 bool SdlApp::pumpEvents() {
@@ -78,7 +91,7 @@ bool SdlApp::pumpEvents() {
 bool SdlApp::step(Engine& engine, float dt) {
     if (!pumpEvents()) return false;
     engine.frame(std::clamp(dt, 0.f, kMaxFrameTime));
-    window_.swap();
+    if (device_.drewLastFrame()) window_.swap();
     return !engine.quitRequested() && !quit_;
 }
 
@@ -93,21 +106,36 @@ int SdlApp::run(Engine& engine) {
     return code;
 }
 
+// Frames run at the display's pace whether or not anything moves, so per-frame steps and
+// every clock keep their meaning; only the drawing stops while the picture stays the same.
 int SdlApp::runLoop(Engine& engine) {
     const double frequency = double(SDL_GetPerformanceFrequency());
     const double period = 1.0 / double(std::max(1, options_.frameCap));
+    const RedrawRule before = device_.redrawRule();
+    RedrawRule rule = before;
+    rule.onlyWhenChanged = true;
+    device_.setRedrawRule(rule);
     Uint64 last = SDL_GetPerformanceCounter();
     float dt = float(period);
     while (step(engine, dt)) {
         // Sleep off what is left of the frame's share of a second. With working vsync the
         // swap has already waited that long; this catches drivers that accept a swap
-        // interval and then do not wait (off-screen ones), and displays without vsync.
+        // interval and then do not wait (off-screen ones), displays without vsync, and
+        // frames that kept the last picture (no swap to wait on). Those wake early for
+        // input, so a tap on a still screen is answered at once.
         const double spent = double(SDL_GetPerformanceCounter() - last) / frequency;
-        if (spent < period * 0.95) SDL_Delay(Uint32((period - spent) * 1000.0));
+        if (spent < period * 0.95) {
+            const int ms = int((period - spent) * 1000.0);
+            if (device_.drewLastFrame())
+                SDL_Delay(Uint32(ms));
+            else
+                SDL_WaitEventTimeout(nullptr, ms);
+        }
         const Uint64 now = SDL_GetPerformanceCounter();
         dt = float(double(now - last) / frequency);
         last = now;
     }
+    device_.setRedrawRule(before);
     return 0;
 }
 

@@ -18,7 +18,9 @@ class PlatformServices;
 // The desktop loop driver: opens the window and its GL context, drives engine frames at
 // the display's refresh (60 fps with vsync, a frame cap without), hands every window event
 // to the plugged-in sinks (input, audio), keeps the render subsystem's screen size in step
-// with the window, and ends when the window is closed or the game quits.
+// with the window, and ends when the window is closed or the game quits. A frame whose
+// picture would come out as the last one drawn is not drawn: that picture stays on screen
+// and the loop sleeps until the next frame is due or input arrives (see RedrawRule).
 //
 // Frame times are measured on the wall clock and capped (kMaxFrameTime), so a stall such
 // as a dragged window never arrives as one huge frame. With a screenshot asked for, frames

@@ -14,6 +14,9 @@ struct SdlAppOptions {
     int frameCap = 60;  // frames per second when vsync is not available
     bool hidden = false;
     int multisamples = 4;  // smoothed edges where the device has them; 0 for none
+    // The world's resolution as a fraction of the screen's (0.25 to 1), for dense phone
+    // screens; the overlay keeps the full resolution.
+    float renderScale = 1.f;
 #if defined(__ANDROID__)
     bool gles = true;
 #else

@@ -61,7 +61,7 @@ void buildCountDown(SceneObject& camera, SceneObject* hud) {
 
 void buildRunScene(RunSceneKind kind) {
     const RunTuning tuning = trackTuning(kind);
-    const WorldContent content = makeWorldContent(tuning);
+    const WorldContent& content = worldContentFor(tuning);
     // First, so that the managers start before the overlay: the secondary manager's start sets
     // the time scale to 1, and the overlay's start then stops time behind the mission dialog.
     ensureAdManagers();

@@ -91,9 +91,13 @@ ClipTable makeGameClips() {
     return clips;
 }
 
-const ClipTable& gameClips() {
-    static const ClipTable clips = makeGameClips();
-    return clips;
+const std::vector<std::string>& gameClipNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all;
+        for (const Recipe& recipe : kRecipes) all.emplace_back(recipe.name);
+        return all;
+    }();
+    return names;
 }
 
 }  // namespace dl::sounds

@@ -26,8 +26,11 @@ const std::vector<std::string>& effectNames();
 // 44100 Hz. Deterministic: the same samples on every call. Levels leave headroom so that the
 // music, a loop and a few effects together stay below full scale.
 ClipTable makeGameClips();
+// The names of every clip makeGameClips() makes.
+const std::vector<std::string>& gameClipNames();
 // The clips made once, on first use, and kept for the program's life: every scene's sound
-// controller shares them instead of synthesising them again on each scene load.
+// controller shares them instead of synthesising them again on each scene load. With a clip
+// cache in use (see ClipCache), they are read from it when it holds them.
 const ClipTable& gameClips();
 
 }  // namespace dl::sounds

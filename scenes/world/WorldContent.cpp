@@ -1,5 +1,8 @@
 #include "scenes/world/WorldContent.h"
 
+#include <memory>
+#include <vector>
+
 #include "scenes/world/CityWorld.h"
 #include "scenes/world/CoinTemplates.h"
 #include "scenes/world/EffectTemplates.h"
@@ -17,6 +20,21 @@ RunTuning RunTuning::normal() {
 
 RunTuning RunTuning::training() {
     return {55.f, 90.f, 75.f};
+}
+
+const WorldContent& worldContentFor(const RunTuning& tuning) {
+    struct Kept {
+        RunTuning tuning;
+        std::unique_ptr<const WorldContent> content;
+    };
+    static std::vector<Kept> kept;
+    for (const Kept& k : kept)
+        if (k.tuning.NewWayDistance == tuning.NewWayDistance &&
+            k.tuning.FirstDistance == tuning.FirstDistance &&
+            k.tuning.DistanceBetweenObstacles == tuning.DistanceBetweenObstacles)
+            return *k.content;
+    kept.push_back({tuning, std::make_unique<const WorldContent>(makeWorldContent(tuning))});
+    return *kept.back().content;
 }
 
 WorldContent makeWorldContent(const RunTuning& tuning) {

@@ -71,5 +71,10 @@ struct WorldContent {
 
 // Builds the content for a track of the given tuning (segments are NewWayDistance long).
 WorldContent makeWorldContent(const RunTuning& tuning = RunTuning::normal());
+// The same, built once per tuning and kept for the program's life, so a restart does not
+// build it again. Content is only recipes and shared, never-changed meshes, textures and
+// materials (renderers that change a material change their own copy), and building it takes
+// nothing from the game's generator: a run on kept content plays as one on fresh content.
+const WorldContent& worldContentFor(const RunTuning& tuning);
 
 }  // namespace dl

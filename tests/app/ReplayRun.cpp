@@ -13,6 +13,7 @@
 #include "run_ui/IngameUiControlQLMTOne.h"
 #include "scenes/GameScenes.h"
 #include "tests/app/FrameHasher.h"
+#include "tests/support/TrackStatics.h"
 #include "tests/store/ChildProcess.h"
 #include "tests/store/TempFolder.h"
 
@@ -90,7 +91,9 @@ bool gameSceneRegistered(const std::string& name) {
     return SceneManager::findScene(name) != nullptr;
 }
 
-ReplayOutcome play(const Replay& replay) {
+namespace {
+
+ReplayOutcome inChild(const std::function<ReplayOutcome()>& run) {
     int channel[2];
     ReplayOutcome outcome;
     if (pipe(channel) != 0) {
@@ -99,7 +102,7 @@ ReplayOutcome play(const Replay& replay) {
     }
     pid_t child = startChild([&] {
         close(channel[0]);
-        send(channel[1], playHere(replay));
+        send(channel[1], run());
         close(channel[1]);
         return 0;
     });
@@ -111,6 +114,20 @@ ReplayOutcome play(const Replay& replay) {
         outcome.error = "the replay's process ended early (signal " + std::to_string(ended.signal) +
                         ", exit " + std::to_string(ended.code) + ")";
     return outcome;
+}
+
+}  // namespace
+
+ReplayOutcome play(const Replay& replay) {
+    return inChild([&] { return playHere(replay); });
+}
+
+ReplayOutcome playAfter(const Replay& first, const Replay& replay) {
+    return inChild([&] {
+        playHere(first);
+        resetTrackStatics();
+        return playHere(replay);
+    });
 }
 
 }  // namespace dl::test

@@ -33,5 +33,10 @@ struct ReplayOutcome {
 // power-up boxes have released), so a second run in one process starts from what the first
 // left behind, as a Restart does, and plays differently from the same run started afresh.
 ReplayOutcome play(const Replay& replay);
+// Plays `first` and then `replay` in one fresh child process, the track's statics put back to a
+// fresh process's values in between (as resetTrackStatics does): what the second run gets from
+// the first is only what the program keeps for its whole life on purpose (the built content,
+// the sounds). The outcome is the second run's.
+ReplayOutcome playAfter(const Replay& first, const Replay& replay);
 
 }  // namespace dl::test

@@ -73,4 +73,45 @@ TEST(TextureTest, PixelsOutsideTheImageAreIgnored) {
     EXPECT_NEAR(t.pixel(1, 1).a, 0.5f, 0.01f);
 }
 
+TEST(TextureTest, AlphaOnlyPixelsReadAsWhiteWithThatCoverage) {
+    Texture t(4, 2, TextureFormat::Alpha8);
+    EXPECT_EQ(t.bytesPerPixel(), 1);
+    EXPECT_EQ(t.pixels().size(), 8u);
+    EXPECT_EQ(t.pixel(1, 1), Vec4(1.f, 1.f, 1.f, 0.f));
+    t.setPixel(1, 1, {0.2f, 0.4f, 0.6f, 1.f});
+    EXPECT_EQ(t.pixels()[5], 255);
+    EXPECT_EQ(t.pixel(1, 1), Vec4(1.f));
+}
+
+// A GPU copy a few changes behind refreshes the rows changed since; one too far behind, or
+// behind a change of the whole picture, refreshes everything.
+TEST(TextureTest, ChangedRowsAreKnownForTheLastFewChanges) {
+    Texture t(8, 100, TextureFormat::Alpha8);
+    const std::uint64_t start = t.version();
+    t.changedRows(10, 5);
+    t.changedRows(40, 2);
+    int first = -1, end = -1;
+    ASSERT_TRUE(t.rowsChangedSince(start, first, end));
+    EXPECT_EQ(first, 10);
+    EXPECT_EQ(end, 42);
+    ASSERT_TRUE(t.rowsChangedSince(start + 1, first, end));
+    EXPECT_EQ(first, 40);
+    EXPECT_EQ(end, 42);
+    ASSERT_TRUE(t.rowsChangedSince(t.version(), first, end));
+    EXPECT_EQ(first, end);  // nothing since
+
+    const std::uint64_t beforeFull = t.version();
+    t.changed();
+    ASSERT_TRUE(t.rowsChangedSince(beforeFull, first, end));
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(end, 100);
+
+    t.changedRows(95, 50);  // clipped to the picture
+    ASSERT_TRUE(t.rowsChangedSince(t.version() - 1, first, end));
+    EXPECT_EQ(end, 100);
+    for (int i = 0; i < 8; ++i) t.changedRows(0, 1);
+    EXPECT_FALSE(t.rowsChangedSince(start, first, end));  // too far behind
+    EXPECT_FALSE(Texture(4, 4).rowsChangedSince(0, first, end));  // never uploaded
+}
+
 }  // namespace

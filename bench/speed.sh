@@ -1,0 +1,194 @@
+#!/usr/bin/env bash
+# Speed per watt, in one run: windowed CPU per frame of a bot-played run (uncapped), CPU per
+# frame on the still "READY?" dialog, peak resident memory of the window, launch to first
+# frame (windowed and headless), headless bot play on one core, and the cost of one long run
+# with every continue paid, per simulated second over time. Prints one table.
+#
+#   bench/speed.sh [--base REV] [--repeat N] [--long MINUTES] [--skip-long]
+#
+# With --base, REV is built from a clean copy into build/speed-base and every figure is taken
+# for both trees in turn, so that both see the same load on a shared machine; each cell is the
+# median of N runs (default 3) and, for times, the best run in brackets. The working tree is
+# built into build/speed. Windowed figures run under Xvfb at 720x1280 pinned to two cores
+# (taskset -c 0,1, LP_NUM_THREADS=2, Mesa's software renderer); headless ones on core 2.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+
+base="" repeat=3 long_minutes=60 skip_long=0
+while [[ $# -gt 0 ]]; do
+    case "$1" in
+        --base) base=$2; shift 2 ;;
+        --repeat) repeat=$2; shift 2 ;;
+        --long) long_minutes=$2; shift 2 ;;
+        --skip-long) skip_long=1; shift ;;
+        *) echo "usage: bench/speed.sh [--base REV] [--repeat N] [--long MINUTES] [--skip-long]" >&2
+           exit 2 ;;
+    esac
+done
+
+scripts/deps.sh test
+size=720x1280
+window_cores=0,1
+headless_core=2
+play_seconds=30
+headless_seconds=600
+
+build_tree() {  # build_tree SOURCE BUILD
+    cmake -S "$1" -B "$2" -G Ninja -DCMAKE_BUILD_TYPE=Release -DDL_TESTS=OFF >/dev/null
+    nice cmake --build "$2" --target dashline speed_probe >/dev/null
+}
+
+trees=(new)
+declare -A bin probe
+build_tree "$root" build/speed
+bin[new]=$root/build/speed/app/dashline
+probe[new]=$root/build/speed/bench/speed/speed_probe
+if [[ -n "$base" ]]; then
+    src=build/speed-base/src
+    rm -rf "$src" && mkdir -p "$src"
+    git archive "$base" | tar -x -C "$src"
+    # The probes of this tree measure the old one too.
+    rm -rf "$src/bench/speed" && cp -r bench/speed "$src/bench/speed"
+    build_tree "$src" build/speed-base/build
+    bin[base]=$root/build/speed-base/build/app/dashline
+    probe[base]=$root/build/speed-base/build/bench/speed/speed_probe
+    trees=(base new)
+fi
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+declare -A samples  # "figure tree" -> space-separated values
+# Each tree's data folder, kept for the whole run as a player's is; one start fills it first.
+declare -A data
+for tree in "${trees[@]}"; do
+    data[$tree]=$scratch/data-$tree
+    DL_SPEED_DATA=${data[$tree]} "${probe[$tree]}" start-headless >/dev/null
+done
+
+add() { samples["$1 $2"]="${samples["$1 $2"]:-} $3"; }
+
+in_window() {  # in_window COMMAND... : under Xvfb, pinned, launch time in DL_SPEED_LAUNCHED
+    LP_NUM_THREADS=2 xvfb-run -a -s "-screen 0 800x1400x24" \
+        bash -c 'DL_SPEED_LAUNCHED=$EPOCHREALTIME exec taskset -c '"$window_cores"' "$@"' _ "$@"
+}
+
+frames_of() { grep -o '"frames": [0-9]*' | grep -o '[0-9]*$'; }
+
+# CPU of the game's process (every thread, the renderer's included) per frame, and its peak RSS.
+measure_play() {
+    local tree=$1 prefs=$scratch/play-$tree.db out
+    rm -f "$prefs"
+    out=$(in_window /usr/bin/time -f "TIME %U %S %M" "${bin[$tree]}" --autoplay --size $size \
+        --seed 7 --prefs "$prefs" --report --screenshot "$scratch/play.png" --at $play_seconds 2>&1)
+    local frames cpu
+    frames=$(frames_of <<<"$out")
+    read -r cpu rss < <(grep '^TIME' <<<"$out" | awk '{print $2 + $3, $4}')
+    add play "$tree" "$(awk -v c="$cpu" -v f="$frames" 'BEGIN {printf "%.2f", c * 1000 / f}')"
+    add rss "$tree" "$(awk -v k="$rss" 'BEGIN {printf "%.0f", k / 1024}')"
+}
+
+# The run scene waiting behind its start dialog (time scale 0), in the window's own loop. For
+# its first 540 frames the world bend behind the dialog still swings (it moves a step every
+# frame, whatever the time scale); after that nothing moves. Sampled inside the game's process:
+# seconds 0.5 to 7.5 (swinging) and 14 to 22 (still).
+measure_idle() {
+    local tree=$1 cpu fps
+    read -r cpu fps < <(DL_SPEED_DATA=${data[$tree]} in_window "${probe[$tree]}" idle $size 14 8 \
+        2>/dev/null)
+    add idle "$tree" "$cpu"
+    add idle_fps "$tree" "$fps"
+    read -r cpu fps < <(DL_SPEED_DATA=${data[$tree]} in_window "${probe[$tree]}" idle $size 0.5 7 \
+        2>/dev/null)
+    add idle_swing "$tree" "$cpu"
+}
+
+# A player's usual start (the data folder holds what earlier starts left, the sound cache),
+# and the first start ever, from an empty data folder.
+measure_start() {
+    local tree=$1
+    add start_window "$tree" "$(DL_SPEED_DATA=${data[$tree]} in_window "${probe[$tree]}" \
+        start-windowed $size 2>/dev/null)"
+    add start_headless "$tree" "$(DL_SPEED_DATA=${data[$tree]} DL_SPEED_LAUNCHED=$EPOCHREALTIME \
+        taskset -c $headless_core "${probe[$tree]}" start-headless)"
+    add start_cold "$tree" "$(DL_SPEED_LAUNCHED=$EPOCHREALTIME \
+        taskset -c $headless_core "${probe[$tree]}" start-headless)"
+}
+
+measure_headless() {
+    local tree=$1
+    add headless "$tree" "$(DL_SPEED_DATA=${data[$tree]} taskset -c $headless_core \
+        "${probe[$tree]}" headless $headless_seconds | awk '{print $1}')"
+}
+
+long_rows=""
+measure_long() {
+    local tree=$1 step=$((long_minutes / 6))
+    [[ $step -ge 1 ]] || step=1
+    local rows
+    rows=$(DL_SPEED_DATA=${data[$tree]} taskset -c $headless_core "${probe[$tree]}" long \
+        "$long_minutes" $step)
+    long_rows+=$(awk -v t="$tree" '{printf "%s %s %s %s %s\n", t, $1, $2, $3, $4}' <<<"$rows")$'\n'
+    # First and last sixth of the run: how flat the cost stays.
+    add long_first "$tree" "$(head -1 <<<"$rows" | awk '{print $3}')"
+    add long_last "$tree" "$(tail -1 <<<"$rows" | awk '{print $3}')"
+}
+
+for ((i = 1; i <= repeat; ++i)); do
+    for tree in "${trees[@]}"; do
+        echo "run $i/$repeat: $tree" >&2
+        measure_play "$tree"
+        measure_idle "$tree"
+        measure_start "$tree"
+        measure_headless "$tree"
+    done
+done
+if [[ $skip_long -eq 0 ]]; then
+    for tree in "${trees[@]}"; do
+        echo "long run: $tree" >&2
+        measure_long "$tree"
+    done
+fi
+
+median() { tr ' ' '\n' | grep -v '^$' | sort -g | awk '{v[NR] = $1} END {
+    if (NR == 0) { print "-"; exit }
+    m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; print m }'; }
+best() {  # best low|high
+    tr ' ' '\n' | grep -v '^$' | sort -g | if [[ $1 == low ]]; then head -1; else tail -1; fi; }
+
+cell() {  # cell FIGURE TREE low|high|none
+    local v=${samples["$1 $2"]:-}
+    [[ -n "$v" ]] || { echo "-"; return; }
+    local m
+    m=$(median <<<"$v")
+    if [[ $3 == none ]]; then echo "$m"; else echo "$m ($(best "$3" <<<"$v"))"; fi
+}
+
+echo
+echo "Dashline speed per watt on $(nproc) cores ($(uname -m)); window $size under Xvfb on cores" \
+    "$window_cores, headless on core $headless_core; median of $repeat (best)"
+printf "%-52s" "Figure"
+for tree in "${trees[@]}"; do printf "%-22s" "$tree"; done
+printf "%s\n" "Goal"
+row() {  # row LABEL FIGURE low|high|none GOAL
+    printf "%-52s" "$1"
+    for tree in "${trees[@]}"; do printf "%-22s" "$(cell "$2" "$tree" "$3")"; done
+    printf "%s\n" "$4"
+}
+row "CPU per frame, bot-played run, uncapped (ms)" play low "at most the floor peer's"
+row "CPU per frame on the READY? dialog, still (ms)" idle low "under 2"
+row "  frames per second there" idle_fps none ""
+row "  the same while the bend behind it swings (ms)" idle_swing low ""
+row "Peak resident memory, windowed (MB)" rss low "under 150"
+row "Launch to first frame, windowed (ms)" start_window low "under 200"
+row "Launch to first frame, headless (ms)" start_headless low "under 30"
+row "  the first start ever, no sound cache (ms)" start_cold low ""
+row "Headless bot play, one core (x real time)" headless high "at least 1000"
+if [[ $skip_long -eq 0 ]]; then
+    row "Long run, ms per simulated second, first sixth" long_first none ""
+    row "Long run, ms per simulated second, last sixth" long_last none "within 20 % of the first"
+    echo
+    echo "Long run of $long_minutes minutes, every continue paid (tree, from, to minute, ms per" \
+        "simulated second, live objects):"
+    printf "%s" "$long_rows"
+fi
