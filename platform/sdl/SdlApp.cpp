@@ -116,7 +116,7 @@ int SdlApp::runLoop(Engine& engine) {
     rule.onlyWhenChanged = true;
     device_.setRedrawRule(rule);
     Uint64 last = SDL_GetPerformanceCounter();
-    float dt = float(period);
+    float dt = options_.fixedFrames ? Engine::kHeadlessFrame : float(period);
     while (step(engine, dt)) {
         // Sleep off what is left of the frame's share of a second. With working vsync the
         // swap has already waited that long; this catches drivers that accept a swap
@@ -132,7 +132,7 @@ int SdlApp::runLoop(Engine& engine) {
                 SDL_WaitEventTimeout(nullptr, ms);
         }
         const Uint64 now = SDL_GetPerformanceCounter();
-        dt = float(double(now - last) / frequency);
+        if (!options_.fixedFrames) dt = float(double(now - last) / frequency);
         last = now;
     }
     device_.setRedrawRule(before);

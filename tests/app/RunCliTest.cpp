@@ -169,6 +169,22 @@ const Refusal kRefusals[] = {
          return words({"--headless", "--prefs", prefs, "--log", f.file("link.db")});
      },
      "--log and --prefs name the same file"},
+    {"RecordIsTheStore",
+     [](auto&, auto& prefs) {
+         return words({"--headless", "--prefs", prefs, "--record", prefs});
+     },
+     "--record and --prefs name the same file"},
+    {"RecordIsTheScript",
+     [](auto& f, auto& prefs) {
+         const std::string script = scriptFile(f, "1 key Left down\n");
+         return words({"--headless", "--prefs", prefs, "--input", script, "--record", script});
+     },
+     "--record and --input name the same file"},
+    {"RecordIsAFolder",
+     [](auto& f, auto& prefs) {
+         return words({"--headless", "--prefs", prefs, "--record", f.root().string()});
+     },
+     "--record needs a file, but '"},
     {"LogIsTheScript",
      [](auto& f, auto& prefs) {
          const std::string script = scriptFile(f, "1 key Left down\n");
