@@ -19,7 +19,9 @@
 
 namespace {
 
-// Segments are cloned one per this much forward progress of the runner.
+// Segments are cloned one per this much forward progress of the runner. It must equal the
+// segment length, RunTuning::NewWayDistance: a longer step lets the runner eat into the
+// track's lead until it runs off the end, a shorter one keeps ever more segments alive ahead.
 constexpr float kSegmentStep = 55.f;
 // In segment lengths, where the streamed track begins: the first clone is segment 2, and the
 // opening stretch holds the track before it.
