@@ -65,7 +65,7 @@ void GlParticleDrawer::prepare(const std::vector<ParticleEffect*>& effects, cons
             groups[{e->settings.blend, e->settings.texture.get()}].push_back(e);
     out.resize(groups.size());
     if (groups.empty()) return;
-    if (!softDot_) softDot_ = ProceduralTextures::icon(Icon::SoftDot, 32);
+    if (!softDot_) softDot_ = ProceduralTextures::softDot(32);
     const Vec3 right = glm::normalize(camera.transform().right());
     const Vec3 up = glm::normalize(camera.transform().up());
     std::size_t i = 0;

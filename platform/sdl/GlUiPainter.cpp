@@ -99,7 +99,7 @@ TexturePtr GlUiPainter::shapeTexture(int shape) {
             break;
         }
         case SpriteShape::Arrow:
-            t = ProceduralTextures::icon(Icon::ArrowRight);
+            t = ProceduralTextures::symbol([](Vec2 p) { return TextureCanvas::arrow(p, 0.f); });
             break;
     }
     return shapes_.emplace(shape, t).first->second;

@@ -14,7 +14,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEffect.h"
-#include "engine/render/ParticlePresets.h"
+#include "scenes/effects/ParticlePresets.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/ShaderGlobals.h"
 #include "engine/ui/Canvas.h"

@@ -1,4 +1,4 @@
-#include "engine/render/ParticlePresets.h"
+#include "scenes/effects/ParticlePresets.h"
 
 namespace dl {
 
