@@ -2,7 +2,7 @@
 // the app mid-run, and the way home to the menu.
 #include "RunSceneFixture.h"
 #include "engine/audio/AudioSubsystem.h"
-#include "engine/audio/SilentAudioDevice.h"
+#include "engine/audio/NullAudioDevice.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/store/Prefs.h"
@@ -61,7 +61,7 @@ TEST_F(RunMeetsMenu, LeavingTheAppMidRunPausesIt) {
     EXPECT_EQ(dl::Time::timeScale(), 0.f);
     EXPECT_TRUE(shown(hud().ResumeMenuParent));
     EXPECT_FALSE(shown(hud().HUD));
-    auto& device = static_cast<dl::SilentAudioDevice&>(dl::AudioSubsystem::current()->device());
+    auto& device = static_cast<dl::NullAudioDevice&>(dl::AudioSubsystem::current()->device());
     EXPECT_TRUE(device.paused());  // the music stops while the app is away
     engine().applicationPause(false);
     EXPECT_FALSE(device.paused());

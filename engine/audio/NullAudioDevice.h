@@ -11,7 +11,7 @@ namespace dl {
 // The headless back end: nothing is heard, but every voice the play model starts is kept
 // until it is stopped or released at the end of its clip, so tests and the headless report
 // can see what a phone would be playing.
-class SilentAudioDevice final : public AudioDevice {
+class NullAudioDevice final : public AudioDevice {
   public:
     struct Voice {
         VoiceId id = 0;
