@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/render/BlockFont.h"
 #include "engine/render/TextureCanvas.h"
+#include "engine/render/internal/BlockFont.h"
 
 namespace dl {
 namespace {

@@ -7,8 +7,8 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformServices.h"
 #include "platform/sdl/GameFrame.h"
-#include "platform/sdl/GlUiPainter.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "platform/sdl/internal/GlUiPainter.h"
 
 namespace dl {
 

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "engine/render/RenderSubsystem.h"
-#include "platform/sdl/GlOverlay.h"
-#include "platform/sdl/GlRenderDevice.h"
 #include "platform/sdl/SdlAppOptions.h"
-#include "platform/sdl/SdlEventSink.h"
-#include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/internal/GlOverlay.h"
+#include "platform/sdl/internal/GlRenderDevice.h"
+#include "platform/sdl/internal/SdlEventSink.h"
+#include "platform/sdl/internal/SdlWindow.h"
 
 namespace dl {
 
