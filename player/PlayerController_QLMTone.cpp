@@ -236,24 +236,22 @@ void PlayerController_QLMTone::trigger(std::string_view name) {
 }
 
 void PlayerController_QLMTone::LeftSideMoving() {
-    // Every request, blocked or not, schedules its own reset of the side-hit count.
-    invoke("ResetPlayerHurtCount", kHurtResetSeconds);
-    if (sideBlocked(true)) {
-        sideHit("LeftSideHit");
-        return;
-    }
-    if (CurrentState == PlayerStates::PlayerDead) return;
-    changeLane(true);
+    sideMoving(true);
 }
 
 void PlayerController_QLMTone::RightSideMoving() {
+    sideMoving(false);
+}
+
+void PlayerController_QLMTone::sideMoving(bool left) {
+    // Every request, blocked or not, schedules its own reset of the side-hit count.
     invoke("ResetPlayerHurtCount", kHurtResetSeconds);
-    if (sideBlocked(false)) {
-        sideHit("RightSideHit");
+    if (sideBlocked(left)) {
+        sideHit(left ? "LeftSideHit" : "RightSideHit");
         return;
     }
     if (CurrentState == PlayerStates::PlayerDead) return;
-    changeLane(false);
+    changeLane(left);
 }
 
 bool PlayerController_QLMTone::sideBlocked(bool left) const {

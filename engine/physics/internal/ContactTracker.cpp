@@ -41,25 +41,26 @@ bool ContactTracker::watched(const ColliderEntry& a, const ColliderEntry& b) {
 
 void ContactTracker::noteSwept(ColliderEntry& mover, ColliderEntry& other, const btVector3& point) {
     if (!watched(mover, other)) return;
-    bool first = mover.serial < other.serial;
-    Key key = first ? Key{mover.serial, other.serial} : Key{other.serial, mover.serial};
-    Pair& p = swept_[key];
-    p.a = first ? mover.ref : other.ref;
-    p.b = first ? other.ref : mover.ref;
-    p.trigger = mover.trigger || other.trigger;
-    p.point = point;
+    record(swept_, mover, other, point);
 }
 
 void ContactTracker::add(ColliderEntry& x, ColliderEntry& y, const btVector3& point,
                          const btVector3& normalToX) {
+    Pair& p = record(current_, x, y, point);
+    p.normal = x.serial < y.serial ? normalToX : -normalToX;
+}
+
+// A pair is kept once, the lower serial first, whichever of the two colliders reported it.
+ContactTracker::Pair& ContactTracker::record(std::map<Key, Pair>& pairs, ColliderEntry& x,
+                                             ColliderEntry& y, const btVector3& point) {
     bool first = x.serial < y.serial;
     Key key = first ? Key{x.serial, y.serial} : Key{y.serial, x.serial};
-    Pair& p = current_[key];
+    Pair& p = pairs[key];
     p.a = first ? x.ref : y.ref;
     p.b = first ? y.ref : x.ref;
     p.trigger = x.trigger || y.trigger;
     p.point = point;
-    p.normal = first ? normalToX : -normalToX;
+    return p;
 }
 
 void ContactTracker::gather(ColliderEntry& e) {

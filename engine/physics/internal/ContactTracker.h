@@ -36,6 +36,8 @@ class ContactTracker {
     void keepResting();
     void add(ColliderEntry& x, ColliderEntry& y, const btVector3& point,
              const btVector3& normalToX);
+    static Pair& record(std::map<Key, Pair>& pairs, ColliderEntry& x, ColliderEntry& y,
+                        const btVector3& point);
 
     PhysicsWorld& world_;
     std::map<Key, Pair> current_;
