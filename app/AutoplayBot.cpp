@@ -7,7 +7,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -20,6 +19,7 @@
 #include "player/PlayerController_QLMTone.h"
 #include "run_ui/GameEnd.h"
 #include "run_ui/IngameUiControlQLMTOne.h"
+#include "run_ui/RunLinks.h"
 #include "run_ui/Tutorials.h"
 #include "scenes/run/OverlayAnimations.h"
 
@@ -39,6 +39,7 @@ constexpr double kActionGap = 0.1;       // between two presses, as a quick thum
 // Longer than an offer, the not-enough-coins panel and a revival take together: a runner down
 // this long with no end screen is in a run that will never end.
 constexpr double kLongestDown = 10.0;
+constexpr std::uint64_t kPaymentDrawsSalt = 0xB07B07ull;
 
 bool alive(const PlayerController_QLMTone& p) {
     return p.CurrentState == PlayerStates::PlayerAlive || p.CurrentState == PlayerStates::fly ||
@@ -65,6 +66,8 @@ bool airWindow(float s, float g, float h, float& rise, float& fall) {
 }
 
 }  // namespace
+
+AutoplayBot::AutoplayBot(Payment payment) : payment_(payment), paymentDraws_(kPaymentDrawsSalt) {}
 
 // `until` holds the next action back (a player reading a prompt is slower than one dodging).
 // A key is held for `hold` seconds (at least a frame): a jump press must last until a
@@ -133,7 +136,7 @@ void AutoplayBot::followRun(const PlayerController_QLMTone& player, double now) 
 void AutoplayBot::handleScreens(InputSubsystem& input, double now) {
     // A full-screen ad covers the game: close it first, as a player does.
     if (UiSubsystem::findActiveControl("CloseAd")) return click(input, "CloseAd", now);
-    IngameUiControlQLMTOne* hud = IngameUiControlQLMTOne::Static.get();
+    IngameUiControlQLMTOne* hud = runlinks::find<IngameUiControlQLMTOne>();
     if (!hud) return;
     if (!shown(hud->continueScreen)) payAt_ = -1.0;
     if (Time::timeScale() <= 0.f && shown(hud->missionDia)) {
@@ -172,7 +175,8 @@ void AutoplayBot::answerOffer(InputSubsystem& input, const IngameUiControlQLMTOn
     if (Prefs::getInt(PrefsKeys::kTotalCoins, 0) < static_cast<int>(hud.continueCoins)) return;
     if (payAt_ < 0) {
         const bool atRandom = payment_ == Payment::AtRandomMoment;
-        payAt_ = now + (atRandom ? Random::range(0.f, RunOverlayAnimator::kContinueSeconds) : 0.f);
+        payAt_ =
+            now + (atRandom ? paymentDraws_.value01() * RunOverlayAnimator::kContinueSeconds : 0.f);
     }
     if (now < payAt_) return;
     payAt_ = -1.0;

@@ -6,6 +6,7 @@
 
 #include "app/TrackScanner.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Random.h"
 #include "engine/input/InputSource.h"
 #include "engine/input/Key.h"
 
@@ -22,11 +23,13 @@ namespace dl {
 // any full-screen ad that comes up.
 class AutoplayBot final : public InputSource {
   public:
-    // When in each continue offer the bot pays: at once, or at a moment drawn from the engine's
-    // seeded generator over the whole offer (so a seed replays the same moments).
+    // When in each continue offer the bot pays: at once, or at a moment drawn over the whole
+    // offer. The moments come from a sequence of the bot's own, derived from the engine's seed:
+    // a seed replays them, and the game draws the same course as it would without the bot, so
+    // that a recording of the bot's input replays without it.
     enum class Payment { AtOnce, AtRandomMoment };
 
-    explicit AutoplayBot(Payment payment = Payment::AtOnce) : payment_(payment) {}
+    explicit AutoplayBot(Payment payment = Payment::AtOnce);
 
     void poll(double now, InputSubsystem& input) override;
 
@@ -80,6 +83,7 @@ class AutoplayBot final : public InputSource {
     bool runStuck_ = false;    // this run has been counted as stuck
     double downSince_ = -1.0;  // when the runner last stopped running; < 0 while it runs
     Payment payment_;
+    RandomStream paymentDraws_;
     double payAt_ = -1.0;  // when to pay the offer that is open; < 0 while none is
     float radius_ = 0.5f, launchSpeed_ = 10.f, gravity_ = 20.f;  // the runner, as last read
     // With DL_BOT_DEBUG set, every press and crash is logged with what the bot last saw.

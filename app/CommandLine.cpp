@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/core/TextExcerpt.h"
 
@@ -17,6 +18,24 @@ bool parseDouble(const std::string& s, double& out) {
 bool parseUnsigned(const std::string& s, unsigned& out) {
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && end == s.data() + s.size();
+}
+
+// The shortest text that reads back as the same number.
+std::string shortest(double v) {
+    char buffer[32];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
+    return ec == std::errc{} ? std::string(buffer, end) : std::to_string(v);
+}
+
+// A word as a POSIX shell reads it back: quoted unless it is plainly safe.
+std::string shellWord(const std::string& word) {
+    const bool plain = !word.empty() && word.find_first_not_of(
+                                            "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                            "0123456789_-+=./,:@%") == std::string::npos;
+    if (plain) return word;
+    std::string quoted = "'";
+    for (char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
 }
 
 bool parseSize(const std::string& s, int& w, int& h) {
@@ -82,6 +101,11 @@ constexpr std::array kOptions = {
     Option{"--input", "SCRIPT", "a script file",
            [](const std::string& v, RunOptions& o) {
                o.inputScript = v;
+               return !v.empty();
+           }},
+    Option{"--record", "FILE", "a file",
+           [](const std::string& v, RunOptions& o) {
+               o.recordFile = v;
                return !v.empty();
            }},
     Option{"--log", "FILE", "a file",
@@ -193,6 +217,24 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
     }
     parsed.error = checkCombinations(parsed.run);
     return parsed;
+}
+
+std::string replayCommand(const RunOptions& o, unsigned seed, long long frames,
+                          const std::string& recording) {
+    // Three decimals of a second are well within a frame, for runs of up to a few days.
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.3f", static_cast<double>(frames) / 60.0);
+    std::string length = seconds;
+    length.erase(length.find_last_not_of('0') + 1);
+    if (length.back() == '.') length.pop_back();
+
+    std::string command = "dashline --headless --seed " + std::to_string(seed);
+    if (!o.scene.empty()) command += " --scene " + shellWord(o.scene);
+    command += " --size " + std::to_string(o.width) + "x" + std::to_string(o.height);
+    if (o.actAsAndroid) command += " --android";
+    if (o.adsFailRate) command += " --ads-fail-rate " + shortest(*o.adsFailRate);
+    if (o.adsDelay) command += " --ads-delay " + shortest(*o.adsDelay);
+    return command + " --seconds " + length + " --input " + shellWord(recording);
 }
 
 std::string usageText() {

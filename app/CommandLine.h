@@ -17,6 +17,7 @@ struct RunOptions {
     int width = 540, height = 960;
     float renderScale = 1.f;  // the world's share of the window's resolution
     std::string inputScript;
+    std::string recordFile;  // where the run's input is written as an input script
     std::string logFile;
     bool report = false;
     bool autoplay = false;
@@ -40,5 +41,11 @@ struct ParsedCommandLine {
 // Error texts quote the words they refuse as short escaped excerpts.
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& args);
 std::string usageText();
+
+// The command line that replays, headless, a run recorded with --record into `recording`: the
+// options that shape play (the seed the run used, the scene, the screen size, acting as
+// Android), and the run's length of `frames` frames.
+std::string replayCommand(const RunOptions& options, unsigned seed, long long frames,
+                          const std::string& recording);
 
 }  // namespace dl

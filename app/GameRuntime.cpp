@@ -2,17 +2,18 @@
 
 #include <filesystem>
 
+#include "ads/AdIdentifiers.h"
 #include "app/AutoplayBot.h"
 #include "app/GameReport.h"
 #include "app/LaunchChecks.h"
 #include "app/RunReport.h"
-#include "ads/AdIdentifiers.h"
 #include "engine/ads/SimulatedAdNetworks.h"
 #include "engine/animation/AnimationSubsystem.h"
 #include "engine/audio/AudioSubsystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/InputJournal.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSubsystem.h"
 #include "engine/physics/PhysicsSubsystem.h"
@@ -32,7 +33,8 @@ GameRuntime::GameRuntime(const RunOptions& options, std::unique_ptr<AudioDevice>
                          bool ownRender)
     : options_(options) {
     // Without --seed every launch plays another course; the report tells which.
-    Random::setSeed(options_.seed ? *options_.seed : Random::freshSeed());
+    seed_ = options_.seed ? *options_.seed : Random::freshSeed();
+    Random::setSeed(seed_);
     // The synthesised sounds are kept beside the saved progress, so later starts read them.
     sounds::useClipCache(
         (std::filesystem::path(storePath()).parent_path() / "sounds.cache").string());
@@ -44,6 +46,10 @@ GameRuntime::GameRuntime(const RunOptions& options, std::unique_ptr<AudioDevice>
                                                  ? AutoplayBot::Payment::AtRandomMoment
                                                  : AutoplayBot::Payment::AtOnce);
         input_->addSource(*bot_);
+    }
+    if (!options_.recordFile.empty()) {
+        recording_ = std::make_unique<InputJournal>();
+        input_->setRecorder([this](const InputEvent& e) { recording_->record(e); });
     }
 }
 
@@ -121,6 +127,15 @@ std::string GameRuntime::report(long long frames, double simSeconds) {
     installGameReport();
     if (bot_) installAutoplayReport(*bot_);
     return RunReport::build(frames, simSeconds);
+}
+
+bool GameRuntime::saveRecording(long long frames) const {
+    if (!recording_) return true;
+    const std::string header =
+        "The input of a dashline run, the bot's included. From the saved progress the run\n"
+        "started with, this replays the same run:\n  " +
+        replayCommand(options_, seed_, frames, options_.recordFile);
+    return recording_->save(options_.recordFile, header);
 }
 
 }  // namespace dl

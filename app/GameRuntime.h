@@ -10,6 +10,7 @@
 namespace dl {
 
 class AutoplayBot;
+class InputJournal;
 class InputScript;
 class InputSubsystem;
 class RenderSubsystem;
@@ -35,6 +36,10 @@ class GameRuntime {
     // The --report JSON for the scene as it stands now, after `frames` frames and
     // `simSeconds` of unscaled time. Call it once, before the runtime is destroyed.
     std::string report(long long frames, double simSeconds);
+    // Writes the input the run applied so far, the bot's included, to the --record file, headed
+    // by the command line that replays it after `frames` frames. True when nothing was to be
+    // recorded; false (and a log line) when the file cannot be written.
+    bool saveRecording(long long frames) const;
 
     Engine& engine() { return engine_; }
     InputSubsystem& input() { return *input_; }
@@ -52,8 +57,10 @@ class GameRuntime {
     void addAdNetworks();
 
     RunOptions options_;
+    unsigned seed_ = 0;  // the one the run started with (the menu's reveals move it on)
     std::unique_ptr<InputScript> script_;
     std::unique_ptr<AutoplayBot> bot_;
+    std::unique_ptr<InputJournal> recording_;
     Engine engine_;
     InputSubsystem* input_ = nullptr;
     RenderSubsystem* render_ = nullptr;

@@ -44,13 +44,15 @@ std::vector<NamedFile> filesRead(const RunOptions& o) {
 std::vector<NamedFile> filesWritten(const RunOptions& o) {
     std::vector<NamedFile> written;
     if (!o.logFile.empty()) written.push_back({"--log", o.logFile});
+    if (!o.recordFile.empty()) written.push_back({"--record", o.recordFile});
     if (!o.screenshotFile.empty()) written.push_back({"--screenshot", o.screenshotFile});
     return written;
 }
 
 std::string checkFileKinds(const RunOptions& o) {
     for (const NamedFile& f :
-         {NamedFile{"--prefs", o.prefsFile}, NamedFile{"--screenshot", o.screenshotFile}}) {
+         {NamedFile{"--prefs", o.prefsFile}, NamedFile{"--record", o.recordFile},
+          NamedFile{"--screenshot", o.screenshotFile}}) {
         if (f.path.empty()) continue;
         if (std::string kind = notAPlainFile(f.path.string()); !kind.empty())
             return f.option + " needs a file, but " + quotedPath(f.path.string()) + " is " + kind;

@@ -10,11 +10,11 @@ namespace dl {
 class InputScript;
 
 // What `dashline` checks before it opens or creates any file, so that a run it refuses leaves
-// the saved progress untouched: the scene asked for is in the scene list, --prefs and
+// the saved progress untouched: the scene asked for is in the scene list, --prefs, --record and
 // --screenshot name plain files (a FIFO would hang the game, a device would be overwritten),
-// and no file the run writes (--log, --screenshot) is one that it reads (the saved progress
-// with its journals, the input script) or another that it writes. An empty string when the
-// run may start, else the message for exit code 2.
+// and no file the run writes (--log, --record, --screenshot) is one that it reads (the saved
+// progress with its journals, the input script) or another that it writes. An empty string
+// when the run may start, else the message for exit code 2.
 std::string checkLaunch(const RunOptions& options);
 
 // Loads the --input script (script stays null without one); false with the message, line

@@ -46,6 +46,7 @@ int runWindowed(const RunOptions& options, std::unique_ptr<InputScript> script) 
     appOptions.renderScale = options.renderScale;
     appOptions.screenshotPath = options.screenshotFile;
     appOptions.screenshotAt = options.screenshotAt;
+    appOptions.fixedFrames = !options.recordFile.empty();
     SdlInput::setHints();
     keepGlDriverLoaded();
     SdlApp app(appOptions);
@@ -63,11 +64,12 @@ int runWindowed(const RunOptions& options, std::unique_ptr<InputScript> script) 
     int code = app.run(runtime.engine());
     runtime.engine().removeSubsystem(quitAfter);
     app.removeEventSink(input);
+    const Clock& clock = runtime.engine().clock();
     if (options.report) {
-        const Clock& clock = runtime.engine().clock();
         std::printf("%s\n", runtime.report(clock.frameCount, clock.unscaledTime).c_str());
         std::fflush(stdout);  // whatever happens at exit, the report is out
     }
+    if (!runtime.saveRecording(clock.frameCount) && code == 0) code = 1;
     return code;
 }
 

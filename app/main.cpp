@@ -38,7 +38,7 @@ int runHeadlessGame(const dl::RunOptions& options, std::unique_ptr<dl::InputScri
     long long frames = dl::runHeadless(runtime.engine(), seconds);
     if (options.report)
         std::cout << runtime.report(frames, frames * dl::Engine::kHeadlessFrame) << std::endl;
-    return 0;
+    return runtime.saveRecording(frames) ? 0 : 1;
 }
 
 int runWindowedGame(const dl::RunOptions& options, std::unique_ptr<dl::InputScript> script) {

@@ -2,13 +2,13 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
-#include "run_ui/SoundController.h"
+#include "run_ui/RunLinks.h"
 
 // The two steps every menu handler is made of.
 
 // The click a menu button plays, through the scene's sound service.
 inline void playMenuClick() {
-    if (SoundController::Static) SoundController::Static->playSoundFromName("Click");
+    runlinks::playSound("Click");
 }
 
 // Shows or hides a panel; an unset panel is left alone.

@@ -10,6 +10,7 @@
 #include "persistence/PrefsKeys.h"
 #include "persistence/TotalCoins_QLMTone.h"
 #include "run_ui/MissionLadder.h"
+#include "run_ui/RunLinks.h"
 
 namespace {
 
@@ -41,7 +42,8 @@ std::string missionsMember() {
 }
 
 int walletBalance() {
-    if (TotalCoins_QLMTone* wallet = TotalCoins_QLMTone::Static.get()) return wallet->totalCoins;
+    if (TotalCoins_QLMTone* wallet = runlinks::find<TotalCoins_QLMTone>())
+        return wallet->totalCoins;
     return spendableCoins();
 }
 

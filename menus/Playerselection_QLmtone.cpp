@@ -13,6 +13,7 @@
 #include "menus/MenuActions.h"
 #include "menus/buyPopUP_QLMTone.h"
 #include "persistence/TotalCoins_QLMTone.h"
+#include "run_ui/RunLinks.h"
 
 using Screen = MainMenuScreens_QLMTone::MenuScreens;
 
@@ -112,7 +113,7 @@ void Playerselection_QLmtone::showcarINFO() {
 void Playerselection_QLmtone::purchasePlayer() {
     const CharacterOffer* offer = characterOffer(PlayerIndex);
     if (!offer || PlayerIndex == 0 || characterOwned(PlayerIndex)) return;
-    const TotalCoins_QLMTone* wallet = TotalCoins_QLMTone::Static.get();
+    const TotalCoins_QLMTone* wallet = runlinks::find<TotalCoins_QLMTone>();
     if (!wallet || wallet->totalCoins < offer->price) {
         showPanel(UnsufficentCoinsForPlayerselection, true);
     } else {

@@ -8,6 +8,7 @@
 #include "menus/MenuActions.h"
 #include "menus/PowerUpUpgrades.h"
 #include "persistence/TotalCoins_QLMTone.h"
+#include "run_ui/RunLinks.h"
 
 using dl::Prefs;
 
@@ -112,7 +113,7 @@ void StoreMenu_QLMTone::IncreaseJumpPower() {
 // not-enough-coins popup and changes nothing.
 void StoreMenu_QLMTone::purchase(const Row& row) {
     const PowerUpUpgrade& u = row.upgrade;
-    TotalCoins_QLMTone* wallet = TotalCoins_QLMTone::Static.get();
+    TotalCoins_QLMTone* wallet = runlinks::find<TotalCoins_QLMTone>();
     const int price = Prefs::getInt(u.costKey, u.firstCost);
     const int level = levelOf(u);
     if (level >= kTopLevel) return showFull(row);

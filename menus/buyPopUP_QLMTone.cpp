@@ -9,6 +9,7 @@
 #include "menus/Playerselection_QLmtone.h"
 #include "persistence/PrefsKeys.h"
 #include "persistence/TotalCoins_QLMTone.h"
+#include "run_ui/RunLinks.h"
 
 // Both writes land in the same frame, and the saved progress commits a frame's writes as one
 // transaction: the character is granted and paid for together or, if the game dies first,
@@ -16,7 +17,7 @@
 void buyPopUP_QLMTone::OnButtonClick(const std::string& ButtonName) {
     if (ButtonName == "YES") {
         dl::Prefs::setInt(PrefsKeys::isPlayerPurchasedKey(Playerselection_QLmtone::PlayerIndex), 1);
-        if (TotalCoins_QLMTone* wallet = TotalCoins_QLMTone::Static.get())
+        if (TotalCoins_QLMTone* wallet = runlinks::find<TotalCoins_QLMTone>())
             wallet->SubtractCoins(PlayerCost);
         showPanel(SelectBtn, true);
         showPanel(BuyBtn, false);

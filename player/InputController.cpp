@@ -8,7 +8,7 @@
 #include "persistence/PrefsKeys.h"
 #include "player/MissionCounter.h"
 #include "player/PlayerController_QLMTone.h"
-#include "run_ui/SoundController.h"
+#include "run_ui/RunLinks.h"
 #include "track/GameControllerQLMTONE.h"
 
 namespace {
@@ -125,6 +125,6 @@ void InputController::UP_Button_Action_Perfrom(std::string ButtonName) {
 
 void InputController::ThrowShuriken() {
     if (!runnerCanAct()) return;
-    if (SoundController::Static) SoundController::Static->playSoundFromName("Shuriken");
-    if (GameControllerQLMTONE::Static) GameControllerQLMTONE::Static->GenerateWeapon();
+    runlinks::playSound("Shuriken");
+    if (GameControllerQLMTONE* run = runlinks::find<GameControllerQLMTONE>()) run->GenerateWeapon();
 }

@@ -2,13 +2,14 @@
 
 #include "engine/core/Transform.h"
 #include "player/PlayerEnemyController.h"
+#include "run_ui/RunLinks.h"
 
 namespace {
 // The pursuer's resting camera distance, used when the scene has no pursuer.
 constexpr float kRestingCamZ = -8.f;
 
 float enemyCamZ() {
-    if (PlayerEnemyController* enemy = PlayerEnemyController::Static.get())
+    if (PlayerEnemyController* enemy = runlinks::find<PlayerEnemyController>())
         return enemy->CamZPosition;
     return kRestingCamZ;
 }

@@ -18,7 +18,7 @@
 #include "player/MissionCounter.h"
 #include "player/PlayerCamera.h"
 #include "player/PlayerObstacleCheck_QLMTone.h"
-#include "player/RunLinks.h"
+#include "run_ui/RunLinks.h"
 #include "track/GameControllerQLMTONE.h"
 
 namespace {
@@ -44,12 +44,12 @@ float levelTime() {
 }
 
 bool inputJump() {
-    InputController* input = InputController::Static.get();
+    InputController* input = runlinks::find<InputController>();
     return input && input->isJump;
 }
 
 void setInputJump(bool on) {
-    if (InputController* input = InputController::Static.get()) input->isJump = on;
+    if (InputController* input = runlinks::find<InputController>()) input->isJump = on;
 }
 
 // Power jumps and trampoline launches: 1.6 x the running speed, kept within [15, 18].
@@ -96,7 +96,7 @@ void PlayerController_QLMTone::chooseCharacter(int index) {
 
 void PlayerController_QLMTone::onPhysicsStep() {
     thisPosition = transform().position();
-    GameControllerQLMTONE* run = runlinks::runController();
+    GameControllerQLMTONE* run = runlinks::find<GameControllerQLMTONE>();
     if (run && run->isGamePaused) return;
     switch (CurrentState) {
         case PlayerStates::fly:
@@ -139,7 +139,8 @@ void PlayerController_QLMTone::moveForward() {
 }
 
 void PlayerController_QLMTone::groundedStep() {
-    if (GameControllerQLMTONE* run = runlinks::runController()) run->stopObsticalIns = false;
+    if (GameControllerQLMTONE* run = runlinks::find<GameControllerQLMTONE>())
+        run->stopObsticalIns = false;
     moveForward();  // also resets the vertical speed on every grounded step
     // A request that cannot be met yet (not in Run) stays pending in the flags.
     bool requested = doubleJump || (animatorStateIs(runState) && inputJump());
@@ -181,7 +182,8 @@ void PlayerController_QLMTone::applyCapsuleShape() {
 }
 
 void PlayerController_QLMTone::flightStep() {
-    if (PlayerCamera::Static) PlayerCamera::Static->currentCam = PlayerCamera::Cam::flyModeCam;
+    if (PlayerCamera* camera = runlinks::find<PlayerCamera>())
+        camera->currentCam = PlayerCamera::Cam::flyModeCam;
     PlayerLaneChanging();
     speed = kFlightSpeed;  // presentSpeed keeps the ramp value for the landing
     flyHeight = dl::lerp(flyHeight, kFlightHeight, flySpeed);
@@ -234,24 +236,22 @@ void PlayerController_QLMTone::trigger(std::string_view name) {
 }
 
 void PlayerController_QLMTone::LeftSideMoving() {
-    // Every request, blocked or not, schedules its own reset of the side-hit count.
-    invoke("ResetPlayerHurtCount", kHurtResetSeconds);
-    if (sideBlocked(true)) {
-        sideHit("LeftSideHit");
-        return;
-    }
-    if (CurrentState == PlayerStates::PlayerDead) return;
-    changeLane(true);
+    sideMoving(true);
 }
 
 void PlayerController_QLMTone::RightSideMoving() {
+    sideMoving(false);
+}
+
+void PlayerController_QLMTone::sideMoving(bool left) {
+    // Every request, blocked or not, schedules its own reset of the side-hit count.
     invoke("ResetPlayerHurtCount", kHurtResetSeconds);
-    if (sideBlocked(false)) {
-        sideHit("RightSideHit");
+    if (sideBlocked(left)) {
+        sideHit(left ? "LeftSideHit" : "RightSideHit");
         return;
     }
     if (CurrentState == PlayerStates::PlayerDead) return;
-    changeLane(false);
+    changeLane(left);
 }
 
 bool PlayerController_QLMTone::sideBlocked(bool left) const {
@@ -280,7 +280,7 @@ void PlayerController_QLMTone::sideHit(std::string_view triggerName) {
     playeHurtCount += 1;
     if (playeHurtCount < kFatalSideHits) return;
     bool wasAlive = CurrentState != PlayerStates::PlayerDead && CurrentState != PlayerStates::empty;
-    if (GameControllerQLMTONE* run = runlinks::runController()) run->ONGameEnd();
+    if (GameControllerQLMTONE* run = runlinks::find<GameControllerQLMTONE>()) run->ONGameEnd();
     CurrentState = PlayerStates::PlayerDead;
     trigger("CrashBack");
     // Like the other fatal cases it offers the continue; a runner already lying dead does not

@@ -135,6 +135,7 @@ class PlayerController_QLMTone : public dl::Behaviour {
     void moveForward();
     void launchFromTrampoline(dl::Collider& pad);
     // Lane changes and the side-hit rule.
+    void sideMoving(bool left);
     bool sideBlocked(bool left) const;
     void sideHit(std::string_view triggerName);
     void changeLane(bool left);

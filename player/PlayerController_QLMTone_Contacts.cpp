@@ -16,10 +16,10 @@
 #include "player/PlayerCamera.h"
 #include "player/PlayerController_QLMTone.h"
 #include "player/PlayerEnemyController.h"
-#include "player/RunLinks.h"
 #include "player/curverSetter.h"
 #include "run_ui/IngameUiControlQLMTOne.h"
 #include "run_ui/ProgressBarQLMTone.h"
+#include "run_ui/RunLinks.h"
 #include "run_ui/SoundController.h"
 #include "track/GameControllerQLMTONE.h"
 #include "track/ObstacleGeneratorQLMTone.h"
@@ -49,11 +49,18 @@ void showObject(const dl::ObjectRef& object, bool on) {
 }
 
 void orderPursuer(Enemy order) {
-    if (PlayerEnemyController* enemy = runlinks::pursuer()) enemy->currentEnemyState = order;
+    if (PlayerEnemyController* enemy = runlinks::find<PlayerEnemyController>())
+        enemy->currentEnemyState = order;
+}
+
+// The timer bars hang on the overlay.
+ProgressBarQLMTone* timerBars() {
+    IngameUiControlQLMTOne* hud = runlinks::find<IngameUiControlQLMTOne>();
+    return hud ? hud->progressBarScript.get() : nullptr;
 }
 
 void refillBar(dl::Ref<dl::Image> ProgressBarQLMTone::*bar) {
-    if (ProgressBarQLMTone* bars = runlinks::timerBars())
+    if (ProgressBarQLMTone* bars = timerBars())
         if (dl::Image* image = (bars->*bar).get()) image->setFillAmount(1.f);
 }
 
@@ -108,15 +115,16 @@ void PlayerController_QLMTone::pickUpCoin(dl::SceneObject& coin) {
         else
             flight->moveToPlayer = true;
     }
-    if (SoundController* sound = runlinks::sound()) sound->playCoinSound();
+    if (SoundController* sound = runlinks::find<SoundController>()) sound->playCoinSound();
     lowerMissionCounter(PrefsKeys::kMissionCoinsCount);
     Coin += 1;
-    if (IngameUiControlQLMTOne* hud = runlinks::hud()) hud->inGameCoinCount = Coin;
+    if (IngameUiControlQLMTOne* hud = runlinks::find<IngameUiControlQLMTOne>())
+        hud->inGameCoinCount = Coin;
     if (coinParticle) playWithChildren(coinParticle->object());
 }
 
 void PlayerController_QLMTone::announcePowerUp(std::string_view banner) {
-    IngameUiControlQLMTOne* hud = runlinks::hud();
+    IngameUiControlQLMTOne* hud = runlinks::find<IngameUiControlQLMTOne>();
     if (!hud) return;
     hud->ShowPowerIndicatorAnim();
     if (hud->powerUpIndicatorText) hud->powerUpIndicatorText->setText(std::string(banner));
@@ -127,7 +135,8 @@ void PlayerController_QLMTone::pickUpMagnet(dl::SceneObject& pickUp) {
     showObject(powerObj_Magnet, true);
     runlinks::playSound("PickUp");
     lowerMissionCounter(PrefsKeys::kMissionMagnetPowerCount);
-    if (IngameUiControlQLMTOne* hud = runlinks::hud()) showObject(hud->magnetIndicator, true);
+    if (IngameUiControlQLMTOne* hud = runlinks::find<IngameUiControlQLMTOne>())
+        showObject(hud->magnetIndicator, true);
     isMagnetIndicator = true;
     raiseIfHandled(switchOnMagnetPower);
     coinControl::isONMagetPower = true;
@@ -138,7 +147,7 @@ void PlayerController_QLMTone::pickUpMultiplier(dl::SceneObject& pickUp) {
     announcePowerUp(" Score Multiplier");
     runlinks::playSound("PickUp");
     lowerMissionCounter(PrefsKeys::kMission2XPowerCount);
-    if (IngameUiControlQLMTOne* hud = runlinks::hud()) {
+    if (IngameUiControlQLMTOne* hud = runlinks::find<IngameUiControlQLMTOne>()) {
         showObject(hud->multiplierIndicator, true);
         hud->multiplierValue *= 2;  // a second pick-up while one runs doubles again
     }
@@ -153,11 +162,13 @@ void PlayerController_QLMTone::pickUpJumpShoes(dl::SceneObject& pickUp) {
     runlinks::playSound("PickUp");
     powerJump = true;
     lowerMissionCounter(PrefsKeys::kMissionJumpPowerCount);
-    if (IngameUiControlQLMTOne* hud = runlinks::hud()) showObject(hud->playerInJumpIndicator, true);
+    if (IngameUiControlQLMTOne* hud = runlinks::find<IngameUiControlQLMTOne>())
+        showObject(hud->playerInJumpIndicator, true);
     isJumpModeIndicator = true;
     showObject(shoe1, true);
     showObject(shoe2, true);
-    if (PlayerEnemyController* enemy = runlinks::pursuer()) enemy->QuickHideEnemy();
+    if (PlayerEnemyController* enemy = runlinks::find<PlayerEnemyController>())
+        enemy->QuickHideEnemy();
     dl::SceneObject::destroy(&pickUp);
 }
 
@@ -165,7 +176,7 @@ void PlayerController_QLMTone::pickUpJetPack(dl::SceneObject& pickUp) {
     announcePowerUp(" JetPack Power");
     CurrentState = PlayerStates::fly;  // the flight step takes over from the next step
     runlinks::playSound("PickUp");
-    if (SoundController* sound = runlinks::sound(); sound && sound->jetPackSound)
+    if (SoundController* sound = runlinks::find<SoundController>(); sound && sound->jetPackSound)
         sound->jetPackSound->setVolume(kJetPackVolume);
     showObject(powerObj_JetPack, true);
     lowerMissionCounter(PrefsKeys::kMissionFlyPowerCount);
@@ -173,15 +184,18 @@ void PlayerController_QLMTone::pickUpJetPack(dl::SceneObject& pickUp) {
     // nothing new is placed while flying.
     for (dl::SceneObject* prop : dl::SceneObject::findAllWithTag("Destroy"))
         dl::SceneObject::destroy(prop, kJetPackClearDelay);
-    if (IngameUiControlQLMTOne* hud = runlinks::hud()) showObject(hud->playerInFlyIndicator, true);
+    if (IngameUiControlQLMTOne* hud = runlinks::find<IngameUiControlQLMTOne>())
+        showObject(hud->playerInFlyIndicator, true);
     isFlyModeIndicator = true;
     trigger("JetPackJump");
-    if (GameControllerQLMTONE* run = runlinks::runController()) {
+    if (GameControllerQLMTONE* run = runlinks::find<GameControllerQLMTONE>()) {
         run->GenerateCoins_FlyMode();
         run->stopObsticalIns = true;
     }
-    if (ObstacleGeneratorQLMTone* obstacles = runlinks::obstacleGenerator()) obstacles->index = 0;
-    if (PlayerEnemyController* enemy = runlinks::pursuer()) enemy->QuickHideEnemy();
+    if (ObstacleGeneratorQLMTone* obstacles = runlinks::find<ObstacleGeneratorQLMTone>())
+        obstacles->index = 0;
+    if (PlayerEnemyController* enemy = runlinks::find<PlayerEnemyController>())
+        enemy->QuickHideEnemy();
     dl::SceneObject::destroy(&pickUp);
     dl::Log::line("Is Flyyy");
     showObject(PForJet, false);
@@ -190,7 +204,7 @@ void PlayerController_QLMTone::pickUpJetPack(dl::SceneObject& pickUp) {
 // Barrels and pots break whatever the runner's state, and each touch sets the pursuer
 // chasing. hitCount touches that all fall within the reset windows end the run.
 void PlayerController_QLMTone::touchBreakable(dl::SceneObject& breakable, bool barrel) {
-    GameControllerQLMTONE* run = runlinks::runController();
+    GameControllerQLMTONE* run = runlinks::find<GameControllerQLMTONE>();
     if (barrel) {
         lowerMissionCounter(PrefsKeys::kMissionDestroyBarrelCount);
         orderPursuer(Enemy::chasing);
@@ -213,7 +227,8 @@ void PlayerController_QLMTone::touchBreakable(dl::SceneObject& breakable, bool b
         CurrentState = PlayerStates::PlayerDead;
         trigger("CrashBack");
         if (run) run->ONGameEnd();
-        if (IngameUiControlQLMTOne* hud = runlinks::hud()) hud->ContinueScreen();
+        if (IngameUiControlQLMTOne* hud = runlinks::find<IngameUiControlQLMTOne>())
+            hud->ContinueScreen();
     }
     invoke("ResetBarrelPotCount", kBreakableResetSeconds);
     dl::SceneObject::destroy(&breakable);
@@ -248,14 +263,15 @@ void PlayerController_QLMTone::crash() {
 
 void PlayerController_QLMTone::die() {
     trigger("CrashBack");
-    if (GameControllerQLMTONE* run = runlinks::runController()) run->ONGameEnd();
+    if (GameControllerQLMTONE* run = runlinks::find<GameControllerQLMTONE>()) run->ONGameEnd();
     CurrentState = PlayerStates::PlayerDead;
     endRun();
 }
 
 // What every fatal end shows: the continue offer, the pursuer's attack, the death effect.
 void PlayerController_QLMTone::endRun() {
-    if (IngameUiControlQLMTOne* hud = runlinks::hud()) hud->ContinueScreen();
+    if (IngameUiControlQLMTOne* hud = runlinks::find<IngameUiControlQLMTOne>())
+        hud->ContinueScreen();
     orderPursuer(Enemy::attack);
     showObject(deathparticle, true);
 }
@@ -265,7 +281,8 @@ void PlayerController_QLMTone::switchOffMagnet() {
     coinControl::isONMagetPower = false;
     isMagnetIndicator = false;
     showObject(powerObj_Magnet, false);
-    if (IngameUiControlQLMTOne* hud = runlinks::hud()) showObject(hud->magnetIndicator, false);
+    if (IngameUiControlQLMTOne* hud = runlinks::find<IngameUiControlQLMTOne>())
+        showObject(hud->magnetIndicator, false);
     raiseIfHandled(switchOFFMagnetPower);
 }
 
@@ -274,7 +291,7 @@ void PlayerController_QLMTone::switchOffMultiplier() {
     isMultiplierIndicator = false;
     dl::Log::line("Star Off");
     showObject(Starparticle, false);
-    if (IngameUiControlQLMTOne* hud = runlinks::hud()) {
+    if (IngameUiControlQLMTOne* hud = runlinks::find<IngameUiControlQLMTOne>()) {
         showObject(hud->multiplierIndicator, false);
         // Back to the upgraded base, not to 1.
         hud->multiplierValue = dl::Prefs::getInt(PrefsKeys::kMultiplierCountIngame, 1);
@@ -282,13 +299,15 @@ void PlayerController_QLMTone::switchOffMultiplier() {
 }
 
 void PlayerController_QLMTone::JetPackPowerReset() {
-    if (PlayerCamera::Static) PlayerCamera::Static->currentCam = PlayerCamera::Cam::NormalCam;
-    if (IngameUiControlQLMTOne* hud = runlinks::hud()) showObject(hud->playerInFlyIndicator, false);
+    if (PlayerCamera* camera = runlinks::find<PlayerCamera>())
+        camera->currentCam = PlayerCamera::Cam::NormalCam;
+    if (IngameUiControlQLMTOne* hud = runlinks::find<IngameUiControlQLMTOne>())
+        showObject(hud->playerInFlyIndicator, false);
     refillBar(&ProgressBarQLMTone::flyModeProgressBar);
     isFlyModeIndicator = false;
     trigger("JetPackLand");
     showObject(powerObj_JetPack, false);
-    if (SoundController* sound = runlinks::sound(); sound && sound->jetPackSound)
+    if (SoundController* sound = runlinks::find<SoundController>(); sound && sound->jetPackSound)
         sound->jetPackSound->setVolume(0.f);
     // Only a runner still flying lands; one that died in flight stays dead (the bar keeps
     // draining while the continue offer is open). The flight's yaw goes with the flight: the
@@ -298,7 +317,7 @@ void PlayerController_QLMTone::JetPackPowerReset() {
         transform().setEulerAngles(dl::Vec3{0.f});
     }
     speed = presentSpeed;
-    if (ObstacleGeneratorQLMTone* obstacles = runlinks::obstacleGenerator())
+    if (ObstacleGeneratorQLMTone* obstacles = runlinks::find<ObstacleGeneratorQLMTone>())
         obstacles->ObjCount = 0;
     raiseIfHandled(DestroyUpCoins);
     dl::Log::line("Is Flyyy End");
@@ -307,7 +326,7 @@ void PlayerController_QLMTone::JetPackPowerReset() {
 
 void PlayerController_QLMTone::PowerJumpReset() {
     powerJump = false;
-    if (IngameUiControlQLMTOne* hud = runlinks::hud())
+    if (IngameUiControlQLMTOne* hud = runlinks::find<IngameUiControlQLMTOne>())
         showObject(hud->playerInJumpIndicator, false);
     refillBar(&ProgressBarQLMTone::jumpModeProgressbar);
     isJumpModeIndicator = false;
@@ -322,7 +341,7 @@ void PlayerController_QLMTone::RespwanPlayer() {
         destroy_Obsticals_Respwan.emplace_back(prop);
         dl::SceneObject::destroy(prop);
     }
-    if (IngameUiControlQLMTOne* hud = runlinks::hud()) {
+    if (IngameUiControlQLMTOne* hud = runlinks::find<IngameUiControlQLMTOne>()) {
         int coins = dl::Prefs::getInt(PrefsKeys::kTotalCoins, 0);
         dl::Prefs::setInt(PrefsKeys::kTotalCoins, coins - dl::roundToInt(hud->continueCoins));
     }
@@ -339,13 +358,15 @@ void PlayerController_QLMTone::latePlayerAliveOnRespwan() {
     playeHurtCount = 0;
     barrelPotTouche_Count = 0;
     speed = kRespawnSpeed;
-    if (SoundController* sound = runlinks::sound(); sound && sound->bgSound)
+    if (SoundController* sound = runlinks::find<SoundController>(); sound && sound->bgSound)
         sound->bgSound->setEnabled(true);
-    if (PlayerEnemyController* enemy = runlinks::pursuer()) enemy->ResetToChase();
+    if (PlayerEnemyController* enemy = runlinks::find<PlayerEnemyController>())
+        enemy->ResetToChase();
     trigger("Run");
     CurrentState = PlayerStates::PlayerAlive;
-    if (curverSetter* bend = runlinks::worldBend()) bend->setEnabled(true);
-    if (GameControllerQLMTONE* run = runlinks::runController()) run->ON_GAME_Start();
+    if (curverSetter* bend = runlinks::onTagged<curverSetter>("GameController"))
+        bend->setEnabled(true);
+    if (GameControllerQLMTONE* run = runlinks::find<GameControllerQLMTONE>()) run->ON_GAME_Start();
     IngameUiControlQLMTOne::isGameEnd = false;
 }
 
@@ -365,7 +386,7 @@ void PlayerController_QLMTone::standOnTrack() {
 }
 
 void PlayerController_QLMTone::GameEnd() {
-    if (IngameUiControlQLMTOne* hud = runlinks::hud()) {
+    if (IngameUiControlQLMTOne* hud = runlinks::find<IngameUiControlQLMTOne>()) {
         showObject(hud->HUD, false);
         showObject(hud->GameEndMenuParent, true);
     }

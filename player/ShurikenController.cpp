@@ -9,7 +9,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/store/Prefs.h"
 #include "persistence/PrefsKeys.h"
-#include "run_ui/SoundController.h"
+#include "run_ui/RunLinks.h"
 #include "track/GameControllerQLMTONE.h"
 
 namespace {
@@ -53,13 +53,13 @@ void ShurikenController::OnTriggerEnterWithRay(dl::Collider& other) {
 
 void ShurikenController::breakOpen(dl::SceneObject& breakable, bool barrel) {
     (barrel ? brokenBarrrel : brokenPot) = breakable.transform().position();
-    if (GameControllerQLMTONE* controller = GameControllerQLMTONE::Static.get()) {
+    if (GameControllerQLMTONE* controller = runlinks::find<GameControllerQLMTONE>()) {
         if (barrel)
             controller->GenerateBrokenBarrel();
         else
             controller->GenerateBrokenPots();
     }
-    if (SoundController::Static) SoundController::Static->playSoundFromName("Pot");
+    runlinks::playSound("Pot");
     dl::SceneObject::destroy(&breakable);
     dl::SceneObject::destroy(&object());
     lowerCounter(barrel ? PrefsKeys::kDailyMissionDestroyBarrelCount

@@ -2,7 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/MeshRenderer.h"
-#include "run_ui/RunController.h"
+#include "run_ui/RunLinks.h"
 #include "track/GameControllerQLMTONE.h"
 
 namespace {
@@ -14,7 +14,7 @@ constexpr float kRemoveDelay = 0.1f;
 }  // namespace
 
 void CountDown::onStart() {
-    gameControllerScript = currentRunController();
+    gameControllerScript = runlinks::find<GameControllerQLMTONE>("GameController");
     tweenPunch();
 }
 

@@ -12,6 +12,7 @@
 #include "engine/store/Prefs.h"
 #include "persistence/PrefsKeys.h"
 #include "run_ui/IngameUiControlQLMTOne.h"
+#include "run_ui/RunLinks.h"
 #include "run_ui/SoundController.h"
 
 namespace {
@@ -44,20 +45,20 @@ void GameEnd::onCreate() {
 }
 
 void GameEnd::TotalCoins() {
-    IngameUiControlQLMTOne* hud = IngameUiControlQLMTOne::Static.get();
+    IngameUiControlQLMTOne* hud = runlinks::find<IngameUiControlQLMTOne>();
     if (!hud) return;
     TargetCoisCount = toreachCoins = static_cast<float>(hud->inGameCoinCount);
     hud->bankRunCoins();
 }
 
 void GameEnd::FinalScoreCount() {
-    if (IngameUiControlQLMTOne* hud = IngameUiControlQLMTOne::Static.get())
+    if (IngameUiControlQLMTOne* hud = runlinks::find<IngameUiControlQLMTOne>())
         toreachDistance = hud->inGameDistance;
 }
 
 void GameEnd::BestScore() {
-    const float distance =
-        IngameUiControlQLMTOne::Static ? IngameUiControlQLMTOne::Static->inGameDistance : 0.f;
+    const IngameUiControlQLMTOne* hud = runlinks::find<IngameUiControlQLMTOne>();
+    const float distance = hud ? hud->inGameDistance : 0.f;
     const float best = dl::Prefs::getFloat(PrefsKeys::kBestDistance, 0.f);
     toreachBestScore = static_cast<float>(dl::roundToInt(best));
     if (best < distance) {
@@ -101,8 +102,8 @@ bool GameEnd::countTowards(float& value, float target, dl::Text* label) {
 }
 
 void GameEnd::showButtons() {
-    if (SoundController::Static && SoundController::Static->coinsCount)
-        SoundController::Static->coinsCount->setEnabled(false);
+    SoundController* sound = runlinks::find<SoundController>();
+    if (sound && sound->coinsCount) sound->coinsCount->setEnabled(false);
     show(buttonGroup, true);
     invoke("showadd", kAdDelay);
 }

@@ -21,8 +21,7 @@
 #include "player/PlayerController_QLMTone.h"
 #include "player/curverSetter.h"
 #include "run_ui/ProgressBarQLMTone.h"
-#include "run_ui/RunController.h"
-#include "run_ui/SoundController.h"
+#include "run_ui/RunLinks.h"
 #include "track/GameControllerQLMTONE.h"
 #include "track/coinControl.h"
 
@@ -74,7 +73,7 @@ std::string floatText(float v) {
 }
 
 void playClick() {
-    if (SoundController::Static) SoundController::Static->playSoundFromName("Click");
+    runlinks::playSound("Click");
 }
 
 }  // namespace
@@ -260,9 +259,8 @@ void IngameUiControlQLMTOne::payForContinue() {
         UnsufficeCoins();
         return;
     }
-    if (dl::SceneObject* player = dl::SceneObject::findWithTag("Player"))
-        if (auto* runner = player->getComponent<PlayerController_QLMTone>())
-            runner->RespwanPlayer();
+    if (auto* runner = runlinks::onTagged<PlayerController_QLMTone>("Player"))
+        runner->RespwanPlayer();
     dl::Log::line("Call Respwan method from Player Controller");
     show(continueScreen, false);
     isGameEnd = false;
@@ -319,7 +317,8 @@ void IngameUiControlQLMTOne::goHome() {
 // Time runs again for the loading panel's wait, but the run behind it stands still: the runner
 // would otherwise run on into the next obstacle and open a continue offer under the panel.
 void IngameUiControlQLMTOne::restartRun() {
-    if (GameControllerQLMTONE* run = currentRunController()) run->isGamePaused = true;
+    if (GameControllerQLMTONE* run = runlinks::find<GameControllerQLMTONE>("GameController"))
+        run->isGamePaused = true;
     dl::Time::setTimeScale(1.f);
     if (GameEndMenuParent) GameEndMenuParent->transform().setLocalScale(dl::Vec3(0.f));
     show(continueScreen, false);

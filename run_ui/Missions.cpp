@@ -5,7 +5,7 @@
 #include "persistence/PrefsKeys.h"
 #include "persistence/TotalCoins_QLMTone.h"
 #include "run_ui/MissionLadder.h"
-#include "run_ui/SoundController.h"
+#include "run_ui/RunLinks.h"
 
 using dl::Prefs;
 namespace keys = PrefsKeys;
@@ -68,12 +68,12 @@ void Missions::completeLevel(int number, const MissionLevel& level) {
         for (dl::SceneObject* mark : tickMarks()) show(mark, false);
     }
     // The wallet shows the reward at once, not only at its next purchase.
-    if (TotalCoins_QLMTone* wallet = TotalCoins_QLMTone::Static.get()) wallet->UpdateCoins();
+    if (TotalCoins_QLMTone* wallet = runlinks::find<TotalCoins_QLMTone>()) wallet->UpdateCoins();
 }
 
 void Missions::OnButtonClick(const std::string& ButtonName) {
     if (ButtonName != "Close") return;
-    if (SoundController::Static) SoundController::Static->playSoundFromName("Click");
+    runlinks::playSound("Click");
     show(MissionParent.get(), false);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "run_ui/IngameUiControlQLMTOne.h"
+#include "run_ui/RunLinks.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ bool shown(const dl::ObjectRef& object) {
 }  // namespace
 
 std::string runScreenName() {
-    IngameUiControlQLMTOne* hud = IngameUiControlQLMTOne::Static.get();
+    IngameUiControlQLMTOne* hud = runlinks::find<IngameUiControlQLMTOne>();
     if (!hud) return "";
     if (shown(hud->GameEndMenuParent)) return "end";
     if (shown(hud->unSufficentCoins)) return "not-enough-coins";
@@ -37,7 +38,7 @@ std::string runScreenName() {
 }
 
 std::vector<std::string> runReportMembers() {
-    IngameUiControlQLMTOne* hud = IngameUiControlQLMTOne::Static.get();
+    IngameUiControlQLMTOne* hud = runlinks::find<IngameUiControlQLMTOne>();
     if (!hud) return {};
     return {
         "\"run\": {\"distance\": " + jsonNumber(hud->inGameDistance) +

@@ -5,7 +5,7 @@
 #include "engine/store/Prefs.h"
 #include "persistence/PrefsKeys.h"
 #include "player/InputController.h"
-#include "run_ui/RunController.h"
+#include "run_ui/RunLinks.h"
 #include "track/GameControllerQLMTONE.h"
 
 namespace {
@@ -34,12 +34,12 @@ void Tutorials::onEnable() {
 }
 
 bool Tutorials::moved(dl::Key arrow, bool InputController::*swipe) {
-    InputController* input = InputController::Static.get();
+    InputController* input = runlinks::find<InputController>();
     return dl::Input::keyDown(arrow) || (input && input->*swipe);
 }
 
 void Tutorials::consume(bool InputController::*swipe) {
-    if (InputController* input = InputController::Static.get()) input->*swipe = false;
+    if (InputController* input = runlinks::find<InputController>()) input->*swipe = false;
 }
 
 void Tutorials::onFrame() {
@@ -82,7 +82,8 @@ void Tutorials::onFrame() {
 void Tutorials::ActivateCountDown() {
     show(hud, true);
     show(tutorialParent, false);
-    if (GameControllerQLMTONE* controller = currentRunController()) controller->ON_GAME_Start();
+    if (GameControllerQLMTONE* controller = runlinks::find<GameControllerQLMTONE>("GameController"))
+        controller->ON_GAME_Start();
     setEnabled(false);
 }
 

@@ -3,7 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "player/InputController.h"
 #include "player/PlayerController_QLMTone.h"
-#include "run_ui/SoundController.h"
+#include "run_ui/RunLinks.h"
 
 // The launch itself happens at the runner's next grounded step, which reads the two flags.
 void DoubleJumpMover::onTriggerEnter(dl::Collider& other) {
@@ -11,7 +11,7 @@ void DoubleJumpMover::onTriggerEnter(dl::Collider& other) {
     if (!toucher.tagContains("Player") && !toucher.tagContains("coinTrigger")) return;
     if (DoubleJumpTriggerAnim) DoubleJumpTriggerAnim->setTrigger("DoubleJumpTrigger");
     PlayerController_QLMTone::doubleJump = true;
-    if (InputController::Static) InputController::Static->isJump = true;
-    if (SoundController::Static) SoundController::Static->playSoundFromName("jumpTrigger");
+    if (InputController* input = runlinks::find<InputController>()) input->isJump = true;
+    runlinks::playSound("jumpTrigger");
     if (auto* pad = getComponent<dl::Collider>()) pad->setEnabled(false);
 }

@@ -12,13 +12,16 @@
 #include "player/PlayerController_QLMTone.h"
 #include "player/ShurikenController.h"
 #include "player/curverSetter.h"
+#include "run_ui/RunLinks.h"
 #include "run_ui/SoundController.h"
 #include "track/ObstacleGeneratorQLMTone.h"
 #include "track/groundDestroyer.h"
 
 namespace {
 
-// Segments are cloned one per this much forward progress of the runner.
+// Segments are cloned one per this much forward progress of the runner. It must equal the
+// segment length, RunTuning::NewWayDistance: a longer step lets the runner eat into the
+// track's lead until it runs off the end, a shorter one keeps ever more segments alive ahead.
 constexpr float kSegmentStep = 55.f;
 // In segment lengths, where the streamed track begins: the first clone is segment 2, and the
 // opening stretch holds the track before it.
@@ -148,9 +151,9 @@ void GameControllerQLMTONE::ON_GAME_Start() {
 
 // The world timer and the segment stream keep running after a crash.
 void GameControllerQLMTONE::ONGameEnd() {
-    if (SoundController::Static) {
-        if (SoundController::Static->bgSound) SoundController::Static->bgSound->setEnabled(false);
-        SoundController::Static->playSoundFromName("GameOver");
+    if (SoundController* sound = runlinks::find<SoundController>()) {
+        if (sound->bgSound) sound->bgSound->setEnabled(false);
+        sound->playSoundFromName("GameOver");
     }
     cancelInvoke("GenerateObstacles");
     cancelInvoke("GeneratePowerUps");
@@ -162,13 +165,14 @@ void GameControllerQLMTONE::ON_GAME_END() {
     cancelInvoke("DestroyStartingWorld");
     stopObsticalIns = true;
     if (ShowADD) ShowADD.raise(nullptr, dl::EventArgs{});
-    if (dl::SceneObject* holder = dl::SceneObject::findWithTag("GameController"))
-        if (auto* bend = holder->getComponent<curverSetter>()) bend->setEnabled(false);
+    if (curverSetter* bend = runlinks::onTagged<curverSetter>("GameController"))
+        bend->setEnabled(false);
 }
 
 void GameControllerQLMTONE::GenerateObstacles() {
     if (stopObsticalIns) return;
-    if (ObstacleGeneratorQLMTone::Static) ObstacleGeneratorQLMTone::Static->CreateNewObstacle();
+    if (ObstacleGeneratorQLMTone* obstacles = runlinks::find<ObstacleGeneratorQLMTone>())
+        obstacles->CreateNewObstacle();
 }
 
 void GameControllerQLMTONE::GenerateWeapon() {

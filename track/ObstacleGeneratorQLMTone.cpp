@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "player/PlayerController_QLMTone.h"
+#include "run_ui/RunLinks.h"
 #include "track/GameControllerQLMTONE.h"
 
 namespace {
@@ -14,7 +15,8 @@ void ObstacleGeneratorQLMTone::onStart() {
 }
 
 void ObstacleGeneratorQLMTone::CreateNewObstacle() {
-    if (GameControllerQLMTONE::Static && GameControllerQLMTONE::Static->isGamePaused) return;
+    GameControllerQLMTONE* run = runlinks::find<GameControllerQLMTONE>();
+    if (run && run->isGamePaused) return;
     float z = PlayerController_QLMTone::thisPosition.z;
     if (ObstacleDistance - z > kMaxLead) return;
     if (obstaclesGroup.empty()) return;  // nothing to place: leave the frontier alone

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "player/PlayerController_QLMTone.h"
 #include "run_ui/IngameUiControlQLMTOne.h"
+#include "run_ui/RunLinks.h"
 #include "track/GameControllerQLMTONE.h"
 
 namespace {
@@ -123,12 +124,12 @@ void coinControl::onPhysicsStep() {
             dl::SceneObject::destroy(&object(), kLingerSeconds);
         }
     } else if (moveToCoinTarget) {
-        const auto& controller = GameControllerQLMTONE::Static;
+        const GameControllerQLMTONE* controller = runlinks::find<GameControllerQLMTONE>();
         if (controller && controller->mainCameraTrans)
             newCoinPostionTarget = controller->mainCameraTrans->position() + kHudTargetOffset;
         thisTrans->setPosition(dl::moveTowards(thisTrans->position(), newCoinPostionTarget, step));
         if (punchCoinUIImage) {
-            const auto& hud = IngameUiControlQLMTOne::Static;
+            const IngameUiControlQLMTOne* hud = runlinks::find<IngameUiControlQLMTOne>();
             if (hud && hud->InGameAnimator) hud->InGameAnimator->setTrigger("coinPunch");
             punchCoinUIImage = false;
         }

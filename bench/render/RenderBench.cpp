@@ -16,18 +16,16 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEffect.h"
-#include "engine/render/ParticlePresets.h"
+#include "scenes/effects/ParticlePresets.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/ProceduralTextures.h"
 #include "engine/render/ShaderGlobals.h"
-#include "platform/sdl/SdlApp.h"
-#if defined(DL_HAS_DL_UI)
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiElement.h"
-#endif
+#include "platform/sdl/SdlApp.h"
 
 using namespace dl;
 
@@ -197,7 +195,6 @@ BENCHMARK(BM_RunScene300Meshes)
     ->UseRealTime()
     ->MinTime(3.0);
 
-#if defined(DL_HAS_DL_UI)
 // A run's overlay on top: counters, a timer bar, buttons and a few labels.
 void buildOverlay() {
     SceneObject& canvas = createCanvasObject("HUD");
@@ -243,6 +240,5 @@ void BM_RunSceneWithOverlay(benchmark::State& state) {
     ShaderGlobals::clear();
 }
 BENCHMARK(BM_RunSceneWithOverlay)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
-#endif
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "engine/ads/AdNetworks.h"
 
-#include "engine/ads/NullAdNetworks.h"
+#include "engine/ads/internal/NullAdNetworks.h"
 
 namespace dl {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/ads/AdPictures.h"
+#include "engine/ads/internal/AdPictures.h"
 #include "engine/audio/AudioSubsystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -159,7 +159,8 @@ void AdScreen::update(double now) {
     const float length = open_->ad.videoSeconds;
     const float elapsed = static_cast<float>(now - open_->openedAt);
     open_->watchedToEnd = elapsed >= length;
-    if (Image* bar = open_->progress.get()) bar->setFillAmount(length > 0.f ? elapsed / length : 1.f);
+    if (Image* bar = open_->progress.get())
+        bar->setFillAmount(length > 0.f ? elapsed / length : 1.f);
     if (Text* text = open_->countdown.get()) text->setText(countdownText(length - elapsed));
 }
 

@@ -7,12 +7,12 @@
 
 #include "engine/animation/AnimationBinding.h"
 #include "engine/animation/AnimationClip.h"
-#include "engine/animation/AnimatorCondition.h"
-#include "engine/animation/AnimatorLayer.h"
-#include "engine/animation/AnimatorParameter.h"
-#include "engine/animation/AnimatorTransition.h"
-#include "engine/animation/NameIndex.h"
-#include "engine/animation/TransitionBuilder.h"
+#include "engine/animation/internal/AnimatorCondition.h"
+#include "engine/animation/internal/AnimatorLayer.h"
+#include "engine/animation/internal/AnimatorParameter.h"
+#include "engine/animation/internal/AnimatorTransition.h"
+#include "engine/animation/internal/NameIndex.h"
+#include "engine/animation/internal/TransitionBuilder.h"
 
 namespace dl {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/animation/AnimatorController.h"
-#include "engine/animation/AnimatorLayerPlayer.h"
-#include "engine/animation/AnimatorParameterValues.h"
 #include "engine/animation/Pose.h"
+#include "engine/animation/internal/AnimatorLayerPlayer.h"
+#include "engine/animation/internal/AnimatorParameterValues.h"
 
 namespace dl {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/SilentAudioDevice.h"
+#include "engine/audio/NullAudioDevice.h"
 
 namespace dl {
 namespace {
@@ -18,7 +18,7 @@ std::vector<AudioSubsystem*>& live() {
 }  // namespace
 
 AudioSubsystem::AudioSubsystem(std::unique_ptr<AudioDevice> device)
-    : device_(device ? std::move(device) : std::make_unique<SilentAudioDevice>()) {
+    : device_(device ? std::move(device) : std::make_unique<NullAudioDevice>()) {
     live().push_back(this);
 }
 

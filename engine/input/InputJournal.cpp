@@ -1,5 +1,6 @@
 #include "engine/input/InputJournal.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 
@@ -72,8 +73,13 @@ std::string InputJournal::scriptText() const {
     return text;
 }
 
-bool InputJournal::save(const std::string& path) const {
+bool InputJournal::save(const std::string& path, std::string_view header) const {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    for (std::size_t start = 0; file && start < header.size();) {
+        const std::size_t end = std::min(header.find('\n', start), header.size());
+        file << "# " << header.substr(start, end - start) << "\n";
+        start = end + 1;
+    }
     if (file) file << scriptText();
     if (file) return true;
     Log::line("could not write the input journal to " + path);

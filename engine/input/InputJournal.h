@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/input/InputEvent.h"
@@ -19,8 +20,9 @@ class InputJournal {
     // One script line per event, times written so that they read back exactly.
     std::string scriptText() const;
     static std::string scriptLine(const InputEvent& event);
-    // False (and a log line) when the file cannot be written.
-    bool save(const std::string& path) const;
+    // Writes the header's lines as comments, then the script. False (and a log line) when the
+    // file cannot be written.
+    bool save(const std::string& path, std::string_view header = {}) const;
 
   private:
     std::vector<InputEvent> events_;

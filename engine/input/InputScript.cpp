@@ -6,7 +6,7 @@
 
 #include "engine/core/TextExcerpt.h"
 #include "engine/input/InputSubsystem.h"
-#include "engine/input/ScriptLineParser.h"
+#include "engine/input/internal/ScriptLineParser.h"
 
 namespace dl {
 namespace {

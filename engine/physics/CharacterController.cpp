@@ -6,9 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/ControllerMover.h"
 #include "engine/physics/PhysicsSubsystem.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/internal/ControllerMover.h"
+#include "engine/physics/internal/PhysicsWorld.h"
 
 namespace dl {
 

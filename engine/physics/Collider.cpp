@@ -2,8 +2,8 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics/CharacterController.h"
-#include "engine/physics/ColliderRegistry.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/internal/ColliderRegistry.h"
 
 namespace dl {
 

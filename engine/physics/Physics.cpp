@@ -3,7 +3,7 @@
 #include <bitset>
 
 #include "engine/physics/PhysicsSubsystem.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/internal/PhysicsWorld.h"
 
 namespace dl {
 

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "engine/core/SceneObject.h"
-#include "engine/physics/BulletConvert.h"
-#include "engine/physics/ColliderShapes.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/RayIntersect.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/physics/internal/BulletConvert.h"
+#include "engine/physics/internal/ColliderShapes.h"
+#include "engine/physics/internal/PhysicsWorld.h"
+#include "engine/physics/internal/RayIntersect.h"
 
 namespace dl {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/internal/PhysicsWorld.h"
 
 namespace dl {
 

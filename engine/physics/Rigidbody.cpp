@@ -1,6 +1,6 @@
 #include "engine/physics/Rigidbody.h"
 
-#include "engine/physics/ColliderRegistry.h"
+#include "engine/physics/internal/ColliderRegistry.h"
 
 namespace dl {
 

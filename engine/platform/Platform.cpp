@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/BuildSettings.h"
+#include "engine/platform/NullPlatformServices.h"
 #include "engine/store/StoreFiles.h"
 
 namespace dl {
 namespace {
 
 struct PlatformState {
-    HeadlessPlatform headless;
-    PlatformServices* services = &headless;
+    NullPlatformServices none;
+    PlatformServices* services = &none;
     bool actsAsAndroid = false;
     int sleepTimeout = 0;
 };
@@ -44,7 +44,7 @@ std::string Platform::moreGamesUrl() {
 }
 
 void Platform::setServices(PlatformServices* services) {
-    state().services = services ? services : &state().headless;
+    state().services = services ? services : &state().none;
 }
 
 PlatformKind Platform::kind() {
@@ -105,26 +105,6 @@ void Platform::vibrate(int milliseconds) {
 
 ShareOutcome Platform::share(const std::string& text) {
     return state().services->share(text);
-}
-
-ShareOutcome HeadlessPlatform::share(const std::string& text) {
-    sharedTexts.push_back(text);
-    return ShareOutcome::Copied;
-}
-
-void HeadlessPlatform::quit() {
-    if (Engine::exists()) Engine::current().requestQuit();
-}
-
-void HeadlessPlatform::setResolution(int w, int h) {
-    width = w;
-    height = h;
-}
-
-bool HeadlessPlatform::captureScreenshot(const std::string& path) {
-    screenshots.push_back(path);
-    Log::line("no window to capture " + path + " from in a headless run");
-    return false;
 }
 
 }  // namespace dl

@@ -7,11 +7,11 @@
 
 namespace dl {
 
-// The game's door to the platform. Works without a back end (the headless one is the
+// The game's door to the platform. Works without a back end (NullPlatformServices is the
 // default), so behaviours can be tested on their own.
 class Platform {
   public:
-    static void setServices(PlatformServices* services);  // null restores the headless one
+    static void setServices(PlatformServices* services);  // null restores the null one
 
     static PlatformKind kind();
     static bool isAndroid() { return kind() == PlatformKind::Android; }
@@ -41,26 +41,6 @@ class Platform {
     // The store page of this game (to rate it) and of the publisher's games.
     static std::string rateUrl();
     static std::string moreGamesUrl();
-};
-
-// Headless services: nothing is shown or opened; each request is kept so tests can read it.
-class HeadlessPlatform : public PlatformServices {
-  public:
-    PlatformKind nativeKind() const override { return PlatformKind::Desktop; }
-    void openUrl(const std::string& url) override { openedUrls.push_back(url); }
-    void quit() override;
-    void setResolution(int width, int height) override;
-    void setSleepTimeout(int seconds) override {}
-    bool captureScreenshot(const std::string& path) override;
-    void vibrate(int milliseconds) override { vibrations.push_back(milliseconds); }
-    // Acts as a desktop: the text goes to the (recorded) clipboard.
-    ShareOutcome share(const std::string& text) override;
-
-    std::vector<std::string> openedUrls;
-    std::vector<std::string> screenshots;
-    std::vector<int> vibrations;
-    std::vector<std::string> sharedTexts;
-    int width = 0, height = 0;
 };
 
 }  // namespace dl

@@ -5,7 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/render/Frustum.h"
+#include "engine/render/internal/Frustum.h"
 
 namespace dl {
 

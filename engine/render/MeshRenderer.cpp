@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/SceneObject.h"
-#include "engine/render/RendererGroups.h"
+#include "engine/render/internal/RendererGroups.h"
 
 namespace dl {
 namespace {

@@ -5,35 +5,9 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureCanvas.h"
 
 namespace dl {
-
-enum class Icon {
-    Coin,
-    Star,
-    Heart,
-    Magnet,
-    Multiplier,  // "x2" badge
-    Jetpack,
-    Shoe,
-    Pause,
-    Play,
-    Home,
-    Restart,
-    Close,
-    Check,
-    Lock,
-    SoundOn,
-    SoundOff,
-    ArrowLeft,
-    ArrowRight,
-    ArrowUp,
-    ArrowDown,
-    Circle,
-    Ring,
-    SoftDot,  // round spot fading to the edge: particles
-    Share,    // three dots joined from the left one
-};
 
 // Images drawn by code: the game ships no image files. Sizes in pixels; colours in 0..1.
 // Everything is deterministic (noise takes its own seed, not the game's generator).
@@ -58,8 +32,11 @@ class ProceduralTextures {
     // and space ("3", "2", "1", "GO!"). Transparent background, clamped edges.
     static std::shared_ptr<Texture> label(std::string_view text, const Vec4& fill,
                                           const Vec4& outline, int height = 128);
-    // A white-on-clear symbol (tint it with the material or image colour), clamped edges.
-    static std::shared_ptr<Texture> icon(Icon icon, int size = 128);
+    // A white-on-clear symbol from a shape (tint it with the material or image colour),
+    // clamped edges. It is painted when first drawn or read.
+    static std::shared_ptr<Texture> symbol(TextureCanvas::Shape shape, int size = 128);
+    // A round white spot whose alpha fades to the edge: the particles' sprite.
+    static std::shared_ptr<Texture> softDot(int size = 32);
     // Track-surface presets.
     static std::shared_ptr<Texture> road(int size = 128);
     static std::shared_ptr<Texture> grass(int size = 64);

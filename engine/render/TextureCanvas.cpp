@@ -79,4 +79,11 @@ float TextureCanvas::star(Vec2 p, Vec2 centre, float outer, float inner, int poi
     return d;
 }
 
+float TextureCanvas::arrow(Vec2 p, float angle) {
+    float c = std::cos(-angle), s = std::sin(-angle);
+    Vec2 q(c * p.x - s * p.y, s * p.x + c * p.y);
+    return unite(box(q, {-0.2f, 0.f}, {0.45f, 0.16f}),
+                 triangle(q, {0.8f, 0.f}, {0.15f, 0.6f}, {0.15f, -0.6f}));
+}
+
 }  // namespace dl

@@ -30,6 +30,8 @@ class TextureCanvas {
     static float triangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c);
     static float ring(Vec2 p, Vec2 centre, float radius, float thickness);
     static float star(Vec2 p, Vec2 centre, float outer, float inner, int points);
+    // An arrow through the centre pointing right, turned by `angle` radians anticlockwise.
+    static float arrow(Vec2 p, float angle);
     static float unite(float a, float b) { return a < b ? a : b; }
     static float subtract(float a, float b) { return a > -b ? a : -b; }
 

@@ -7,8 +7,8 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/RendererGroups.h"
 #include "engine/render/ViewVolume.h"
+#include "engine/render/internal/RendererGroups.h"
 
 namespace dl {
 
@@ -31,8 +31,7 @@ int VisibilityPass::indexOf(const ViewVolume& view) const {
 }
 
 int VisibilityPass::seen(const MeshRenderer& r, int index) const {
-    if (index < 0 || !Engine::exists() ||
-        Engine::current().world().destructions() != destructions_)
+    if (index < 0 || !Engine::exists() || Engine::current().world().destructions() != destructions_)
         return -1;
     if (r.group_ && r.group_->passedOver == id_ && r.seenPass_ != id_) {
         // Passed over with its group: unseen, if it has not moved since.

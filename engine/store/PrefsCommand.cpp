@@ -9,7 +9,7 @@
 #include "engine/core/TextExcerpt.h"
 #include "engine/store/SqliteStore.h"
 #include "engine/store/StoreFiles.h"
-#include "engine/store/StoreReader.h"
+#include "engine/store/internal/StoreReader.h"
 
 namespace dl {
 namespace {

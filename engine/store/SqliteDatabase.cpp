@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "engine/store/SqliteStatement.h"
+#include "engine/store/internal/SqliteStatement.h"
 
 namespace dl {
 namespace {

@@ -10,9 +10,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/TextExcerpt.h"
 #include "engine/store/StoreFiles.h"
-#include "engine/store/StoreRows.h"
-#include "engine/store/StoreSalvage.h"
-#include "engine/store/StoreTable.h"
+#include "engine/store/internal/StoreRows.h"
+#include "engine/store/internal/StoreSalvage.h"
+#include "engine/store/internal/StoreTable.h"
 
 namespace dl {
 namespace {

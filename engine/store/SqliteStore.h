@@ -7,9 +7,9 @@
 
 #include "engine/store/MemoryStore.h"
 #include "engine/store/SqliteDatabase.h"
-#include "engine/store/SqliteStatement.h"
-#include "engine/store/StoreCheckpointer.h"
 #include "engine/store/ValueLimits.h"
+#include "engine/store/internal/SqliteStatement.h"
+#include "engine/store/internal/StoreCheckpointer.h"
 
 namespace dl {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/input/Input.h"
-#include "engine/ui/UiRegistry.h"
+#include "engine/ui/internal/UiRegistry.h"
 
 namespace dl {
 

@@ -4,7 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/UiRegistry.h"
+#include "engine/ui/internal/UiRegistry.h"
 
 namespace dl {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectLayout.h"
-#include "engine/ui/UiRegistry.h"
+#include "engine/ui/internal/UiRegistry.h"
 
 namespace dl {
 

@@ -11,7 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UiRegistry.h"
+#include "engine/ui/internal/UiRegistry.h"
 
 namespace dl {
 namespace {

@@ -9,8 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
-#include "platform/sdl/FontFinder.h"
 #include "platform/sdl/UiGeometry.h"
+#include "platform/sdl/internal/FontFinder.h"
 
 namespace dl {
 namespace {
@@ -18,9 +18,9 @@ namespace {
 constexpr int kMinPixels = 4;
 constexpr int kMaxPixels = 200;
 // Every pixel up to 12, then steps of about an eighth.
-constexpr int kRasterSizes[] = {4,  5,  6,  7,  8,  9,  10, 11, 12,  14,  16,  18,  20,  22,  24,
-                                28, 32, 36, 40, 44, 48, 56, 64, 72, 80, 88, 96, 112, 128, 144,
-                                160, 176, 200};
+constexpr int kRasterSizes[] = {4,  5,  6,  7,  8,  9,   10,  11,  12,  14,  16,
+                                18, 20, 22, 24, 28, 32,  36,  40,  44,  48,  56,
+                                64, 72, 80, 88, 96, 112, 128, 144, 160, 176, 200};
 // The counters change all through a run: their digits are placed as soon as a face is used,
 // so that a new digit never needs an upload later.
 constexpr std::u32string_view kDigits = U"0123456789";
@@ -142,8 +142,7 @@ void FontLibrary::draw(UiGeometry& out, std::string_view utf8, const Rect& rect,
     const float k = a ? std::max(pixelSize, 0.f) / float(a->pixels()) : 1.f;
     // Without a font, each character is a box of half the size's width.
     auto advance = [&](char32_t c) {
-        return a ? a->glyph(c).advance * k
-                 : (c == U' ' ? float(size) * 0.3f : float(size) * 0.55f);
+        return a ? a->glyph(c).advance * k : (c == U' ' ? float(size) * 0.3f : float(size) * 0.55f);
     };
     const float lineHeight = a ? a->lineHeight() * k : float(size) * 1.15f;
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "platform/sdl/FontFace.h"
 #include "platform/sdl/GlyphAtlas.h"
+#include "platform/sdl/internal/FontFace.h"
 
 namespace dl {
 

@@ -4,26 +4,18 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/PlatformServices.h"
 #include "platform/sdl/GameFrame.h"
-#if defined(DL_HAS_DL_UI)
-#include "platform/sdl/GlUiPainter.h"
-#endif
-#if defined(DL_HAS_DL_PLATFORM)
-#include "engine/platform/Platform.h"
 #include "platform/sdl/SdlPlatform.h"
-#endif
+#include "platform/sdl/internal/GlUiPainter.h"
 
 namespace dl {
 
 SdlApp::SdlApp(SdlAppOptions options) : options_(std::move(options)) {
-#if defined(DL_HAS_DL_UI)
     ui_ = std::make_unique<GlUiPainter>();
     device_.setOverlay(ui_.get());
-#endif
-#if defined(DL_HAS_DL_PLATFORM)
     platform_ = std::make_unique<SdlPlatform>(window_, render_);
-#endif
     render_.setDevice(device_);
     render_.setScreenSize(options_.width, options_.height);
     device_.setRenderScale(options_.renderScale);
@@ -107,13 +99,9 @@ int SdlApp::run(Engine& engine) {
     if (!open()) return 1;
     quit_ = false;
     engine.addSubsystem(render_);
-#if defined(DL_HAS_DL_PLATFORM)
     Platform::setServices(platform_.get());
-#endif
     const int code = options_.capturesScreenshot() ? runScreenshot(engine) : runLoop(engine);
-#if defined(DL_HAS_DL_PLATFORM)
     Platform::setServices(nullptr);
-#endif
     engine.removeSubsystem(render_);
     return code;
 }
@@ -128,7 +116,7 @@ int SdlApp::runLoop(Engine& engine) {
     rule.onlyWhenChanged = true;
     device_.setRedrawRule(rule);
     Uint64 last = SDL_GetPerformanceCounter();
-    float dt = float(period);
+    float dt = options_.fixedFrames ? Engine::kHeadlessFrame : float(period);
     while (step(engine, dt)) {
         // Sleep off what is left of the frame's share of a second. With working vsync the
         // swap has already waited that long; this catches drivers that accept a swap
@@ -144,7 +132,7 @@ int SdlApp::runLoop(Engine& engine) {
                 SDL_WaitEventTimeout(nullptr, ms);
         }
         const Uint64 now = SDL_GetPerformanceCounter();
-        dt = float(double(now - last) / frequency);
+        if (!options_.fixedFrames) dt = float(double(now - last) / frequency);
         last = now;
     }
     device_.setRedrawRule(before);

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "engine/render/RenderSubsystem.h"
-#include "platform/sdl/GlOverlay.h"
-#include "platform/sdl/GlRenderDevice.h"
 #include "platform/sdl/SdlAppOptions.h"
-#include "platform/sdl/SdlEventSink.h"
-#include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/internal/GlOverlay.h"
+#include "platform/sdl/internal/GlRenderDevice.h"
+#include "platform/sdl/internal/SdlEventSink.h"
+#include "platform/sdl/internal/SdlWindow.h"
 
 namespace dl {
 
@@ -65,7 +65,7 @@ class SdlApp {
     SdlAppOptions options_;
     SdlWindow window_;
     GlRenderDevice device_;
-    std::unique_ptr<GlOverlay> ui_;               // the UI painter, when the UI module is built
+    std::unique_ptr<GlOverlay> ui_;               // the UI painter
     std::unique_ptr<PlatformServices> platform_;  // installed while run() loops
     RenderSubsystem render_;
     std::vector<SdlEventSink*> sinks_;

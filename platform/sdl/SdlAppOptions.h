@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 namespace dl {
 
@@ -13,6 +12,10 @@ struct SdlAppOptions {
     std::string title = "Dashline";
     bool vsync = true;
     int frameCap = 60;  // frames per second when vsync is not available
+    // Every frame advances the game by exactly 1/60 s, as a headless run does, however long the
+    // display took: a recorded game then replays headless frame for frame. Paced as usual, so it
+    // plays at its own speed wherever the display keeps up.
+    bool fixedFrames = false;
     bool hidden = false;
     int multisamples = 4;  // smoothed edges where the device has them; 0 for none
     // The world's resolution as a fraction of the screen's (0.25 to 1), for dense phone
@@ -29,11 +32,6 @@ struct SdlAppOptions {
     bool capturesScreenshot() const {
         return !screenshotPath.empty();
     }
-
-    // Reads "--size WxH", "--render-scale S", "--screenshot FILE" and "--at SECONDS" (other
-    // arguments are left for the caller). False with a one-line reason on a malformed value.
-    static bool parse(const std::vector<std::string>& args, SdlAppOptions& options,
-                      std::string& error);
 };
 
 }  // namespace dl

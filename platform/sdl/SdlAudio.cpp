@@ -9,7 +9,7 @@
 #include <span>
 #include <string>
 
-#include "engine/audio/SilentAudioDevice.h"
+#include "engine/audio/NullAudioDevice.h"
 #include "engine/core/Log.h"
 
 namespace dl {
@@ -31,7 +31,7 @@ int mixVolume(float volume) {
 
 std::unique_ptr<AudioDevice> silentBecause(const std::string& why) {
     Log::line("audio: no sound device (" + why + "), sounds play silently");
-    return std::make_unique<SilentAudioDevice>();
+    return std::make_unique<NullAudioDevice>();
 }
 
 }  // namespace

@@ -7,21 +7,9 @@
 #include <map>
 #include <utility>
 
-#if __has_include("platform/sdl/SdlEventSink.h")
 #include "engine/core/Math.h"
 #include "platform/sdl/GameFrame.h"
-#include "platform/sdl/SdlEventSink.h"
-#else
-namespace dl {
-
-// Receives every event the window loop polls, before the frame that should see it.
-class SdlEventSink {
-  public:
-    virtual ~SdlEventSink() = default;
-    virtual void handleEvent(const SDL_Event& event) = 0;
-};
-}  // namespace dl
-#endif
+#include "platform/sdl/internal/SdlEventSink.h"
 
 namespace dl {
 

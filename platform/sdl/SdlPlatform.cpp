@@ -9,7 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderSubsystem.h"
-#include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/internal/SdlWindow.h"
 
 namespace dl {
 namespace {
@@ -26,10 +26,10 @@ bool openShareSheet(const std::string& text) {
         jobject intent = env->NewObject(
             intentClass, env->GetMethodID(intentClass, "<init>", "(Ljava/lang/String;)V"),
             env->NewStringUTF("android.intent.action.SEND"));
-        env->CallObjectMethod(
-            intent,
-            env->GetMethodID(intentClass, "setType", "(Ljava/lang/String;)Landroid/content/Intent;"),
-            env->NewStringUTF("text/plain"));
+        env->CallObjectMethod(intent,
+                              env->GetMethodID(intentClass, "setType",
+                                               "(Ljava/lang/String;)Landroid/content/Intent;"),
+                              env->NewStringUTF("text/plain"));
         env->CallObjectMethod(intent,
                               env->GetMethodID(intentClass, "putExtra",
                                                "(Ljava/lang/String;Ljava/lang/String;)"

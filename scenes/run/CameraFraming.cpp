@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Platform.h"
 #include "player/PlayerController_QLMTone.h"
+#include "run_ui/RunLinks.h"
 #include "run_ui/SoundController.h"
 
 namespace {
@@ -42,7 +43,7 @@ void CameraFraming::onFrame() {
 void CameraFraming::crashed() {
     shake_ = kShakeSeconds;
     shakeClock_ = 0.f;
-    if (SoundController* sound = SoundController::Static.get())
+    if (SoundController* sound = runlinks::find<SoundController>())
         sound->playSoundFromName(kCrashSound);
     dl::Platform::vibrate(kBuzzMilliseconds);
 }

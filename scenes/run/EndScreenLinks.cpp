@@ -7,7 +7,7 @@
 #include "engine/store/Prefs.h"
 #include "persistence/PrefsKeys.h"
 #include "run_ui/IngameUiControlQLMTOne.h"
-#include "run_ui/SoundController.h"
+#include "run_ui/RunLinks.h"
 
 std::string EndScreenLinks::shareText() {
     const int best = dl::roundToInt(dl::Prefs::getFloat(PrefsKeys::kBestDistance, 0.f));
@@ -33,11 +33,11 @@ void EndScreenLinks::onFrame() {
 
 void EndScreenLinks::rate(const void*, const dl::EventArgs&) {
     dl::Platform::openUrl(dl::Platform::rateUrl());
-    if (SoundController* sound = SoundController::Static.get()) sound->playSoundFromName("Click");
+    runlinks::playSound("Click");
 }
 
 void EndScreenLinks::share(const void*, const dl::EventArgs&) {
-    if (SoundController* sound = SoundController::Static.get()) sound->playSoundFromName("Click");
+    runlinks::playSound("Click");
     switch (dl::Platform::share(shareText())) {
         case dl::ShareOutcome::Shared:
             break;  // the share sheet is on screen

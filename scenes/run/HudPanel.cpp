@@ -11,6 +11,7 @@
 #include "player/InputController.h"
 #include "run_ui/IngameUiControlQLMTOne.h"
 #include "run_ui/ProgressBarQLMTone.h"
+#include "run_ui/RunLinks.h"
 #include "scenes/run/OverlayAnimations.h"
 #include "scenes/run/OverlayKit.h"
 #include "scenes/run/RunOverlayParts.h"
@@ -113,18 +114,18 @@ void buildControls(SceneObject& hudPanel, IngameUiControlQLMTOne& hud) {
         iconButton("Jump", hudPanel, {kBottomRight, {-36.f, 36.f}, {150.f, 150.f}, kBottomRight},
                    Icon::ArrowUp, {0.2f, 0.5f, 0.9f, 0.75f});
     jump.addPressHandler([](const std::string& name) {
-        if (InputController* input = InputController::Static.get())
+        if (InputController* input = runlinks::find<InputController>())
             input->Down_Button_Action_Perfrom(name);
     });
     jump.addReleaseHandler([](const std::string& name) {
-        if (InputController* input = InputController::Static.get())
+        if (InputController* input = runlinks::find<InputController>())
             input->UP_Button_Action_Perfrom(name);
     });
     Button& shuriken =
         iconButton("Throw", hudPanel, {kBottomLeft, {36.f, 36.f}, {150.f, 150.f}, kBottomLeft},
                    Icon::Star, {0.85f, 0.35f, 0.2f, 0.75f});
     shuriken.addPressHandler([](const std::string&) {
-        if (InputController* input = InputController::Static.get()) input->ThrowShuriken();
+        if (InputController* input = runlinks::find<InputController>()) input->ThrowShuriken();
     });
 }
 

@@ -85,7 +85,7 @@ Sprite iconSprite(Icon icon) {
     // Each icon is drawn once and shared by every element that shows it.
     static std::map<Icon, std::shared_ptr<Texture>> cache;
     auto& texture = cache[icon];
-    if (!texture) texture = ProceduralTextures::icon(icon);
+    if (!texture) texture = GameIcons::icon(icon);
     Sprite s;
     s.name = "icon";
     s.texture = texture;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "engine/render/ProceduralTextures.h"
+#include "scenes/icons/GameIcons.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 

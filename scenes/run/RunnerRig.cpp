@@ -10,7 +10,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEffect.h"
-#include "engine/render/ParticlePresets.h"
+#include "scenes/effects/ParticlePresets.h"
 #include "engine/render/Primitives.h"
 #include "player/PlayerController_QLMTone.h"
 #include "player/PlayerEnemyController.h"

@@ -7,12 +7,13 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "run_ui/RunLinks.h"
 #include "track/GameControllerQLMTONE.h"
 
 namespace {
 
 const dl::WorldLook& targetLook(const std::array<dl::WorldLook, 2>& looks) {
-    const auto& run = GameControllerQLMTONE::Static;
+    const GameControllerQLMTONE* run = runlinks::find<GameControllerQLMTONE>();
     return run && run->currentWorld == Worlds::world2 ? looks[1] : looks[0];
 }
 

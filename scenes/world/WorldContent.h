@@ -20,7 +20,9 @@ inline constexpr float kRollUnderBottom = 1.5f;
 
 // Track tuning that the run scene hands to the run controller and the obstacle generator.
 struct RunTuning {
-    float NewWayDistance = 55.f;  // length of one track segment
+    // Length of one track segment. The run controller clones a segment per kSegmentStep
+    // (track/GameControllerQLMTONE.cpp) of progress: the two change together.
+    float NewWayDistance = 55.f;
     float FirstDistance = 60.f;   // first obstacle group ahead of the runner
     float DistanceBetweenObstacles = 45.f;
 

@@ -3,6 +3,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/ProceduralTextures.h"
+#include "scenes/icons/GameIcons.h"
 #include "scenes/world/Palette.h"
 
 namespace dl {
@@ -58,7 +59,7 @@ void addScenery(WorldKit* kit) {
     kit->glowing = named(Material::make(Vec4(1.f)), "glowing");
     kit->glowing->unlit = true;
     kit->additive =
-        blended(BlendMode::Additive, "halo", ProceduralTextures::icon(Icon::SoftDot, 64));
+        blended(BlendMode::Additive, "halo", GameIcons::icon(Icon::SoftDot, 64));
     kit->shadows = blended(BlendMode::Transparent, "shadows");
     kit->shadows->doubleSided = false;
     kit->templePath =

@@ -12,7 +12,7 @@
 #include "ads/FBADsManagertwo.h"
 #include "engine/ads/SimulatedAdNetworks.h"
 #include "engine/audio/AudioSubsystem.h"
-#include "engine/audio/SilentAudioDevice.h"
+#include "engine/audio/NullAudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -41,7 +41,7 @@ class AdsTest : public ::testing::Test {
         dl::Log::clear();
         dl::Prefs::deleteAll();
         resetAdStatics();
-        auto device = std::make_unique<dl::SilentAudioDevice>();
+        auto device = std::make_unique<dl::NullAudioDevice>();
         silent = device.get();
         audio = std::make_unique<dl::AudioSubsystem>(std::move(device));
         ads = std::make_unique<dl::SimulatedAdNetworks>(std::move(settings));
@@ -100,7 +100,7 @@ class AdsTest : public ::testing::Test {
     dl::Engine engine;
     dl::InputSubsystem input;
     dl::UiSubsystem ui{&input};
-    dl::SilentAudioDevice* silent = nullptr;
+    dl::NullAudioDevice* silent = nullptr;
     std::unique_ptr<dl::AudioSubsystem> audio;
     std::unique_ptr<dl::SimulatedAdNetworks> ads;
     FBADsManagertwo* fb = nullptr;

@@ -206,9 +206,8 @@ TEST_F(FrontDoorCliTest, ACharacterBoughtInAWindowRuns) {
     if (!display || !*display) GTEST_SKIP() << "no display (run under xvfb-run)";
     set("TotalCoins", 10000);
     set("tutorials", 2);
-    std::vector<std::string> environment = {"ASAN_OPTIONS=detect_leaks=0"};
-    for (const DriverSetting& s : kOneThreadGlDriver)
-        environment.push_back(std::string(s.name) + "=" + s.value);
+    std::vector<std::string> environment = oneThreadGlEnvironment();
+    environment.push_back("ASAN_OPTIONS=detect_leaks=0");
     auto json =
         play({"--seconds", "19", "--size", "540x960", "--input", shopScript()}, environment);
     ASSERT_TRUE(json);
@@ -220,9 +219,8 @@ TEST_F(FrontDoorCliTest, ThePlayersLoopInAWindow) {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) GTEST_SKIP() << "no display (run under xvfb-run)";
     returningPlayer();
-    std::vector<std::string> environment = {"ASAN_OPTIONS=detect_leaks=0"};
-    for (const DriverSetting& s : kOneThreadGlDriver)
-        environment.push_back(std::string(s.name) + "=" + s.value);
+    std::vector<std::string> environment = oneThreadGlEnvironment();
+    environment.push_back("ASAN_OPTIONS=detect_leaks=0");
     auto json = play({"--seconds", "30", "--size", "540x960", "--input", loopScript()},
                      environment);
     ASSERT_TRUE(json);

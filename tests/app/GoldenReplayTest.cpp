@@ -47,6 +47,16 @@ TEST_F(GoldenReplayTest, SameSeedAndScriptReplayTheSameRun) {
     EXPECT_EQ(run(20261223).hash, run(20261223).hash);
 }
 
+// The run that seed and script play, pinned: a change that alters play in any way (a tuning
+// value, the order of calls, a random draw more or less) changes it. When a change is meant to
+// alter play, run this test and put the hash it reports here.
+constexpr std::uint64_t kGoldenHash = 0xe1c4e2d6f850009aull;
+
+TEST_F(GoldenReplayTest, TheSeedAndScriptPlayThePinnedRun) {
+    const std::uint64_t hash = run(20261223).hash;
+    EXPECT_EQ(hash, kGoldenHash) << "the run now hashes to 0x" << std::hex << hash;
+}
+
 TEST_F(GoldenReplayTest, AnotherSeedPlaysAnotherRun) {
     EXPECT_NE(run(20261223).hash, run(7).hash);
 }

@@ -67,13 +67,6 @@ std::string textAt(const JsonValue& root, const std::string& path) {
 
 // The GL driver draws on the main thread alone, as in the window tests. The leak checker of a
 // sanitized build stays on: a windowed run ends clean, with its report.
-std::vector<std::string> windowEnvironment() {
-    std::vector<std::string> env;
-    for (const DriverSetting& s : kOneThreadGlDriver)
-        env.push_back(std::string(s.name) + "=" + s.value);
-    return env;
-}
-
 class ReportCliTest : public testing::Test {
   protected:
     void SetUp() override {
@@ -89,7 +82,7 @@ class ReportCliTest : public testing::Test {
                     {"--scene", scene, "--prefs", folder.file("prefs.db"), "--report"});
         if (!inWindow) args.insert(args.begin(), "--headless");
         ProcessOutcome run =
-            runDashline(args, inWindow ? windowEnvironment() : std::vector<std::string>{});
+            runDashline(args, inWindow ? oneThreadGlEnvironment() : std::vector<std::string>{});
         EXPECT_EQ(run.code, 0) << run.err;
         EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << run.out;
         std::string error;

@@ -104,6 +104,12 @@ const Refusal kRefusals[] = {
          return words({"--size", "8x8"});
      },
      "--size"},
+    {"SizeWithoutWidth",
+     [](auto&, auto&) {
+         return words({"--size", "0x100"});
+     },
+     "not '0x100'"},
+    {"SizeWithoutValue", [](auto&, auto&) { return words({"--size"}); }, "--size needs"},
     {"SceneWithoutName", [](auto&, auto&) { return words({"--scene"}); }, "--scene needs"},
     {"PayWithoutWhen", [](auto&, auto&) { return words({"--autoplay-pay"}); },
      "--autoplay-pay needs at-once or random"},
@@ -117,6 +123,16 @@ const Refusal kRefusals[] = {
          return words({"--at", "3"});
      },
      "--at needs --screenshot"},
+    {"WordForAt",
+     [](auto& f, auto& prefs) {
+         return words({"--prefs", prefs, "--screenshot", f.file("shot.png"), "--at", "soon"});
+     },
+     "--at needs a number of seconds >= 0, not 'soon'"},
+    {"NegativeAt",
+     [](auto& f, auto& prefs) {
+         return words({"--prefs", prefs, "--screenshot", f.file("shot.png"), "--at", "-1"});
+     },
+     "not '-1'"},
     {"OptionAsValue",
      [](auto&, auto&) {
          return words({"--prefs", "--headless"});
@@ -153,6 +169,22 @@ const Refusal kRefusals[] = {
          return words({"--headless", "--prefs", prefs, "--log", f.file("link.db")});
      },
      "--log and --prefs name the same file"},
+    {"RecordIsTheStore",
+     [](auto&, auto& prefs) {
+         return words({"--headless", "--prefs", prefs, "--record", prefs});
+     },
+     "--record and --prefs name the same file"},
+    {"RecordIsTheScript",
+     [](auto& f, auto& prefs) {
+         const std::string script = scriptFile(f, "1 key Left down\n");
+         return words({"--headless", "--prefs", prefs, "--input", script, "--record", script});
+     },
+     "--record and --input name the same file"},
+    {"RecordIsAFolder",
+     [](auto& f, auto& prefs) {
+         return words({"--headless", "--prefs", prefs, "--record", f.root().string()});
+     },
+     "--record needs a file, but '"},
     {"LogIsTheScript",
      [](auto& f, auto& prefs) {
          const std::string script = scriptFile(f, "1 key Left down\n");

@@ -17,8 +17,7 @@ class ScreenshotCliTest : public testing::Test {
     void SetUp() override {
         const char* display = std::getenv("DISPLAY");
         if (!display || !*display) GTEST_SKIP() << "no display (run under xvfb-run)";
-        for (const DriverSetting& s : kOneThreadGlDriver)
-            environment.push_back(std::string(s.name) + "=" + s.value);
+        environment = oneThreadGlEnvironment();
     }
 
     ProcessOutcome capture(const ProcessLimits& limits = {}) {

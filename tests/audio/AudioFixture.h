@@ -6,14 +6,14 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSubsystem.h"
-#include "engine/audio/SilentAudioDevice.h"
+#include "engine/audio/NullAudioDevice.h"
 #include "engine/core/Engine.h"
 
 // A fresh engine with the silent back end; `device` shows what a phone would be playing.
 class AudioFixture : public ::testing::Test {
   protected:
     AudioFixture() {
-        auto silent = std::make_unique<dl::SilentAudioDevice>();
+        auto silent = std::make_unique<dl::NullAudioDevice>();
         device = silent.get();
         engine.addSubsystem(std::make_unique<dl::AudioSubsystem>(std::move(silent)));
     }
@@ -27,5 +27,5 @@ class AudioFixture : public ::testing::Test {
     }
 
     dl::Engine engine;
-    dl::SilentAudioDevice* device = nullptr;
+    dl::NullAudioDevice* device = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "tests/audio/AudioFixture.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ TEST_F(AudioSourceTest, OneShotsOverlapOnOneSourceAndEachEndsByItsOwnLength) {
 }
 
 struct LengthCase {
+    const char* what;
     double clipSeconds;
     int frames;
     float timeScale;
@@ -48,13 +50,14 @@ TEST_P(IsPlayingByLength, FollowsTheClipLengthOnTheUnscaledClock) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, IsPlayingByLength,
-                         ::testing::Values(LengthCase{0.5, 29, 1.f, true},
-                                           LengthCase{0.5, 31, 1.f, false},
-                                           LengthCase{0.5, 29, 0.f, true},
-                                           LengthCase{0.5, 31, 0.f, false},  // paused game
-                                           LengthCase{2.0, 119, 0.5f, true},
-                                           LengthCase{2.0, 121, 0.5f, false},
-                                           LengthCase{0.0, 0, 1.f, false}));
+                         ::testing::Values(LengthCase{"HalfSecondJustBefore", 0.5, 29, 1.f, true},
+                                           LengthCase{"HalfSecondJustAfter", 0.5, 31, 1.f, false},
+                                           LengthCase{"PausedJustBefore", 0.5, 29, 0.f, true},
+                                           LengthCase{"PausedJustAfter", 0.5, 31, 0.f, false},
+                                           LengthCase{"HalfSpeedJustBefore", 2.0, 119, 0.5f, true},
+                                           LengthCase{"HalfSpeedJustAfter", 2.0, 121, 0.5f, false},
+                                           LengthCase{"EmptyClip", 0.0, 0, 1.f, false}),
+                         dl::test::byWhat);
 
 TEST_F(AudioSourceTest, LoopKeepsPlayingAndItsTimeWraps) {
     auto& source = makeSource();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -183,4 +186,19 @@ TEST(InputJournalReplay, AJournalReplaysIntoTheSameFrames) {
     std::function<void(int, dl::InputSubsystem&)> none;
     EXPECT_EQ(run(none, nullptr, &replay), live);
     EXPECT_EQ(live, (std::vector<long long>{3, 20}));
+}
+
+TEST(InputJournalReplay, ASavedJournalReadsBackWithItsHeaderAsComments) {
+    dl::InputJournal journal;
+    journal.record(dl::InputEvent::keyDown(Key::Left, 1.0 / 60.0));
+    journal.record(dl::InputEvent::click("Pause", 0.5));
+    const std::string path = ::testing::TempDir() + "dl-journal.txt";
+    ASSERT_TRUE(journal.save(path, "recorded on seed 3\n  # a line that is a comment already"));
+    InputScript script;
+    InputScriptError error;
+    ASSERT_TRUE(InputScript::load(path, script, error)) << error.describe();
+    ASSERT_EQ(script.events().size(), 2u);
+    EXPECT_EQ(script.events()[0].time, 1.0 / 60.0);
+    EXPECT_EQ(script.events()[1].name, "Pause");
+    std::remove(path.c_str());
 }

@@ -1,5 +1,6 @@
 #include "engine/input/InputEvent.h"
 #include "tests/player/RunnerFixture.h"
+#include "tests/support/CaseNames.h"
 #include "track/GameControllerQLMTONE.h"
 
 using dl::InputEvent;
@@ -39,6 +40,7 @@ class Swipes : public RunnerFixture {
 };
 
 struct SwipeCase {
+    const char* what;
     Vec2 delta;
     Lane lane;
     bool jump, roll;
@@ -58,14 +60,15 @@ TEST_P(SwipeDirections, ClassifiesByTheSteeperAxis) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SwipeDirections,
-    ::testing::Values(SwipeCase{{48.f, 0.f}, Lane::two, false, false},  // at the threshold
-                      SwipeCase{{49.f, 0.f}, Lane::three, false, false},
-                      SwipeCase{{-100.f, 20.f}, Lane::one, false, false},
-                      SwipeCase{{0.f, 100.f}, Lane::two, true, false},
-                      SwipeCase{{-60.f, 100.f}, Lane::two, true, false},
-                      SwipeCase{{30.f, -100.f}, Lane::two, false, true},
-                      SwipeCase{{100.f, 100.f}, Lane::two, false, false},  // exact diagonal
-                      SwipeCase{{-80.f, -80.f}, Lane::two, false, false}));
+    ::testing::Values(SwipeCase{"RightAtTheThreshold", {48.f, 0.f}, Lane::two, false, false},
+                      SwipeCase{"RightPastTheThreshold", {49.f, 0.f}, Lane::three, false, false},
+                      SwipeCase{"LeftAndALittleUp", {-100.f, 20.f}, Lane::one, false, false},
+                      SwipeCase{"Up", {0.f, 100.f}, Lane::two, true, false},
+                      SwipeCase{"UpAndALittleLeft", {-60.f, 100.f}, Lane::two, true, false},
+                      SwipeCase{"DownAndALittleRight", {30.f, -100.f}, Lane::two, false, true},
+                      SwipeCase{"UpRightDiagonal", {100.f, 100.f}, Lane::two, false, false},
+                      SwipeCase{"DownLeftDiagonal", {-80.f, -80.f}, Lane::two, false, false}),
+    dl::test::byWhat);
 
 TEST_F(Swipes, UpSwipeAsksForAJump) {
     swipe({0.f, 100.f});
@@ -145,7 +148,12 @@ TEST_P(JumpButton, BehavesLikeTheSpaceBar) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, JumpButton,
-                         ::testing::Values(ButtonCase{false, true}, ButtonCase{true, false}));
+                         ::testing::Values(ButtonCase{false, true}, ButtonCase{true, false}),
+                         [](const auto& info) {
+                             return std::string(info.param.releaseBeforeLanding
+                                                    ? "ReleasedInTheAir"
+                                                    : "HeldToTheGround");
+                         });
 
 TEST_F(Swipes, OtherButtonNamesChangeNothing) {
     for (const char* name : {"Left", "Right", "Down", "jump", ""}) {
@@ -158,6 +166,7 @@ TEST_F(Swipes, OtherButtonNamesChangeNothing) {
 }
 
 struct StateCase {
+    const char* what;
     PlayerStates state;
     bool acts;
 };
@@ -175,8 +184,9 @@ TEST_P(LiveOnly, RollsAndThrowsNeedALiveRunner) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LiveOnly,
-                         ::testing::Values(StateCase{PlayerStates::PlayerAlive, true},
-                                           StateCase{PlayerStates::powerJump, true},
-                                           StateCase{PlayerStates::fly, false},
-                                           StateCase{PlayerStates::empty, false},
-                                           StateCase{PlayerStates::PlayerDead, false}));
+                         ::testing::Values(StateCase{"Alive", PlayerStates::PlayerAlive, true},
+                                           StateCase{"PowerJump", PlayerStates::powerJump, true},
+                                           StateCase{"Flying", PlayerStates::fly, false},
+                                           StateCase{"Down", PlayerStates::empty, false},
+                                           StateCase{"Dead", PlayerStates::PlayerDead, false}),
+                         dl::test::byWhat);

@@ -10,6 +10,7 @@
 #include "player/camTargetMovement.h"
 #include "player/curverSetter.h"
 #include "player/rotateCameraOnAcceleration_QLMTone.h"
+#include "tests/support/CaseNames.h"
 
 using dl::Vec3;
 using dl::Vec4;
@@ -39,6 +40,7 @@ class RunCamera : public ::testing::Test {
 };
 
 struct FollowCase {
+    const char* what;
     Cam mode;
     float pursuerCamZ;
     Vec3 expected;
@@ -61,12 +63,13 @@ TEST_P(CameraModes, FollowsPerStepAccordingToTheMode) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CameraModes,
-    ::testing::Values(FollowCase{Cam::NormalCam, -8.f, {1.f, 2.f, 21.f}},
-                      FollowCase{Cam::NormalCam, -10.f, {1.f, 2.f, 20.f}},
+    ::testing::Values(FollowCase{"NormalPursuerClose", Cam::NormalCam, -8.f, {1.f, 2.f, 21.f}},
+                      FollowCase{"NormalPursuerBack", Cam::NormalCam, -10.f, {1.f, 2.f, 20.f}},
                       // x halfway, y a quarter of the way to 4 plus 4, z locked 12 behind
-                      FollowCase{Cam::flyModeCam, -8.f, {1.f, 5.f, 38.f}},
-                      FollowCase{Cam::StartingCam, -8.f, {9.f, 9.f, 9.f}},
-                      FollowCase{Cam::none, -8.f, {9.f, 9.f, 9.f}}));
+                      FollowCase{"Flight", Cam::flyModeCam, -8.f, {1.f, 5.f, 38.f}},
+                      FollowCase{"Starting", Cam::StartingCam, -8.f, {9.f, 9.f, 9.f}},
+                      FollowCase{"None", Cam::none, -8.f, {9.f, 9.f, 9.f}}),
+    dl::test::byWhat);
 
 TEST_F(RunCamera, EasesBackFromTheFlightDistance) {
     camera.currentCam = Cam::flyModeCam;

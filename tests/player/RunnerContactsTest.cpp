@@ -6,6 +6,7 @@
 #include "run_ui/IngameUiControlQLMTOne.h"
 #include "run_ui/ProgressBarQLMTone.h"
 #include "tests/player/RunnerFixture.h"
+#include "tests/support/CaseNames.h"
 #include "track/GameControllerQLMTONE.h"
 #include "track/coinControl.h"
 
@@ -74,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TagCase{"FlyModeBarrel", 0, false, false, false, true, false, false},
                       TagCase{"BarrelPots", 0, false, false, false, false, true, false},
                       TagCase{"Pots", 0, false, false, false, false, false, true},
-                      TagCase{"Obstacle", 0, false, false, false, false, false, false}));
+                      TagCase{"Obstacle", 0, false, false, false, false, false, false}),
+    [](const auto& info) { return std::string(info.param.tag); });
 
 TEST_F(RunnerContacts, ThreeCoinsCountThreeWithOneCoinSound) {
     for (int i = 0; i < 3; ++i) touchTrigger(pickUp("Coin"));
@@ -101,9 +103,9 @@ TEST_P(CoinFlight, PickedCoinFliesToTheRunnerOrStraightToTheCounter) {
     EXPECT_FALSE(coin.isDestroying());  // the coin removes itself later
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CoinFlight,
-                         ::testing::Values(CoinFlightCase{false, false},
-                                           CoinFlightCase{true, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CoinFlight, ::testing::Values(CoinFlightCase{false, false}, CoinFlightCase{true, true}),
+    [](const auto& info) { return std::string(info.param.flying ? "InFlight" : "OnFoot"); });
 
 TEST_F(RunnerContacts, MagnetWidensCoinsAndItsEndRestoresThem) {
     dl::SceneObject& coin = addBox("Coin", {5.f, 1.f, 60.f}, Vec3{1.f}, true);
@@ -163,6 +165,7 @@ TEST_F(RunnerContacts, JumpShoesMakePowerJumpsAndHideThePursuer) {
 }
 
 struct TouchCase {
+    const char* what;
     int character;
     std::vector<float> gaps;  // seconds before each touch after the first
     bool ended;
@@ -191,14 +194,17 @@ TEST_P(BreakableTouches, RunEndsWhenHitCountTouchesFallWithinTheResets) {
     EXPECT_TRUE(dl::Log::contains("Barrel Count  0"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BreakableTouches,
-                         ::testing::Values(TouchCase{0, {1.f}, true}, TouchCase{0, {4.9f}, true},
-                                           TouchCase{0, {5.1f}, false},
-                                           TouchCase{1, {1.f, 1.f}, false},
-                                           TouchCase{1, {1.f, 1.f, 1.f}, true},
-                                           // the first touch's reset still fires at 5 s
-                                           TouchCase{1, {3.f, 3.f, 3.f}, false},
-                                           TouchCase{5, {1.f, 1.f, 1.f, 1.f}, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BreakableTouches,
+    ::testing::Values(TouchCase{"TwoWithinASecond", 0, {1.f}, true},
+                      TouchCase{"TwoJustWithinTheReset", 0, {4.9f}, true},
+                      TouchCase{"TwoAcrossTheReset", 0, {5.1f}, false},
+                      TouchCase{"ThreeOfFour", 1, {1.f, 1.f}, false},
+                      TouchCase{"FourOfFour", 1, {1.f, 1.f, 1.f}, true},
+                      // the first touch's reset still fires at 5 s
+                      TouchCase{"FourOfFourSpreadOut", 1, {3.f, 3.f, 3.f}, false},
+                      TouchCase{"FiveOfTwelve", 5, {1.f, 1.f, 1.f, 1.f}, false}),
+    dl::test::byWhat);
 
 TEST_F(RunnerContacts, TouchAfterTheFatalOneCountsOnWithoutEndingAgain) {
     for (int i = 0; i < 2; ++i) touchTrigger(pickUp("Barrel"));
@@ -236,6 +242,7 @@ TEST_F(RunnerContacts, OneTouchInThreeStaggersRight) {
 }
 
 struct CrashCase {
+    const char* what;
     float height, landsAt;
 };
 
@@ -254,10 +261,13 @@ TEST_P(CrashHeight, CrashLandsOnOneOfThreeHeights) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CrashHeight,
-                         ::testing::Values(CrashCase{2.5f, 1.28f}, CrashCase{4.f, 4.f},
-                                           CrashCase{7.f, 4.4f}));
+                         ::testing::Values(CrashCase{"Low", 2.5f, 1.28f},
+                                           CrashCase{"Middle", 4.f, 4.f},
+                                           CrashCase{"High", 7.f, 4.4f}),
+                         dl::test::byWhat);
 
 struct HarmlessCase {
+    const char* what;
     const char* tag;
     const char* animatorState;
     PlayerStates state;
@@ -275,10 +285,12 @@ TEST_P(HarmlessBump, DoesNotCrash) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HarmlessBump,
-    ::testing::Values(HarmlessCase{"Obstacle", "Double_Jump", PlayerStates::PlayerAlive},
-                      HarmlessCase{"Obstacle", "Run", PlayerStates::empty},
-                      HarmlessCase{"UndefinedObstacle", "Run", PlayerStates::PlayerAlive},
-                      HarmlessCase{"Wall", "Run", PlayerStates::PlayerAlive}));
+    ::testing::Values(
+        HarmlessCase{"ObstacleInADoubleJump", "Obstacle", "Double_Jump", PlayerStates::PlayerAlive},
+        HarmlessCase{"ObstacleOnceDown", "Obstacle", "Run", PlayerStates::empty},
+        HarmlessCase{"UndefinedObstacle", "UndefinedObstacle", "Run", PlayerStates::PlayerAlive},
+        HarmlessCase{"Wall", "Wall", "Run", PlayerStates::PlayerAlive}),
+    dl::test::byWhat);
 
 TEST_F(RunnerContacts, RunningIntoAnObstacleCrashes) {
     Vec3 at = runner->transform().position();

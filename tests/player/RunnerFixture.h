@@ -8,7 +8,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSubsystem.h"
-#include "engine/audio/SilentAudioDevice.h"
+#include "engine/audio/NullAudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -73,7 +73,7 @@ class RunnerFixture : public ::testing::Test {
 
     dl::Engine engine;
     dl::InputSubsystem* input = nullptr;
-    dl::SilentAudioDevice* audio = nullptr;
+    dl::NullAudioDevice* audio = nullptr;
     PlayerController_QLMTone* runner = nullptr;
     dl::CharacterController* capsule = nullptr;
     dl::Animator* animator = nullptr;

@@ -5,6 +5,7 @@
 #include "menus/Playerselection_QLmtone.h"
 #include "player/PlayerCamera.h"
 #include "tests/player/RunnerFixture.h"
+#include "tests/support/CaseNames.h"
 #include "track/GameControllerQLMTONE.h"
 
 using dl::Vec3;
@@ -28,6 +29,7 @@ class RunnerMovement : public RunnerFixture {
 };
 
 struct RampCase {
+    const char* what;
     float topSpeed, factor;
     int stepCount;
     float expected;
@@ -46,10 +48,11 @@ TEST_P(SpeedRamp, ApproachesTopSpeedByAFixedFractionPerStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SpeedRamp,
-                         ::testing::Values(RampCase{20.f, 0.1f, 1, 11.f},
-                                           RampCase{20.f, 0.1f, 2, 11.9f},
-                                           RampCase{5.f, 0.5f, 1, 7.5f},  // slows down
-                                           RampCase{20.f, 0.f, 10, 10.f}));
+                         ::testing::Values(RampCase{"OneStep", 20.f, 0.1f, 1, 11.f},
+                                           RampCase{"TwoSteps", 20.f, 0.1f, 2, 11.9f},
+                                           RampCase{"DownToALowerTop", 5.f, 0.5f, 1, 7.5f},
+                                           RampCase{"NoRamp", 20.f, 0.f, 10, 10.f}),
+                         dl::test::byWhat);
 
 TEST_F(RunnerMovement, RunsForwardAtTenTimesTheStepTimesSpeedSquared) {
     float z = runner->transform().position().z;
@@ -153,7 +156,10 @@ TEST_P(LaunchSpeed, TrampolineAndPowerJumpUseClampedSpeedAndAHalf) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, LaunchSpeed,
                          ::testing::Values(LaunchCase{10.f, 16.f}, LaunchCase{12.f, 18.f},
-                                           LaunchCase{5.f, 15.f}));
+                                           LaunchCase{5.f, 15.f}),
+                         [](const auto& info) {
+                             return "AtSpeed" + std::to_string(static_cast<int>(info.param.speed));
+                         });
 
 TEST_F(RunnerMovement, TrampolineLaunchInDoubleJumpStateFiresNoTrigger) {
     PlayerController_QLMTone::doubleJump = true;
@@ -219,7 +225,8 @@ TEST_P(CapsuleShape, LowOnlyWhileTheAnimatorRollsOrSlides) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, CapsuleShape,
                          ::testing::Values(ShapeCase{"Roll", true}, ShapeCase{"Slide", true},
-                                           ShapeCase{"Down", false}, ShapeCase{"Run", false}));
+                                           ShapeCase{"Down", false}, ShapeCase{"Run", false}),
+                         [](const auto& info) { return std::string(info.param.state); });
 
 TEST_F(RunnerMovement, UprightShapeIsReappliedAtMostEveryFifthOfASecond) {
     setState("Roll");
@@ -234,6 +241,7 @@ TEST_F(RunnerMovement, UprightShapeIsReappliedAtMostEveryFifthOfASecond) {
 }
 
 struct ProbeCase {
+    const char* what;
     float height;
     const char* state;
     bool down, run;
@@ -253,13 +261,15 @@ TEST_P(GroundProbe, PlaysDownWhenHighAndRunWhenLanded) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GroundProbe,
-                         ::testing::Values(ProbeCase{4.f, "Run", true, false},
-                                           ProbeCase{4.f, "Double_Jump", false, false},
-                                           ProbeCase{4.f, "Roll", false, false},
-                                           ProbeCase{2.f, "Run", false, false},
-                                           ProbeCase{6.f, "Run", false, false},  // beyond 5
-                                           ProbeCase{0.5f, "Down", false, true},
-                                           ProbeCase{0.5f, "Run", false, false}));
+                         ::testing::Values(ProbeCase{"HighRunning", 4.f, "Run", true, false},
+                                           ProbeCase{"HighInADoubleJump", 4.f, "Double_Jump", false,
+                                                     false},
+                                           ProbeCase{"HighRolling", 4.f, "Roll", false, false},
+                                           ProbeCase{"LowRunning", 2.f, "Run", false, false},
+                                           ProbeCase{"BeyondTheProbe", 6.f, "Run", false, false},
+                                           ProbeCase{"LandedFromDown", 0.5f, "Down", false, true},
+                                           ProbeCase{"LandedRunning", 0.5f, "Run", false, false}),
+                         dl::test::byWhat);
 
 TEST_F(RunnerMovement, DownPlaysAtMostOncePerSecond) {
     runner->lastDownAnimPlayTime = -10.f;
@@ -331,7 +341,10 @@ TEST_P(CharacterChoice, EachCharacterHasItsLookAndTouchAllowance) {
 INSTANTIATE_TEST_SUITE_P(Cases, CharacterChoice,
                          ::testing::Values(CharacterCase{0, 2}, CharacterCase{1, 4},
                                            CharacterCase{2, 6}, CharacterCase{3, 8},
-                                           CharacterCase{4, 10}, CharacterCase{5, 12}));
+                                           CharacterCase{4, 10}, CharacterCase{5, 12}),
+                         [](const auto& info) {
+                             return "Character" + std::to_string(info.param.index);
+                         });
 
 TEST_F(RunnerFixture, UnknownCharacterGetsNoLook) {
     Playerselection_QLmtone::PlayerIndex = 9;

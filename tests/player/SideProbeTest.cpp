@@ -1,6 +1,7 @@
 #include "player/PlayerEnemyController.h"
 #include "run_ui/IngameUiControlQLMTOne.h"
 #include "tests/player/RunnerFixture.h"
+#include "tests/support/CaseNames.h"
 #include "track/GameControllerQLMTONE.h"
 
 using dl::Vec3;
@@ -22,6 +23,7 @@ class SideProbe : public RunnerFixture {
 };
 
 struct ReachCase {
+    const char* what;
     const char* tag;
     float x;
     bool blocked;
@@ -37,14 +39,16 @@ TEST_P(ProbeReach, ObstaclesWithinEightUnitsBlock) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ProbeReach,
-                         ::testing::Values(ReachCase{"Obstacle", -2.f, true},
-                                           ReachCase{"Obstacle", -8.f, true},  // face at 7.5
-                                           ReachCase{"Obstacle", -9.f, false},
-                                           ReachCase{"Obstacle", 8.f, true},
-                                           ReachCase{"Obstacle", 9.f, false},
-                                           ReachCase{"RollingObstacleCart", -3.f, true},
-                                           ReachCase{"Coin", -3.f, false},
-                                           ReachCase{"Wall", 3.f, false}));
+                         ::testing::Values(ReachCase{"ObstacleNearLeft", "Obstacle", -2.f, true},
+                                           ReachCase{"ObstacleLeftWithin", "Obstacle", -8.f,
+                                                     true},  // face 7.5
+                                           ReachCase{"ObstacleLeftBeyond", "Obstacle", -9.f, false},
+                                           ReachCase{"ObstacleRightWithin", "Obstacle", 8.f, true},
+                                           ReachCase{"ObstacleRightBeyond", "Obstacle", 9.f, false},
+                                           ReachCase{"Cart", "RollingObstacleCart", -3.f, true},
+                                           ReachCase{"Coin", "Coin", -3.f, false},
+                                           ReachCase{"Wall", "Wall", 3.f, false}),
+                         dl::test::byWhat);
 
 TEST_F(SideProbe, OnlyTheNearestColliderDecides) {
     beside("Coin", -2.f);
@@ -117,7 +121,11 @@ TEST_P(BlockedSwipes, SecondHitBeforeAResetEndsTheRun) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BlockedSwipes,
-                         ::testing::Values(GapCase{4.f, true}, GapCase{6.f, false}));
+                         ::testing::Values(GapCase{4.f, true}, GapCase{6.f, false}),
+                         [](const auto& info) {
+                             return "After" + std::to_string(static_cast<int>(info.param.seconds)) +
+                                    "Seconds";
+                         });
 
 TEST_F(SideHits, AFreeLaneChangeInBetweenRenewsTheWindow) {
     blockedSwipeLeft();

@@ -11,19 +11,16 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/ShaderGlobals.h"
-#include "platform/sdl/SdlApp.h"
-#include "tests/support/WindowTest.h"
-#if defined(DL_HAS_DL_UI)
 #include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/UiElement.h"
-#endif
+#include "platform/sdl/SdlApp.h"
+#include "tests/support/WindowTest.h"
 
 using namespace dl;
 
 namespace {
 
-#if defined(DL_HAS_DL_UI)
 TEST(CoveredWorldTest, AnOpaquePanelOverTheScreenLeavesTheWorldUndrawn) {
     if (!test::hasDisplay()) GTEST_SKIP() << "no display (run under xvfb-run)";
     Log::setEcho(false);
@@ -69,6 +66,5 @@ TEST(CoveredWorldTest, AnOpaquePanelOverTheScreenLeavesTheWorldUndrawn) {
     }
     ShaderGlobals::clear();
 }
-#endif
 
 }  // namespace

@@ -85,7 +85,6 @@ TEST(GlyphAtlasTest, SlotsFoundInAFrameStayValidWhenTheFrameOverflows) {
     EXPECT_NE(addSolid(atlas, 2, 600, 600), nullptr);
 }
 
-#if defined(DL_HAS_DL_UI)
 TEST(FontLibraryTest, RasterSizesAreFewAndScaleGlyphsOnlyALittleDown) {
     int previous = 0;
     for (float pixels = 1.f; pixels <= 260.f; pixels += 0.5f) {
@@ -127,6 +126,5 @@ TEST(FontLibraryTest, AnAnimatedLabelReusesTheGlyphsOfItsSizeAtRest) {
     const std::uint64_t settled = fonts.atlas().texture()->version();
     EXPECT_LE(settled - version, 1u) << "one upload, for the digits";
 }
-#endif
 
 }  // namespace

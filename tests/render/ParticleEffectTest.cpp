@@ -5,7 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/ParticleEffect.h"
-#include "engine/render/ParticlePresets.h"
+#include "scenes/effects/ParticlePresets.h"
 #include "engine/render/RenderSubsystem.h"
 
 using namespace dl;

@@ -14,17 +14,15 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEffect.h"
-#include "engine/render/ParticlePresets.h"
+#include "scenes/effects/ParticlePresets.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/ShaderGlobals.h"
-#include "platform/sdl/SdlApp.h"
-#include "tests/support/WindowTest.h"
-#if defined(DL_HAS_DL_UI)
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/UiElement.h"
-#endif
+#include "platform/sdl/SdlApp.h"
+#include "tests/support/WindowTest.h"
 
 using namespace dl;
 
@@ -144,7 +142,6 @@ TEST_F(RedrawRuleTest, LightChangesWaitForTheirPeriod) {
     EXPECT_FALSE(frame());
 }
 
-#if defined(DL_HAS_DL_UI)
 TEST_F(RedrawRuleTest, AnOverlayChangeAloneIsLight) {
     SceneObject& canvas = createCanvasObject("Canvas");
     Image& badge = createUiObject("Badge", &canvas).addComponent<Image>();
@@ -159,6 +156,5 @@ TEST_F(RedrawRuleTest, AnOverlayChangeAloneIsLight) {
     EXPECT_TRUE(frame());
     EXPECT_FALSE(frame());
 }
-#endif
 
 }  // namespace

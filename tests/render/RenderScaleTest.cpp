@@ -11,13 +11,11 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/ShaderGlobals.h"
-#include "platform/sdl/SdlApp.h"
-#include "tests/support/WindowTest.h"
-#if defined(DL_HAS_DL_UI)
 #include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/UiElement.h"
-#endif
+#include "platform/sdl/SdlApp.h"
+#include "tests/support/WindowTest.h"
 
 using namespace dl;
 
@@ -90,7 +88,6 @@ TEST_F(RenderScaleTest, TheWorldFillsTheSameScreenAtAQuarterOfThePixels) {
     EXPECT_EQ(app->device().renderScale(), 0.25f);
 }
 
-#if defined(DL_HAS_DL_UI)
 // A one-pixel-wide bar of the overlay stays one pixel wide and sharp over a coarse world.
 TEST_F(RenderScaleTest, TheOverlayKeepsTheFullResolution) {
     SceneObject& canvas = createCanvasObject("Canvas");
@@ -108,6 +105,5 @@ TEST_F(RenderScaleTest, TheOverlayKeepsTheFullResolution) {
     EXPECT_GE(green, 1);
     EXPECT_LE(green, 2);
 }
-#endif
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/ProceduralTextures.h"
+#include "scenes/icons/GameIcons.h"
 
 using namespace dl;
 
@@ -31,7 +32,7 @@ TEST(TextureTest, CountdownLabelsDifferAndLeaveSpaceAround) {
 
 TEST(TextureTest, EveryIconDrawsASymbolThatIsNotAFullSquare) {
     for (int i = 0; i <= int(Icon::SoftDot); ++i) {
-        auto t = ProceduralTextures::icon(Icon(i), 64);
+        auto t = GameIcons::icon(Icon(i), 64);
         float c = coverage(*t);
         EXPECT_GT(c, 0.03f) << "icon " << i;
         EXPECT_LT(c, 0.9f) << "icon " << i;

@@ -18,17 +18,9 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEffect.h"
-#include "engine/render/ParticlePresets.h"
+#include "scenes/effects/ParticlePresets.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/ShaderGlobals.h"
-#include "platform/sdl/SdlApp.h"
-#include "tests/support/WindowTest.h"
-#if defined(DL_HAS_DL_PLATFORM)
-#include "platform/sdl/SdlPlatform.h"
-#endif
-
-#include <epoxy/gl.h>
-#if defined(DL_HAS_DL_UI)
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -36,8 +28,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiElement.h"
 #include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/SdlApp.h"
+#include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/UiGeometry.h"
-#endif
+#include "tests/support/WindowTest.h"
+
+#include <epoxy/gl.h>
 
 DL_IGNORE_GL_DRIVER_LEAKS()
 
@@ -265,7 +261,6 @@ TEST_F(WindowFrameTest, ScreenshotIsThePictureOnScreen) {
     std::filesystem::remove(path);
 }
 
-#if defined(DL_HAS_DL_PLATFORM)
 TEST_F(WindowFrameTest, PlatformScreenshotIsTheFrameBeingDrawnAndQuitEndsTheLoop) {
     SdlPlatform platform(app->window(), app->render());
     const std::string path =
@@ -279,7 +274,6 @@ TEST_F(WindowFrameTest, PlatformScreenshotIsTheFrameBeingDrawnAndQuitEndsTheLoop
     platform.quit();
     EXPECT_TRUE(engine->quitRequested());
 }
-#endif
 
 TEST_F(WindowFrameTest, DriverCapturesAtTheSimulatedTimeAndEnds) {
     box({0.f, 1.f, 5.f}, {1.f, 0.f, 0.f, 1.f});
@@ -287,9 +281,10 @@ TEST_F(WindowFrameTest, DriverCapturesAtTheSimulatedTimeAndEnds) {
     const std::string path = (std::filesystem::temp_directory_path() / "dl-render-at.png").string();
     std::filesystem::remove(path);
     SdlAppOptions o;
-    std::string error;
-    ASSERT_TRUE(
-        SdlAppOptions::parse({"--size", "180x320", "--screenshot", path, "--at", "0.5"}, o, error));
+    o.width = 180;
+    o.height = 320;
+    o.screenshotPath = path;
+    o.screenshotAt = 0.5;
     o.hidden = true;
     app.reset();  // one window at a time
     SdlApp driver(o);
@@ -301,7 +296,6 @@ TEST_F(WindowFrameTest, DriverCapturesAtTheSimulatedTimeAndEnds) {
     engine.reset();
 }
 
-#if defined(DL_HAS_DL_UI)
 TEST_F(WindowFrameTest, OverlayDrawsPanelsFillsLabelsAndPressedButtons) {
     SceneObject& canvas = createCanvasObject("Canvas");
     auto element = [&](const char* name, Vec2 min, Vec2 max) -> SceneObject& {
@@ -351,9 +345,7 @@ TEST_F(WindowFrameTest, OverlayDrawsPanelsFillsLabelsAndPressedButtons) {
     drawOneFrame();
     EXPECT_GT(sample(0.75f, 0.12f).r, 245);
 }
-#endif
 
-#if defined(DL_HAS_DL_UI)
 TEST(UiGeometryTest, RadialFillCoversItsShareOfTheRect) {
     const Rect rect{{10.f, 20.f}, {110.f, 220.f}};  // not square: the sweep meets the corners
     for (bool clockwise : {true, false})
@@ -398,9 +390,7 @@ TEST(UiGeometryTest, RunsBreakOnlyWhereTheTextureChanges) {
     EXPECT_EQ(g.runs()[0].indexCount, 12u);
     EXPECT_EQ(g.runs()[1].indexCount, 6u + 9u * 6u);
 }
-#endif
 
-#if defined(DL_HAS_DL_UI)
 TEST(FontLibraryTest, MissingFontDrawsBoxesAndSaysSoOnce) {
     Log::setEcho(false);
     Log::clear();
@@ -435,38 +425,6 @@ TEST(FontLibraryTest, LabelsWrapAtSpacesAndBreakAtNewlines) {
     EXPECT_GT(lineCount("SCORE\n12", 1000.f), one);
     EXPECT_GT(lineCount("SWIPE UP TO JUMP", 60.f), one);
     if (!fonts.hasFont()) GTEST_SKIP() << "fonts-dejavu-core is not installed: boxes were drawn";
-}
-#endif
-
-TEST(SdlAppOptionsTest, ReadsSizeAndCaptureAndRefusesNonsense) {
-    struct Case {
-        std::vector<std::string> args;
-        bool ok;
-    };
-    const Case cases[] = {
-        {{"--size", "720x1280"}, true},
-        {{"--size", "720X1280", "--other"}, true},
-        {{"--screenshot", "a.png", "--at", "2.5"}, true},
-        {{"--size", "720"}, false},
-        {{"--size", "0x100"}, false},
-        {{"--size"}, false},
-        {{"--at", "2"}, false},  // no file to capture into
-        {{"--screenshot", "a.png", "--at", "soon"}, false},
-        {{"--screenshot", "a.png", "--at", "-1"}, false},
-    };
-    for (const Case& c : cases) {
-        SdlAppOptions o;
-        std::string error;
-        EXPECT_EQ(SdlAppOptions::parse(c.args, o, error), c.ok) << c.args.front();
-        EXPECT_EQ(error.empty(), c.ok);
-    }
-    SdlAppOptions o;
-    std::string error;
-    SdlAppOptions::parse({"--size", "720x1280", "--screenshot", "s.png", "--at", "3"}, o, error);
-    EXPECT_EQ(o.width, 720);
-    EXPECT_EQ(o.height, 1280);
-    EXPECT_EQ(o.screenshotPath, "s.png");
-    EXPECT_DOUBLE_EQ(o.screenshotAt, 3.0);
 }
 
 }  // namespace

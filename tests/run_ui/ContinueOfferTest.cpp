@@ -105,7 +105,10 @@ TEST_P(ContinuePayment, YesContinuesWhenTheWalletHoldsAtLeastThePrice) {
 
 INSTANTIATE_TEST_SUITE_P(Table, ContinuePayment,
                          ::testing::Values(PayCase{0, false}, PayCase{499, false},
-                                           PayCase{500, true}, PayCase{501, true}));
+                                           PayCase{500, true}, PayCase{501, true}),
+                         [](const auto& info) {
+                             return "Saved" + std::to_string(info.param.savedCoins) + "Coins";
+                         });
 
 TEST_F(ContinueOffer, NotEnoughCoinsThenOkayOpensTheEndScreen) {
     startRunning();
@@ -337,7 +340,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ButtonSounds,
                                            ClickCase{"FbLike", true}, ClickCase{"YesBtn", false},
                                            ClickCase{"Okay", false},
                                            ClickCase{"LeaderBoard", false},
-                                           ClickCase{"FbShare", false}));
+                                           ClickCase{"FbShare", false}),
+                         [](const auto& info) { return std::string(info.param.button); });
 
 }  // namespace
 }  // namespace run_ui_test

@@ -2,6 +2,7 @@
 
 #include "RunUiFixture.h"
 #include "persistence/PrefsKeys.h"
+#include "tests/support/CaseNames.h"
 
 namespace run_ui_test {
 namespace {
@@ -37,6 +38,7 @@ class EndScreen : public HudTest {
 };
 
 struct SettleCase {
+    const char* what;
     float savedBest;  // negative: never saved
     float distance;
     bool newBest;
@@ -62,11 +64,13 @@ TEST_P(EndSettlement, RaisesTheBestDistanceOnlyWhenBeatenAndCountsToExactValues)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, EndSettlement,
-    ::testing::Values(SettleCase{-1.f, 0.4f, true, "0", "0", 0.4f},  // first run ever
-                      SettleCase{100.f, 123.4f, true, "123", "123", 123.4f},
-                      SettleCase{500.f, 500.f, false, "500", "500", 500.f},  // equal: no best
-                      SettleCase{2000.6f, 1500.2f, false, "1500", "2001", 2000.6f},
-                      SettleCase{0.f, 12345.5f, true, "12346", "12346", 12345.5f}));
+    ::testing::Values(
+        SettleCase{"FirstRunEver", -1.f, 0.4f, true, "0", "0", 0.4f},
+        SettleCase{"BeatsTheBest", 100.f, 123.4f, true, "123", "123", 123.4f},
+        SettleCase{"EqualIsNoBest", 500.f, 500.f, false, "500", "500", 500.f},
+        SettleCase{"ShortOfTheBest", 2000.6f, 1500.2f, false, "1500", "2001", 2000.6f},
+        SettleCase{"BeatsABestOfZero", 0.f, 12345.5f, true, "12346", "12346", 12345.5f}),
+    dl::test::byWhat);
 
 TEST_F(EndScreen, BanksTheRunsCoinsOnceAtActivationBeforeAnyCounting) {
     Prefs::setInt(PrefsKeys::kTotalCoins, 100);

@@ -3,6 +3,7 @@
 
 #include "RunUiFixture.h"
 #include "persistence/PrefsKeys.h"
+#include "tests/support/CaseNames.h"
 
 namespace run_ui_test {
 namespace {
@@ -10,6 +11,7 @@ namespace {
 using dl::Prefs;
 
 struct CounterCase {
+    const char* what;
     int coins;
     int savedMultiplier;  // "MultiplierCount_Ingame"; 0 leaves it unsaved
     int runningFrames;
@@ -33,11 +35,12 @@ TEST_P(HudCounters, ShowPaddedCountsAndGrowTheDistancePerFrame) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, HudCounters,
-    ::testing::Values(CounterCase{0, 0, 1, "000", "x 1", "000000"},  // nothing collected
-                      CounterCase{7, 0, 2, "007", "x 1", "000001"},  // 0.8
-                      CounterCase{1234, 0, 10, "1234", "x 1", "000004"},
-                      CounterCase{42, 2, 10, "042", "x 2", "000008"},  // 0.8 per frame
-                      CounterCase{5, 4, 1000, "005", "x 4", "001600"}));
+    ::testing::Values(CounterCase{"NothingCollected", 0, 0, 1, "000", "x 1", "000000"},
+                      CounterCase{"OneDigit", 7, 0, 2, "007", "x 1", "000001"},  // 0.8
+                      CounterCase{"FourDigits", 1234, 0, 10, "1234", "x 1", "000004"},
+                      CounterCase{"TimesTwo", 42, 2, 10, "042", "x 2", "000008"},  // 0.8 per frame
+                      CounterCase{"TimesFourForLong", 5, 4, 1000, "005", "x 4", "001600"}),
+    dl::test::byWhat);
 
 TEST_F(HudTest, OpensBehindTheMissionDialogWithTimeStopped) {
     engine.runFrames(3);

@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "menus/LoadingRotation_QLMTONE.h"
 #include "menus/loadingText.h"
+#include "tests/support/CaseNames.h"
 
 namespace run_ui_test {
 namespace {
@@ -38,6 +39,7 @@ class LoadingPanel : public RunUiTest {
 };
 
 struct LoadCase {
+    const char* what;
     const char* from;
     int train;
     double wait;
@@ -56,12 +58,14 @@ TEST_P(LoadingWaits, LoadsTheRunSceneAfterTheWaitOfTheSceneItIsShownIn) {
     EXPECT_EQ(built, (std::vector<std::string>{c.loads}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, LoadingWaits,
-                         ::testing::Values(LoadCase{"MainMenu", 0, 10.0, "gamePlay"},
-                                           LoadCase{"MainMenu", 1, 10.0, "gameplay T"},
-                                           LoadCase{"gamePlay", 0, 3.0, "gamePlay"},
-                                           LoadCase{"gameplay T", 1, 3.0, "gameplay T"},
-                                           LoadCase{"gameplay T", 2, 3.0, "gamePlay"}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, LoadingWaits,
+    ::testing::Values(LoadCase{"MenuToARun", "MainMenu", 0, 10.0, "gamePlay"},
+                      LoadCase{"MenuToTraining", "MainMenu", 1, 10.0, "gameplay T"},
+                      LoadCase{"RestartARun", "gamePlay", 0, 3.0, "gamePlay"},
+                      LoadCase{"RestartTraining", "gameplay T", 1, 3.0, "gameplay T"},
+                      LoadCase{"OtherFlagIsARun", "gameplay T", 2, 3.0, "gamePlay"}),
+    dl::test::byWhat);
 
 TEST_F(LoadingPanel, NothingIsLoadedFromTheSplashScene) {
     openIn("Splash");

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "RunUiFixture.h"
+#include "tests/support/CaseNames.h"
 
 namespace run_ui_test {
 namespace {
@@ -34,6 +35,7 @@ class Pursuer : public RunUiTest {
 };
 
 struct OrderCase {
+    const char* what;
     States order;
     float targetZ;
     float camZ;
@@ -51,10 +53,11 @@ TEST_P(PursuerOrders, AnOrderSetsTheTargetAndTheCameraOnceAndIsConsumed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PursuerOrders,
-                         ::testing::Values(OrderCase{States::chasing, -5.f, -10.f},
-                                           OrderCase{States::attack, -2.f, -10.f},
-                                           OrderCase{States::Idle, -10.f, -8.f},
-                                           OrderCase{States::none, -10.f, -8.f}));
+                         ::testing::Values(OrderCase{"Chasing", States::chasing, -5.f, -10.f},
+                                           OrderCase{"Attack", States::attack, -2.f, -10.f},
+                                           OrderCase{"Idle", States::Idle, -10.f, -8.f},
+                                           OrderCase{"None", States::none, -10.f, -8.f}),
+                         dl::test::byWhat);
 
 TEST_F(Pursuer, ClosesInAtATenthPerFrameAndFallsBackFiveSecondsLater) {
     EXPECT_EQ(pursuer->enemyTargetposition, dl::Vec3(0.f, 0.f, -10.f));

@@ -83,7 +83,10 @@ TEST_P(TutorialRuns, TheTutorialIsShownOnTheFirstTwoRunsOnly) {
 INSTANTIATE_TEST_SUITE_P(Table, TutorialRuns,
                          ::testing::Values(TutorialRunCase{0, true, 1}, TutorialRunCase{1, true, 2},
                                            TutorialRunCase{2, false, 2},
-                                           TutorialRunCase{7, false, 7}));
+                                           TutorialRunCase{7, false, 7}),
+                         [](const auto& info) {
+                             return "After" + std::to_string(info.param.runsSoFar) + "Runs";
+                         });
 
 TEST_F(TutorialTest, FourMovesInOrderStartTheRun) {
     Tutorials& t = makeTutorial();

@@ -5,6 +5,7 @@
 #include "persistence/PrefsKeys.h"
 #include "player/PlayerController_QLMTone.h"
 #include "run_ui/ProgressBarQLMTone.h"
+#include "tests/support/CaseNames.h"
 
 namespace run_ui_test {
 namespace {
@@ -41,6 +42,7 @@ class TimerBars : public HudTest {
 };
 
 struct BarCase {
+    const char* what;
     std::string_view factorKey;
     int factor;  // 0 leaves the key unsaved
     bool PlayerController_QLMTone::*flag;
@@ -59,16 +61,17 @@ TEST_P(TimerBarLength, APowerUpLastsFactorTimesFiveHundredFrames) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, TimerBarLength,
-    ::testing::Values(BarCase{PrefsKeys::kMagnetCountIngame, 0,
+    ::testing::Values(BarCase{"MagnetNeverUpgraded", PrefsKeys::kMagnetCountIngame, 0,
                               &PlayerController_QLMTone::isMagnetIndicator, 500},
-                      BarCase{PrefsKeys::kMagnetCountIngame, 3,
+                      BarCase{"MagnetTimesThree", PrefsKeys::kMagnetCountIngame, 3,
                               &PlayerController_QLMTone::isMagnetIndicator, 1500},
-                      BarCase{PrefsKeys::kMultiplierCountIngame, 4,
+                      BarCase{"MultiplierTimesFour", PrefsKeys::kMultiplierCountIngame, 4,
                               &PlayerController_QLMTone::isMultiplierIndicator, 2000},
-                      BarCase{PrefsKeys::kFlyPowerIngame, 2,
+                      BarCase{"JetPackTimesTwo", PrefsKeys::kFlyPowerIngame, 2,
                               &PlayerController_QLMTone::isFlyModeIndicator, 1000},
-                      BarCase{PrefsKeys::kJumpPowerIngame, 8,
-                              &PlayerController_QLMTone::isJumpModeIndicator, 4000}));
+                      BarCase{"JumpShoesTimesEight", PrefsKeys::kJumpPowerIngame, 8,
+                              &PlayerController_QLMTone::isJumpModeIndicator, 4000}),
+    dl::test::byWhat);
 
 TEST_F(TimerBars, OnlyTheFirstRunningPowerUpDrains) {
     Prefs::setInt(PrefsKeys::kMultiplierCountIngame, 4);

@@ -72,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BreakCase{"Barrel", PrefsKeys::kDailyMissionDestroyBarrelCount,
                                 &ShurikenController::brokenBarrrel},
                       BreakCase{"Pots", PrefsKeys::kDailyMissionDestroyPotsCount,
-                                &ShurikenController::brokenPot}));
+                                &ShurikenController::brokenPot}),
+    [](const auto& info) { return std::string(info.param.tag); });
 
 TEST_F(Weapon, ABarrelFurtherAheadBreaksWhenTheRayReachesIt) {
     dl::ObjectRef barrel = &prop("Barrel", "Barrel", 16.7f);  // near face 6.2 ahead

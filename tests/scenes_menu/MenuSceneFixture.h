@@ -11,6 +11,7 @@
 #include "app/GameRuntime.h"
 #include "engine/core/Math.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/NullPlatformServices.h"
 
 namespace dl {
 class SceneObject;
@@ -50,7 +51,7 @@ class MenuSceneFixture : public ::testing::Test {
     std::string prefsPath() const { return prefsFile_.string(); }
 
     std::unique_ptr<dl::GameRuntime> runtime_;
-    dl::HeadlessPlatform platform_;
+    dl::NullPlatformServices platform_;
     bool actAsAndroid_ = false;  // the next open() runs as on Android
 
   private:

@@ -28,7 +28,10 @@ TEST_P(SplashAtFrameRate, OpensTheMenuThreeSecondsInWhateverTheFrameRate) {
     EXPECT_TRUE(shown("MainMenu"));
 }
 
-INSTANTIATE_TEST_SUITE_P(FramesPerSecond, SplashAtFrameRate, ::testing::Values(60.f, 24.f));
+INSTANTIATE_TEST_SUITE_P(FramesPerSecond, SplashAtFrameRate, ::testing::Values(60.f, 24.f),
+                         [](const auto& info) {
+                             return "At" + std::to_string(static_cast<int>(info.param)) + "Fps";
+                         });
 
 TEST_F(StartupScreens, TheGameStartsAtTheSplashWithoutASceneName) {
     open("");

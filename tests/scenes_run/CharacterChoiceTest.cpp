@@ -42,4 +42,5 @@ TEST_P(CharacterChoice, TheChosenCharacterRunsInItsColours) {
     EXPECT_TRUE(runnerInState("Base Layer.Run"));
 }
 
-INSTANTIATE_TEST_SUITE_P(AllSix, CharacterChoice, ::testing::Range(0, 6));
+INSTANTIATE_TEST_SUITE_P(AllSix, CharacterChoice, ::testing::Range(0, 6),
+                         [](const auto& info) { return "Character" + std::to_string(info.param); });

@@ -2,6 +2,7 @@
 #include "RunSceneFixture.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/NullPlatformServices.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSubsystem.h"
@@ -30,7 +31,7 @@ class EndScreenLinks : public RunSceneFixture {
         return o && o->activeInHierarchy() ? o->getComponent<dl::Text>() : nullptr;
     }
 
-    dl::HeadlessPlatform platform;
+    dl::NullPlatformServices platform;
 };
 
 TEST_F(EndScreenLinks, ShareHandsTheBestDistanceOnAndSaysWhereItWent) {

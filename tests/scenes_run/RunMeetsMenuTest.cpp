@@ -2,12 +2,13 @@
 // the app mid-run, and the way home to the menu.
 #include "RunSceneFixture.h"
 #include "engine/audio/AudioSubsystem.h"
-#include "engine/audio/SilentAudioDevice.h"
+#include "engine/audio/NullAudioDevice.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/UiSubsystem.h"
 #include "run_ui/IngameUiControlQLMTOne.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ class RunMeetsMenu : public RunSceneFixture {
 };
 
 struct PayCase {
+    const char* what;
     int banked, rewards;
     bool continues;
     int bankedAfter;
@@ -46,9 +48,10 @@ TEST_P(ContinueFromRewards, TheOfferTakesTheSpendableCoins) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ContinueFromRewards,
-                         ::testing::Values(PayCase{400, 100, true, -100},
-                                           PayCase{300, 100, false, 300},
-                                           PayCase{600, 0, true, 100}));
+                         ::testing::Values(PayCase{"RewardsMakeUpTheRest", 400, 100, true, -100},
+                                           PayCase{"TooFewEvenWithRewards", 300, 100, false, 300},
+                                           PayCase{"BankedCoinsAlone", 600, 0, true, 100}),
+                         dl::test::byWhat);
 
 TEST_F(RunMeetsMenu, LeavingTheAppMidRunPausesIt) {
     open("gamePlay");
@@ -58,7 +61,7 @@ TEST_F(RunMeetsMenu, LeavingTheAppMidRunPausesIt) {
     EXPECT_EQ(dl::Time::timeScale(), 0.f);
     EXPECT_TRUE(shown(hud().ResumeMenuParent));
     EXPECT_FALSE(shown(hud().HUD));
-    auto& device = static_cast<dl::SilentAudioDevice&>(dl::AudioSubsystem::current()->device());
+    auto& device = static_cast<dl::NullAudioDevice&>(dl::AudioSubsystem::current()->device());
     EXPECT_TRUE(device.paused());  // the music stops while the app is away
     engine().applicationPause(false);
     EXPECT_FALSE(device.paused());

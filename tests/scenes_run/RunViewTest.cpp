@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/NullPlatformServices.h"
 #include "engine/render/Camera.h"
 #include "engine/render/WorldBend.h"
 #include "player/PlayerController_QLMTone.h"
@@ -61,7 +62,7 @@ class RunView : public RunSceneFixture {
                runner().CurrentState == PlayerStates::empty;
     }
 
-    dl::HeadlessPlatform platform;
+    dl::NullPlatformServices platform;
     std::vector<dl::Template> groups;
 };
 

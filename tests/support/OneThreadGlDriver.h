@@ -5,6 +5,8 @@
 // crash on a thread caught half-gone. Drawing on the main thread alone removes that race, and
 // the tests' pictures are small.
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace dl::test {
 
@@ -20,6 +22,14 @@ inline constexpr DriverSetting kOneThreadGlDriver[] = {
 // For this process, before the driver loads; settings made by whoever runs the tests are kept.
 inline void drawOnOneThread() {
     for (const DriverSetting& s : kOneThreadGlDriver) setenv(s.name, s.value, /*overwrite=*/0);
+}
+
+// For a program the test starts, as NAME=VALUE entries.
+inline std::vector<std::string> oneThreadGlEnvironment() {
+    std::vector<std::string> environment;
+    for (const DriverSetting& s : kOneThreadGlDriver)
+        environment.push_back(std::string(s.name) + "=" + s.value);
+    return environment;
 }
 
 }  // namespace dl::test

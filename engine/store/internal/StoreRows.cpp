@@ -1,0 +1,81 @@
+#include "engine/store/internal/StoreRows.h"
+
+#include <sqlite3.h>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "engine/store/internal/SqliteStatement.h"
+
+namespace dl {
+namespace {
+
+bool fitsInt32(double value) {
+    return value >= std::numeric_limits<std::int32_t>::min() &&
+           value <= std::numeric_limits<std::int32_t>::max();
+}
+
+std::optional<double> numberInText(std::string_view text) {
+    double value = 0.0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+// The row's value as a number, if it is one (NULL is no number).
+std::optional<double> numberOf(const SqliteStatement& row, int column, RowReading reading) {
+    switch (row.columnType(column)) {
+        case SQLITE_INTEGER:
+            return static_cast<double>(row.columnInt(column));
+        case SQLITE_FLOAT:
+            return row.columnDouble(column);
+        case SQLITE_TEXT:
+            if (reading == RowReading::Lenient) return numberInText(row.columnText(column));
+            return std::nullopt;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<StoreValue> intOf(const SqliteStatement& row, int column, RowReading reading) {
+    if (reading == RowReading::Strict) {
+        if (row.columnType(column) != SQLITE_INTEGER) return std::nullopt;
+        const std::int64_t i = row.columnInt(column);
+        if (!fitsInt32(static_cast<double>(i))) return std::nullopt;
+        return static_cast<std::int32_t>(i);
+    }
+    std::optional<double> n = numberOf(row, column, reading);
+    if (!n || *n != std::floor(*n) || !fitsInt32(*n)) return std::nullopt;
+    return static_cast<std::int32_t>(*n);
+}
+
+std::optional<StoreValue> floatOf(const SqliteStatement& row, int column, RowReading reading) {
+    if (row.columnType(column) == SQLITE_NULL) return std::numeric_limits<float>::quiet_NaN();
+    std::optional<double> n = numberOf(row, column, reading);
+    if (!n) return std::nullopt;
+    // Beyond the float range a conversion is undefined: such a value reads as infinite.
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    if (std::fabs(*n) > std::numeric_limits<float>::max()) return *n > 0 ? kInfinity : -kInfinity;
+    return static_cast<float>(*n);
+}
+
+}  // namespace
+
+std::optional<StoreValue> valueOfRow(std::string_view type, const SqliteStatement& row, int column,
+                                     RowReading reading) {
+    if (type == "int") return intOf(row, column, reading);
+    if (type == "float") return floatOf(row, column, reading);
+    if (!type.empty() || reading == RowReading::Strict) return std::nullopt;
+    switch (row.columnType(column)) {
+        case SQLITE_INTEGER:
+            return intOf(row, column, reading);
+        case SQLITE_FLOAT:
+            return floatOf(row, column, reading);
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace dl

@@ -1,0 +1,102 @@
+// `dashline --record FILE`: the input a game applied, the bot's included, written as an input
+// script headed by the command line that replays it; played back headless with the same seed it
+// gives the same report.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "tests/app/DashlineProcess.h"
+#include "tests/app/ReplayRun.h"
+#include "tests/store/TempFolder.h"
+#include "tests/support/OneThreadGlDriver.h"
+
+namespace dl::test {
+namespace {
+
+// The report without its "autoplay" member: the bot's own tally, which a replay without the
+// bot does not have.
+std::string withoutBotTally(std::string report) {
+    const std::size_t start = report.find(", \"autoplay\": {");
+    if (start == std::string::npos) return report;
+    std::size_t end = report.find('{', start);
+    for (int depth = 0; end < report.size(); ++end) {
+        if (report[end] == '{') ++depth;
+        if (report[end] == '}' && --depth == 0) break;
+    }
+    return report.erase(start, end + 1 - start);
+}
+
+class RecordCliTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        Log::setEcho(false);
+        if (!gameSceneRegistered("gamePlay")) GTEST_SKIP() << "the run scene is not registered";
+    }
+
+    // The bot plays 12 s of a run from fresh saved progress, recorded.
+    ProcessOutcome record(bool inWindow) {
+        std::vector<std::string> args = {"--scene",   "gamePlay", "--prefs",    folder.file("a.db"),
+                                         "--seed",    "11",       "--size",     "270x480",
+                                         "--seconds", "12",       "--autoplay", "--record",
+                                         recording,   "--report"};
+        if (!inWindow) args.insert(args.begin(), "--headless");
+        return runDashline(args, inWindow ? oneThreadGlEnvironment() : std::vector<std::string>{});
+    }
+
+    // The replay as the recording's header says, from fresh saved progress.
+    ProcessOutcome replay() {
+        std::istringstream text(readFile(recording));
+        std::string line;
+        while (std::getline(text, line) && line.find("dashline --headless") == std::string::npos) {
+        }
+        std::istringstream words(line.substr(line.find("dashline --headless")));
+        std::vector<std::string> args;
+        for (std::string word; words >> word;) args.push_back(word);
+        EXPECT_EQ(args.size(), 12u) << line;
+        if (args.empty()) return {};
+        args.erase(args.begin());  // the program's name
+        args.insert(args.end(), {"--prefs", folder.file("b.db"), "--report"});
+        return runDashline(args);
+    }
+
+    void expectTheReplayReportsTheSame(bool inWindow) {
+        ProcessOutcome played = record(inWindow);
+        ASSERT_EQ(played.code, 0) << played.err;
+        ASSERT_NE(played.out.find("\"autoplay\": {"), std::string::npos);
+        ProcessOutcome replayed = replay();
+        ASSERT_EQ(replayed.code, 0) << replayed.err;
+        EXPECT_EQ(replayed.out, withoutBotTally(played.out));
+        EXPECT_NE(replayed.out.find("\"frames\": 720,"), std::string::npos) << replayed.out;
+    }
+
+    TempFolder folder;
+    std::string recording = folder.file("recording.txt");
+};
+
+TEST_F(RecordCliTest, TheBotsHeadlessRunReplaysWithoutItToTheSameReport) {
+    expectTheReplayReportsTheSame(/*inWindow=*/false);
+    EXPECT_EQ(readFile(recording).rfind("# ", 0), 0u) << "headed by comments";
+}
+
+#if DL_TEST_WINDOW
+// Frames in the window advance the game by 1/60 s each while it records, as headless ones do.
+TEST_F(RecordCliTest, ARecordedWindowedGameReplaysHeadlessToTheSameReport) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) GTEST_SKIP() << "no display (run under xvfb-run)";
+    expectTheReplayReportsTheSame(/*inWindow=*/true);
+}
+#endif
+
+TEST_F(RecordCliTest, ARecordingThatCannotBeWrittenSaysSoAndEndsWithOne) {
+    recording = folder.file("no/such/folder/recording.txt");
+    ProcessOutcome played = record(/*inWindow=*/false);
+    EXPECT_EQ(played.code, 1);
+    EXPECT_NE(played.err.find("could not write the input journal to"), std::string::npos)
+        << played.err;
+    EXPECT_NE(played.out.find("\"scene\": \"gamePlay\""), std::string::npos) << "the report first";
+}
+
+}  // namespace
+}  // namespace dl::test
