@@ -154,8 +154,9 @@ void AutoplayBot::handleScreens(InputSubsystem& input, double now) {
         runEnded_ = true;
         ++endedRuns_;
     }
-    if (auto* end = SceneObject::find("Restart")) {
-        if (shown(hud->GameEndMenuParent) && end->activeInHierarchy())
+    // The name is looked for among every object: only once the end screen shows.
+    if (shown(hud->GameEndMenuParent)) {
+        if (auto* end = SceneObject::find("Restart"); end && end->activeInHierarchy())
             return click(input, "Restart", now);
     }
     if (Tutorials* tutorial = findTutorial(now);

@@ -3,19 +3,15 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <type_traits>
 
 #include "app/GameRuntime.h"
+#include "app/WindowModule.h"
 #include "engine/core/Subsystem.h"
 #include "engine/input/InputScript.h"
 #include "platform/sdl/SdlApp.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlInput.h"
-#include "platform/sdl/SystemLibraryLeaks.h"
-
-// Read by a sanitized build's leak checker at exit; unused otherwise.
-extern "C" const char* __lsan_default_suppressions() {
-    return DL_SYSTEM_LIBRARY_LEAKS;
-}
 
 namespace dl {
 namespace {
@@ -78,3 +74,9 @@ int runWindowed(const RunOptions& options, std::unique_ptr<InputScript> script) 
 }
 
 }  // namespace dl
+
+// The module's entry point (see WindowModule.h).
+extern "C" int dl_run_windowed(const dl::RunOptions* options, dl::InputScript* script) {
+    static_assert(std::is_same_v<decltype(&dl_run_windowed), dl::WindowEntry>);
+    return dl::runWindowed(*options, std::unique_ptr<dl::InputScript>(script));
+}

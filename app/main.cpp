@@ -8,7 +8,14 @@
 #include "app/GameRuntime.h"
 #include "app/LaunchChecks.h"
 #if DL_WINDOW
-#include "app/WindowedRun.h"
+#include "app/WindowModule.h"
+#include "platform/sdl/SystemLibraryLeaks.h"
+
+// Read by a sanitized build's leak checker at exit; unused otherwise. The program's own, as
+// the checker looks for it at start, before any module is loaded.
+extern "C" const char* __lsan_default_suppressions() {
+    return DL_SYSTEM_LIBRARY_LEAKS;
+}
 #endif
 #include "engine/core/Log.h"
 #include "engine/input/InputScript.h"
@@ -36,7 +43,7 @@ int runHeadlessGame(const dl::RunOptions& options, std::unique_ptr<dl::InputScri
 
 int runWindowedGame(const dl::RunOptions& options, std::unique_ptr<dl::InputScript> script) {
 #if DL_WINDOW
-    return dl::runWindowed(options, std::move(script));
+    return dl::runWindowModule(options, std::move(script));
 #else
     complain("this build has no window back end; use --headless");
     return 1;

@@ -36,14 +36,22 @@ headless_seconds=600
 
 build_tree() {  # build_tree SOURCE BUILD
     cmake -S "$1" -B "$2" -G Ninja -DCMAKE_BUILD_TYPE=Release -DDL_TESTS=OFF >/dev/null
-    nice cmake --build "$2" --target dashline speed_probe >/dev/null
+    local targets=(dashline speed_probe)
+    # A tree with its window back end in a module has a probe of its own for windowed runs.
+    if grep -q "speed_probe_window" "$2/build.ninja"; then targets+=(speed_probe_window); fi
+    nice cmake --build "$2" --target "${targets[@]}" >/dev/null
 }
 
 trees=(new)
-declare -A bin probe
+declare -A bin probe window_probe
+set_probes() {  # set_probes TREE BUILD
+    probe[$1]=$2/bench/speed/speed_probe
+    window_probe[$1]=$2/bench/speed/speed_probe_window
+    [[ -x "${window_probe[$1]}" ]] || window_probe[$1]=${probe[$1]}
+}
 build_tree "$root" build/speed
 bin[new]=$root/build/speed/app/dashline
-probe[new]=$root/build/speed/bench/speed/speed_probe
+set_probes new "$root/build/speed"
 if [[ -n "$base" ]]; then
     src=build/speed-base/src
     rm -rf "$src" && mkdir -p "$src"
@@ -52,7 +60,7 @@ if [[ -n "$base" ]]; then
     rm -rf "$src/bench/speed" && cp -r bench/speed "$src/bench/speed"
     build_tree "$src" build/speed-base/build
     bin[base]=$root/build/speed-base/build/app/dashline
-    probe[base]=$root/build/speed-base/build/bench/speed/speed_probe
+    set_probes base "$root/build/speed-base/build"
     trees=(base new)
 fi
 
@@ -75,12 +83,13 @@ in_window() {  # in_window COMMAND... : under Xvfb, pinned, launch time in DL_SP
 
 frames_of() { grep -o '"frames": [0-9]*' | grep -o '[0-9]*$'; }
 
-# CPU of the game's process (every thread, the renderer's included) per frame, and its peak RSS.
+# CPU of the game's process (every thread, the renderer's included) per frame, and its peak RSS,
+# while the bot plays the run (the scene opened directly: the bot plays no menu).
 measure_play() {
     local tree=$1 prefs=$scratch/play-$tree.db out
     rm -f "$prefs"
-    out=$(in_window /usr/bin/time -f "TIME %U %S %M" "${bin[$tree]}" --autoplay --size $size \
-        --seed 7 --prefs "$prefs" --report --screenshot "$scratch/play.png" --at $play_seconds 2>&1)
+    out=$(in_window /usr/bin/time -f "TIME %U %S %M" "${bin[$tree]}" --autoplay --scene gamePlay \
+        --size $size --seed 7 --prefs "$prefs" --report --screenshot "$scratch/play.png" --at $play_seconds 2>&1)
     local frames cpu
     frames=$(frames_of <<<"$out")
     read -r cpu rss < <(grep '^TIME' <<<"$out" | awk '{print $2 + $3, $4}')
@@ -94,11 +103,11 @@ measure_play() {
 # seconds 0.5 to 7.5 (swinging) and 14 to 22 (still).
 measure_idle() {
     local tree=$1 cpu fps
-    read -r cpu fps < <(DL_SPEED_DATA=${data[$tree]} in_window "${probe[$tree]}" idle $size 14 8 \
+    read -r cpu fps < <(DL_SPEED_DATA=${data[$tree]} in_window "${window_probe[$tree]}" idle $size 14 8 \
         2>/dev/null)
     add idle "$tree" "$cpu"
     add idle_fps "$tree" "$fps"
-    read -r cpu fps < <(DL_SPEED_DATA=${data[$tree]} in_window "${probe[$tree]}" idle $size 0.5 7 \
+    read -r cpu fps < <(DL_SPEED_DATA=${data[$tree]} in_window "${window_probe[$tree]}" idle $size 0.5 7 \
         2>/dev/null)
     add idle_swing "$tree" "$cpu"
 }
@@ -107,7 +116,7 @@ measure_idle() {
 # and the first start ever, from an empty data folder.
 measure_start() {
     local tree=$1
-    add start_window "$tree" "$(DL_SPEED_DATA=${data[$tree]} in_window "${probe[$tree]}" \
+    add start_window "$tree" "$(DL_SPEED_DATA=${data[$tree]} in_window "${window_probe[$tree]}" \
         start-windowed $size 2>/dev/null)"
     add start_headless "$tree" "$(DL_SPEED_DATA=${data[$tree]} DL_SPEED_LAUNCHED=$EPOCHREALTIME \
         taskset -c $headless_core "${probe[$tree]}" start-headless)"

@@ -1,5 +1,7 @@
 #include "track/coinControl.h"
 
+#include <cmath>
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "player/PlayerController_QLMTone.h"
@@ -54,6 +56,24 @@ void coinControl::onStart() {
     if (coinTrans) spin(*coinTrans, static_cast<float>(turnCount));
     turnCount += kSpinOffsetPerCoin;
     if (isONMagetPower) onMagenetPower(nullptr, dl::EventArgs{});
+    restUntilSeen();
+}
+
+// The start runs before the first step's pass, so every step from now on is one it misses.
+void coinControl::restUntilSeen() {
+    if (moveToPlayer || moveToCoinTarget) return;  // picked up before its start
+    restingSince_ = dl::Time::physicsStepCount();
+    setPhysicsStepsPaused(true);
+}
+
+// Woken between passes, or after its own pass ran: the count holds every step it missed.
+void coinControl::wake() {
+    if (restingSince_ < 0) return;
+    const long long missed = dl::Time::physicsStepCount() - restingSince_;
+    restingSince_ = -1;
+    setPhysicsStepsPaused(false);
+    if (coinTrans && missed > 0)
+        spin(*coinTrans, static_cast<float>(std::fmod(kSpinPerStep * double(missed), 360.0)));
 }
 
 void coinControl::onMagenetPower(const void*, const dl::EventArgs&) {
@@ -77,6 +97,7 @@ void coinControl::onGameEnd(const void*, const dl::EventArgs&) {
 // The box goes for good: the reference is dropped at once, so magnet events arriving before
 // the end of the frame leave the picked-up coin alone too.
 void coinControl::MoveToPlayer() {
+    wake();
     moveToPlayer = true;
     if (!box) return;
     box->setEnabled(false);
@@ -113,6 +134,10 @@ void coinControl::onPhysicsStep() {
             punchCoinUIImage = false;
         }
     }
+}
+
+void coinControl::onBecameVisible() {
+    wake();
 }
 
 void coinControl::onBecameInvisible() {

@@ -40,5 +40,13 @@ class coinControl : public dl::Behaviour {
     void onDisable() override;
     void onStart() override;
     void onPhysicsStep() override;
+    void onBecameVisible() override;
     void onBecameInvisible() override;
+
+  private:
+    // Out of sight and untouched, a coin would only spin: it sits out the physics steps and
+    // turns by what it missed once it is seen or picked up.
+    void restUntilSeen();
+    void wake();
+    long long restingSince_ = -1;  // Time::physicsStepCount when it began to rest
 };

@@ -8,6 +8,8 @@
 //   speed_probe long MINUTES STEP    one run with every continue paid: CPU ms per simulated
 //                                    second over each STEP minutes, and the live objects
 //
+// Where dashline loads its window back end as a module, the windowed probes are built as
+// speed_probe_window and speed_probe loads no window library.
 // Each probe plays from fresh saved progress (see ScratchPrefs).
 // "Launch" is the moment in DL_SPEED_LAUNCHED (seconds since the epoch, as bash's
 // $EPOCHREALTIME gives it, taken right before exec), else the start of main. The start-up
@@ -40,6 +42,8 @@
 namespace {
 
 using Clock = std::chrono::system_clock;
+// The bot plays only the run; the still "READY?" dialog is its start.
+const std::string kRunScene = "gamePlay";
 const Clock::time_point kMainEntered = Clock::now();
 
 double msSinceLaunch() {
@@ -93,9 +97,11 @@ struct ScratchPrefs {
     std::string file() const { return (folder / "prefs.db").string(); }
 };
 
-dl::RunOptions runOptions(const ScratchPrefs& prefs, bool headless) {
+// An empty scene is the first one of the list, where a player's launch begins.
+dl::RunOptions runOptions(const ScratchPrefs& prefs, bool headless, const std::string& scene = "") {
     dl::RunOptions o;
     o.headless = headless;
+    o.scene = scene;
     o.prefsFile = prefs.file();
     o.seed = 20261223;
     return o;
@@ -138,11 +144,12 @@ class IdleSampler final : public dl::Subsystem {
 };
 #endif
 
-// The steps of dashline's windowed start; `run` goes on from the first scene.
-int windowed(const std::string& size, const std::function<int(dl::SdlApp&, dl::GameRuntime&)>& run) {
 #if DL_WINDOW
+// The steps of dashline's windowed start; `run` goes on from the scene opened first.
+int windowed(const std::string& size, const std::string& scene,
+             const std::function<int(dl::SdlApp&, dl::GameRuntime&)>& run) {
     ScratchPrefs prefs;
-    dl::RunOptions options = runOptions(prefs, false);
+    dl::RunOptions options = runOptions(prefs, false, scene);
     if (std::sscanf(size.c_str(), "%dx%d", &options.width, &options.height) != 2) return 2;
     dl::SdlAppOptions appOptions;
     appOptions.width = options.width;
@@ -158,14 +165,10 @@ int windowed(const std::string& size, const std::function<int(dl::SdlApp&, dl::G
     const int code = run(app, runtime);
     app.removeEventSink(input);
     return code;
-#else
-    std::fprintf(stderr, "speed_probe: this build has no window\n");
-    return 1;
-#endif
 }
 
 int startWindowed(const std::string& size) {
-    return windowed(size, [](dl::SdlApp& app, dl::GameRuntime& runtime) {
+    return windowed(size, "", [](dl::SdlApp& app, dl::GameRuntime& runtime) {
         runtime.engine().addSubsystem(app.render());
         app.step(runtime.engine(), dl::Engine::kHeadlessFrame);  // drawn and swapped
         std::printf("%.1f\n", msSinceLaunch());
@@ -175,18 +178,26 @@ int startWindowed(const std::string& size) {
 }
 
 int idleWindowed(const std::string& size, double settle, double measure) {
-#if DL_WINDOW
-    return windowed(size, [&](dl::SdlApp& app, dl::GameRuntime& runtime) {
+    return windowed(size, kRunScene, [&](dl::SdlApp& app, dl::GameRuntime& runtime) {
         IdleSampler sampler(settle, measure);
         runtime.engine().addSubsystem(sampler);
         const int code = app.run(runtime.engine());
         runtime.engine().removeSubsystem(sampler);
         return code;
     });
-#else
-    return windowed(size, nullptr);
-#endif
 }
+#else
+int noWindow() {
+    std::fprintf(stderr, "speed_probe: this build has no window (see speed_probe_window)\n");
+    return 1;
+}
+int startWindowed(const std::string&) {
+    return noWindow();
+}
+int idleWindowed(const std::string&, double, double) {
+    return noWindow();
+}
+#endif
 
 std::size_t liveObjects(dl::GameRuntime& runtime) {
     std::size_t n = 0;
@@ -195,7 +206,7 @@ std::size_t liveObjects(dl::GameRuntime& runtime) {
     return n;
 }
 
-// The bot plays from the first scene on; paying continues keeps one run going.
+// The bot plays the run scene, opened directly; paying continues keeps one run going.
 struct BotPlay {
     ScratchPrefs prefs;
     dl::GameRuntime runtime;
@@ -203,7 +214,7 @@ struct BotPlay {
         dl::Prefs::setInt(PrefsKeys::kTotalCoins, savedCoins);
     }
     static dl::RunOptions options(const ScratchPrefs& prefs) {
-        dl::RunOptions o = runOptions(prefs, true);
+        dl::RunOptions o = runOptions(prefs, true, kRunScene);
         o.autoplay = true;
         return o;
     }

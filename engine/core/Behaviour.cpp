@@ -72,6 +72,18 @@ void Behaviour::stopAllSequences() {
     ++sequenceEpoch_;
 }
 
+void Behaviour::setPhysicsStepsPaused(bool paused) {
+    if (paused == stepsPaused_) return;
+    stepsPaused_ = paused;
+    Engine::current().world().notePassChange(*this, int(Pass::PhysicsStep));
+}
+
+void Behaviour::noteUnused(Pass pass) {
+    if (unusedPasses_ & bit(pass)) return;
+    unusedPasses_ |= bit(pass);
+    Engine::current().world().notePassChange(*this, int(pass));
+}
+
 void Behaviour::enterActive() {
     Component::enterActive();
     if (!started_ && !startQueued_) {

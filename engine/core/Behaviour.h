@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -34,6 +35,16 @@ class Behaviour : public Component {
 
     bool isStarted() const { return started_; }
 
+    // A behaviour with nothing to do in its physics steps for a while (a coin out of sight
+    // that would only spin) leaves the step pass until it has again: it costs the steps
+    // nothing meanwhile. Time::physicsStepCount tells it how many steps it sat out.
+    void setPhysicsStepsPaused(bool paused);
+    bool physicsStepsPaused() const { return stepsPaused_; }
+
+    // The per-frame passes the engine runs over every behaviour (see World::passSnapshot).
+    enum class Pass : std::uint8_t { PhysicsStep, Frame, AfterFrame };
+    static constexpr int kPasses = 3;
+
   protected:
     Behaviour() = default;
 
@@ -45,9 +56,11 @@ class Behaviour : public Component {
     }
 
     virtual void onStart() {}
-    virtual void onPhysicsStep() {}
-    virtual void onFrame() {}
-    virtual void onAfterFrame() {}
+    // The defaults note that the behaviour has no such step, and the engine stops calling it
+    // there (a class never changes which hooks it overrides).
+    virtual void onPhysicsStep() { noteUnused(Pass::PhysicsStep); }
+    virtual void onFrame() { noteUnused(Pass::Frame); }
+    virtual void onAfterFrame() { noteUnused(Pass::AfterFrame); }
     virtual void onTriggerEnter(Collider& other) {}
     virtual void onTriggerLeave(Collider& other) {}
     virtual void onControllerHit(const ControllerHit& hit) {}
@@ -70,6 +83,12 @@ class Behaviour : public Component {
         int pending = 0;
     };
 
+    static std::uint8_t bit(Pass pass) { return std::uint8_t(1u << int(pass)); }
+    void noteUnused(Pass pass);
+    // Whether the pass has nothing to call here, for now or for good.
+    bool skips(Pass pass) const {
+        return (unusedPasses_ & bit(pass)) || (pass == Pass::PhysicsStep && stepsPaused_);
+    }
     int methodIndex(std::string_view name) const;
     void enterActive() override;
     void leaveActive(bool objectDeactivated) override;
@@ -78,6 +97,10 @@ class Behaviour : public Component {
     std::uint32_t sequenceEpoch_ = 0;
     bool started_ = false;
     bool startQueued_ = false;
+    bool stepsPaused_ = false;
+    std::uint8_t unusedPasses_ = 0;  // bit(pass): the class does not override its hook
+    std::uint8_t listedIn_ = 0;      // bit(pass): on the world's list for the pass
+    std::uint64_t registration_ = 0;  // the world's count when it was registered: pass order
 };
 
 }  // namespace dl

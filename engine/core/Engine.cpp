@@ -54,8 +54,8 @@ void Engine::removeSubsystem(Subsystem& s) {
     std::erase(subsystems_, &s);
 }
 
-void Engine::behaviourPass(void (*hook)(Behaviour&)) {
-    for (Behaviour* b : world_->behaviourSnapshot()) {
+void Engine::behaviourPass(int pass, void (*hook)(Behaviour&)) {
+    for (Behaviour* b : world_->passSnapshot(pass)) {
         if (b->isStarted() && b->isActiveAndEnabled() && !b->isDestroying()) hook(*b);
     }
 }
@@ -68,7 +68,8 @@ void Engine::physicsSteps() {
         clock_.fixedAccumulator -= Clock::kFixedStep;
         world_->runPendingStarts();
         clock_.inPhysicsStep = true;
-        behaviourPass(&Dispatch::physicsStep);
+        behaviourPass(int(Behaviour::Pass::PhysicsStep), &Dispatch::physicsStep);
+        ++clock_.physicsStepCount;
         for (Subsystem* s : subsystems_) s->physicsStep(Clock::kFixedStep);
         clock_.inPhysicsStep = false;
     }
@@ -87,13 +88,13 @@ void Engine::frame(float unscaledDt) {
     physicsSteps();
 
     world_->runPendingStarts();
-    behaviourPass(&Dispatch::frame);
+    behaviourPass(int(Behaviour::Pass::Frame), &Dispatch::frame);
     for (Subsystem* s : subsystems_) s->frameStep(clock_.deltaTime, unscaledDt);
 
     timers_->runDue(clock_.gameTime);
     sequences_->runDue(clock_.gameTime, clock_.frameCount);
 
-    behaviourPass(&Dispatch::afterFrame);
+    behaviourPass(int(Behaviour::Pass::AfterFrame), &Dispatch::afterFrame);
     for (Subsystem* s : subsystems_) s->afterFrame();
 
     world_->flushDestroyed();

@@ -67,7 +67,7 @@ class Engine {
 
   private:
     void physicsSteps();
-    void behaviourPass(void (*hook)(class Behaviour&));
+    void behaviourPass(int pass, void (*hook)(class Behaviour&));
     void loadPendingScene();
     void enterScene(const SceneInfo& scene);
 

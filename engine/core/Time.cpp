@@ -56,6 +56,9 @@ float Time::timeSinceLevelLoad() {
 long long Time::frameCount() {
     return clock().frameCount;
 }
+long long Time::physicsStepCount() {
+    return clock().physicsStepCount;
+}
 bool Time::inPhysicsStep() {
     return clock().inPhysicsStep;
 }

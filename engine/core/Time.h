@@ -22,6 +22,9 @@ class Time {
     static bool held();
     static float timeSinceLevelLoad();  // scaled seconds since the current scene was loaded
     static long long frameCount();
+    // Physics steps whose behaviour pass has run (within its own pass a behaviour sees the
+    // steps before).
+    static long long physicsStepCount();
     static bool inPhysicsStep();
 };
 
@@ -41,6 +44,7 @@ struct Clock {
     float heldTimeScale = 1.f;   // the scale to restore when a hold ends
     bool held = false;
     long long frameCount = 0;
+    long long physicsStepCount = 0;
     bool inPhysicsStep = false;
 };
 

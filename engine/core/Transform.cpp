@@ -9,9 +9,32 @@
 #include "engine/core/SceneObject.h"
 
 namespace dl {
+namespace {
+
+std::vector<Transform*>& changedWatched() {
+    static std::vector<Transform*> changed;
+    return changed;
+}
+
+}  // namespace
+
+Transform::~Transform() {
+    if (listed_) std::erase(changedWatched(), this);
+}
+
+std::vector<Transform*> Transform::takeChanged() {
+    std::vector<Transform*> taken;
+    taken.swap(changedWatched());
+    for (Transform* t : taken) t->listed_ = false;
+    return taken;
+}
 
 void Transform::markDirty() {
     ++version_;
+    if (watched_ && !listed_) {
+        listed_ = true;
+        changedWatched().push_back(this);
+    }
     if (dirty_) return;  // a dirty transform's whole subtree is dirty already
     dirty_ = true;
     for (Transform* c : children_) c->markDirty();

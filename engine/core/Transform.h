@@ -62,6 +62,15 @@ class Transform final : public Component {
     // good, and this does not grow.
     std::uint64_t treePlacement() const { return treePlacement_; }
 
+    // A watched transform goes on one process-wide list (once) each time its version grows,
+    // until the list is taken: physics hears which of its many colliders moved instead of
+    // asking every one each step. A transform leaves the list when it is destroyed.
+    void watchChanges() { watched_ = true; }
+    // The watched transforms whose version grew since the last call, in no set order.
+    static std::vector<Transform*> takeChanged();
+
+    ~Transform() override;
+
   private:
     friend class SceneObject;
     friend class World;
@@ -80,6 +89,8 @@ class Transform final : public Component {
     mutable bool dirty_ = true;
     std::uint64_t version_ = 1;
     std::uint64_t treePlacement_ = 1;
+    bool watched_ = false;
+    bool listed_ = false;  // on the list of changed watched transforms
 };
 
 }  // namespace dl

@@ -66,7 +66,9 @@ void World::endBuild() {
 
 void World::requestDestroy(SceneObject& object) {
     if (object.destroying_) return;
-    forSubtree(object, [](SceneObject& o) {
+    ++destroyRequests_;
+    forSubtree(object, [this](SceneObject& o) {
+        doomed_.push_back(&o);
         o.destroying_ = true;
         for (auto& c : o.components_) c->destroying_ = true;
     });
@@ -75,6 +77,7 @@ void World::requestDestroy(SceneObject& object) {
 
 void World::requestDestroy(Component& component) {
     if (component.destroying_) return;
+    ++destroyRequests_;
     component.destroying_ = true;
     destroyComponents_.push_back(&component);
 }
@@ -118,6 +121,7 @@ void World::destroyNow(Component& component) {
         component.created_ = false;
         component.onDestroy();
     }
+    trimmed_.push_back(component.object_);
     removedSomething_ = true;
 }
 
@@ -125,16 +129,20 @@ void World::collectDestroyed() {
     if (!removedSomething_) return;
     removedSomething_ = false;
     std::erase_if(behaviours_, [](Behaviour* b) { return b->isDestroying(); });
+    for (auto& list : passes_) std::erase_if(list, [](Behaviour* b) { return b->isDestroying(); });
     std::erase_if(startQueue_, [](Behaviour* b) { return b->isDestroying(); });
-    for (auto& o : objects_) {
-        if (o->destroying_) {
-            Transform* p = o->transform().parent();
-            if (p && !p->object().destroying_) o->transform().detachFromParent();
-            continue;
-        }
+    // Only the doomed can hang below a living parent, and only the objects that lost a
+    // component on their own have one to drop: the rest of the world is not visited (bar the
+    // one pass that drops the dead objects).
+    for (SceneObject* o : doomed_) {
+        Transform* p = o->transform().parent();
+        if (p && !p->object().destroying_) o->transform().detachFromParent();
+    }
+    doomed_.clear();
+    for (SceneObject* o : trimmed_)
         std::erase_if(o->components_,
                       [](const std::unique_ptr<Component>& c) { return c->destroying_; });
-    }
+    trimmed_.clear();
     std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return o->destroying_; });
 }
 
@@ -150,6 +158,7 @@ void World::destroyAll() {
     flushDestroyed();
     objects_.clear();
     behaviours_.clear();
+    for (auto& list : passes_) list.clear();
     startQueue_.clear();
 }
 
@@ -175,8 +184,44 @@ const std::vector<Behaviour*>& World::behaviourSnapshot() {
     return snapshot_;
 }
 
+const std::vector<Behaviour*>& World::passSnapshot(int pass) {
+    std::vector<Behaviour*>& list = passes_[std::size_t(pass)];
+    if (passesShrink_[std::size_t(pass)]) {
+        passesShrink_[std::size_t(pass)] = false;
+        const auto which = Behaviour::Pass(pass);
+        std::erase_if(list, [which](Behaviour* b) {
+            if (!b->skips(which)) return false;
+            b->listedIn_ &= std::uint8_t(~Behaviour::bit(which));
+            return true;
+        });
+    }
+    snapshot_ = list;
+    return snapshot_;
+}
+
 void World::registerBehaviour(Behaviour& behaviour) {
     behaviours_.push_back(&behaviour);
+    behaviour.registration_ = ++registrations_;
+    for (auto& list : passes_) list.push_back(&behaviour);
+    behaviour.listedIn_ = std::uint8_t((1u << Behaviour::kPasses) - 1);
+}
+
+// One that dropped out goes when the pass is next taken; one asking back in goes back to its
+// place in registration order, so the passes call everyone in the same order as ever.
+void World::notePassChange(Behaviour& behaviour, int pass) {
+    const auto which = Behaviour::Pass(pass);
+    if (behaviour.skips(which)) {
+        passesShrink_[std::size_t(pass)] = true;
+        return;
+    }
+    if (behaviour.listedIn_ & Behaviour::bit(which)) return;
+    std::vector<Behaviour*>& list = passes_[std::size_t(pass)];
+    auto at = std::upper_bound(list.begin(), list.end(), &behaviour,
+                               [](const Behaviour* a, const Behaviour* b) {
+                                   return a->registration_ < b->registration_;
+                               });
+    list.insert(at, &behaviour);
+    behaviour.listedIn_ |= Behaviour::bit(which);
 }
 
 }  // namespace dl

@@ -23,6 +23,11 @@ Collider::~Collider() {
     ColliderRegistry::remove(*this);
 }
 
+void Collider::shapeChanged() {
+    ++shapeVersion_;
+    ColliderRegistry::shapeChanged();
+}
+
 void Collider::setTrigger(bool trigger) {
     if (isTrigger_ == trigger) return;
     isTrigger_ = trigger;

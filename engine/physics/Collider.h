@@ -40,7 +40,7 @@ class Collider : public Component {
 
   protected:
     Collider() = default;
-    void shapeChanged() { ++shapeVersion_; }
+    void shapeChanged();
 
     void onEnable() override;
     void onDisable() override;

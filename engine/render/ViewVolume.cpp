@@ -18,13 +18,20 @@ bool ViewVolume::clearlyMisses(const Bounds& box) const {
     return frustum_.clearlyExcludes(box) && frustum_.clearlyExcludes(bend_.apply(box));
 }
 
+bool ViewVolume::clearlyHolds(const Bounds& box) const {
+    return frustum_.clearlyContains(box) && frustum_.clearlyContains(bend_.apply(box));
+}
+
 bool ViewVolume::sameAs(const ViewVolume& other) const {
     return camera_ == other.camera_ && frustum_ == other.frustum_ && bend_ == other.bend_;
 }
 
+bool ViewVolume::drawable(const MeshRenderer& r) const {
+    return r.isActiveAndEnabled() && r.mesh() && camera_->seesLayer(r.object().layer());
+}
+
 bool ViewVolume::sees(const MeshRenderer& r) const {
-    if (!r.isActiveAndEnabled() || !r.mesh()) return false;
-    if (!camera_->seesLayer(r.object().layer())) return false;
+    if (!drawable(r)) return false;
     const MaterialPtr& m = r.sharedMaterial();
     const bool bent = !m || m->bend;
     // A part that only spun since the last frame may be decided from a box that holds it in

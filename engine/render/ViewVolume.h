@@ -23,6 +23,11 @@ class ViewVolume {
     // Whatever lies in the box, bent with the world or not, is out of view by a clear margin:
     // rounding in a renderer's own test cannot bring it back in.
     bool clearlyMisses(const Bounds& box) const;
+    // Whatever lies in the box, bent with the world or not, is inside the view by a clear
+    // margin: a renderer there is seen exactly when it is drawable (see seesInside).
+    bool clearlyHolds(const Bounds& box) const;
+    // What sees() answers for a renderer that lies in a box this view clearly holds.
+    bool seesInside(const MeshRenderer& renderer) const { return drawable(renderer); }
     // The same camera with the same frustum and bend: it sees exactly what this one sees.
     bool sameAs(const ViewVolume& other) const;
 
@@ -31,6 +36,9 @@ class ViewVolume {
     const WorldBend& bend() const { return bend_; }
 
   private:
+    // Enabled, with a mesh, on a layer the camera draws.
+    bool drawable(const MeshRenderer& renderer) const;
+
     const Camera* camera_;
     Frustum frustum_;
     WorldBend bend_;

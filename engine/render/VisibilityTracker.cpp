@@ -77,11 +77,16 @@ void VisibilityTracker::update(float screenAspect) {
             g->passedOver = pass_.id_;
             continue;
         }
+        // A view holding the whole group sees each member it can draw: no bounds needed.
+        holds_.clear();
+        for (const ViewVolume& v : pass_.views_)
+            holds_.push_back(v.clearlyHolds(RendererGroups::bound(*g)));
         for (MeshRenderer* r : g->members) {
             std::uint32_t seenBy = 0;
             bool seen = false;
             for (std::size_t i = 0; i < pass_.views_.size(); ++i) {
-                if (!pass_.views_[i].sees(*r)) continue;
+                const ViewVolume& v = pass_.views_[i];
+                if (!(holds_[i] ? v.seesInside(*r) : v.sees(*r))) continue;
                 seen = true;
                 if (i < VisibilityPass::kKeptViews) seenBy |= 1u << i;
             }

@@ -61,6 +61,7 @@ class VisibilityTracker {
 
     VisibilityPass pass_;
     std::vector<Notice> notices_;
+    std::vector<bool> holds_;  // per view: it clearly holds the group being tested
     std::vector<ObjectRef> appeared_;
     std::vector<ObjectRef> vanished_;
 };

@@ -55,6 +55,40 @@ TEST_F(LifecycleTest, PhysicsStepsFollowScaledTime) {
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "r:frame"), 60);
 }
 
+// A behaviour that only steps: the frame passes soon leave it out, and with its steps
+// paused the step pass does too; resumed, it is called in its old place among the others.
+class StepOnly : public dl::Behaviour {
+  public:
+    explicit StepOnly(Journal& journal) : journal_(journal) {}
+
+  protected:
+    void onPhysicsStep() override { journal_.push_back("s:physics"); }
+
+  private:
+    Journal& journal_;
+};
+
+TEST_F(LifecycleTest, PausedStepsAreSkippedAndResumeInRegistrationOrder) {
+    SceneObject& o = SceneObject::create("a");
+    o.addComponent<Recorder>(journal, "a");
+    auto& middle = o.addComponent<StepOnly>(journal);
+    o.addComponent<Recorder>(journal, "c");
+    engine.frame(0.02f);
+    EXPECT_EQ(hooksOnly(journal, "s:"), (Journal{"s:physics"}));
+    middle.setPhysicsStepsPaused(true);
+    const long long pausedAt = dl::Time::physicsStepCount();
+    journal.clear();
+    engine.runFrames(3, 0.02f);
+    EXPECT_EQ(hooksOnly(journal, "s:"), Journal{});
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "c:physics"), 3);
+    EXPECT_EQ(dl::Time::physicsStepCount() - pausedAt, 3);
+    middle.setPhysicsStepsPaused(false);
+    journal.clear();
+    engine.frame(0.02f);
+    EXPECT_EQ(journal, (Journal{"a:physics", "s:physics", "c:physics", "a:frame", "c:frame",
+                                "a:after", "c:after"}));
+}
+
 TEST_F(LifecycleTest, HugeFrameIsCappedRatherThanCaughtUp) {
     SceneObject::create("a").addComponent<Recorder>(journal);
     engine.frame(10.f);

@@ -103,6 +103,22 @@ TEST_F(CoinControlTest, EachCoinOfTheProcessStarts4DegreesFurtherRound) {
     EXPECT_EQ(coinControl::turnCount, 16);
 }
 
+// A coin out of sight sits out the steps; once seen it stands where it would have spun to.
+TEST_F(CoinControlTest, ACoinFirstSeenLateHasTurnedByEveryStepItMissed) {
+    useRender();
+    dl::SceneObject& cam = dl::SceneObject::create("Main Camera");
+    cam.addComponent<dl::Camera>().farClip = 100.f;
+    coinControl& seen = makeCoin({0.f, 1.f, 10.f});
+    coinControl& late = makeCoin({0.f, 1.f, 500.f});
+    engine.runFrames(37);  // about 30 steps
+    EXPECT_NEAR(late.coinTrans->localEulerAngles().y, 4.f, 1e-3f) << "resting at its start";
+    late.object().transform().setPosition({0.f, 1.f, 10.f});
+    engine.runFrames(1);  // seen at the end of the frame, before it is drawn
+    const auto turn = [](const coinControl& c) { return c.coinTrans->localRotation(); };
+    EXPECT_NEAR(std::abs(glm::dot(turn(late), turn(seen) * dl::fromEulerDegrees({0.f, 4.f, 0.f}))),
+                1.f, 1e-5f);
+}
+
 TEST_F(CoinControlTest, ACoinCaughtBy4UnitsGoesASecondLater) {
     placeRunner(10.f);
     coinControl& coin = makeCoin({0.f, 1.f, 7.f});

@@ -21,17 +21,21 @@ class ColliderRegistry {
     static void remove(Rigidbody& body);
     // Something that decides which collider belongs to which body changed.
     static void structureChanged() { ++structure_; }
+    // Some collider's size, centre or trigger flag changed.
+    static void shapeChanged() { ++shapes_; }
 
     static const std::vector<Collider*>& colliders() { return colliders_; }
     static const std::vector<Rigidbody*>& rigidbodies() { return bodies_; }
     static std::uint64_t membership() { return membership_; }
     static std::uint64_t structure() { return structure_; }
+    static std::uint64_t shapes() { return shapes_; }
 
   private:
     static inline std::vector<Collider*> colliders_;
     static inline std::vector<Rigidbody*> bodies_;
     static inline std::uint64_t membership_ = 1;
     static inline std::uint64_t structure_ = 1;
+    static inline std::uint64_t shapes_ = 1;
     static inline std::uint64_t nextSerial_ = 1;
 };
 

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -134,10 +136,42 @@ void PhysicsWorld::sync() {
         seenStructure_ = ColliderRegistry::structure();
         bodies_->reconcile();
     }
-    if (structure || ColliderRegistry::membership() != seenMembership_) reconcile();
-    for (ColliderEntry* e : order_) refresh(*e, structure);
+    const bool reconciled = structure || ColliderRegistry::membership() != seenMembership_;
+    if (reconciled) reconcile();
+    const std::vector<Transform*> changed = Transform::takeChanged();
+    if (everythingDue(structure, reconciled))
+        for (ColliderEntry* e : order_) refresh(*e, structure);
+    else
+        refreshChanged(changed);
     bodies_->prepare();
     originMoved_ = false;
+}
+
+// A destruction asked for, a resize or a new origin may concern any entry: each entry is
+// looked at, as it is when colliders come and go.
+bool PhysicsWorld::everythingDue(bool structure, bool reconciled) {
+    const std::uint64_t requests =
+        Engine::exists() ? Engine::current().world().destroyRequests() : seenDestroyRequests_ + 1;
+    const bool due = structure || reconciled || originMoved_ ||
+                     ColliderRegistry::shapes() != seenShapes_ || requests != seenDestroyRequests_;
+    seenShapes_ = ColliderRegistry::shapes();
+    seenDestroyRequests_ = requests;
+    return due;
+}
+
+// Every other entry would find nothing to do: same transform version, shape, parent and
+// state. The ones looked at go in registration order, as in the full walk, so Bullet sees
+// the same changes in the same order.
+void PhysicsWorld::refreshChanged(const std::vector<Transform*>& changed) {
+    due_.assign(awake_.begin(), awake_.end());
+    for (const Transform* t : changed) {
+        auto [from, to] = byTransform_.equal_range(t);
+        for (auto it = from; it != to; ++it)
+            if (!it->second->awake) due_.push_back(it->second);
+    }
+    std::sort(due_.begin(), due_.end(),
+              [](const ColliderEntry* a, const ColliderEntry* b) { return a->serial < b->serial; });
+    for (ColliderEntry* e : due_) refresh(*e, false);
 }
 
 void PhysicsWorld::reconcile() {
@@ -153,6 +187,12 @@ void PhysicsWorld::reconcile() {
         if (e.body) bodies_->detach(e);
         removeStandalone(e);
         if (e.awake) std::erase(awake_, &e);
+        auto [from, to] = byTransform_.equal_range(e.transform);
+        for (auto it = from; it != to; ++it)
+            if (it->second == &e) {
+                byTransform_.erase(it);
+                break;
+            }
         entries_.erase(e.serial);
     };
     for (Collider* c : registered) {
@@ -167,6 +207,8 @@ void PhysicsWorld::reconcile() {
         entry->serial = c->serial();
         entry->kind = c->kind();
         entry->transform = &c->transform();
+        c->transform().watchChanges();
+        byTransform_.emplace(entry->transform, entry.get());
         order.push_back(entry.get());
         entries_.emplace(c->serial(), std::move(entry));
     }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -18,6 +19,7 @@ namespace dl {
 class CharacterController;
 class ContactTracker;
 class RigidbodySync;
+class Transform;
 struct RaycastHit;
 
 class PhysicsWorld {
@@ -26,7 +28,9 @@ class PhysicsWorld {
     ~PhysicsWorld();
 
     // Brings the simulation in line with the scene: new and removed colliders and bodies,
-    // moved transforms (only those whose version changed), resized shapes.
+    // moved transforms (only those whose version changed), resized shapes. When nothing
+    // came, went, was resized or asked to be destroyed since the last sync, only the awake
+    // entries and those whose transforms report a change are looked at.
     void sync();
     // One physics step: rebase, sync, simulate bodies, then contacts and their notices.
     void step(float dt);
@@ -65,6 +69,9 @@ class PhysicsWorld {
 
   private:
     void reconcile();
+    // Whether anything other than transforms changed since the last sync.
+    bool everythingDue(bool structureChanged, bool reconciled);
+    void refreshChanged(const std::vector<Transform*>& changed);
     void refresh(ColliderEntry& entry, bool structureChanged);
     // The transform moved: remembers it; true when the scale changed too.
     bool noteMotion(ColliderEntry& entry);
@@ -93,6 +100,11 @@ class PhysicsWorld {
     std::map<std::uint64_t, std::unique_ptr<ColliderEntry>> entries_;  // by serial: stable order
     std::vector<ColliderEntry*> order_;  // the same, flat, for the walk of every sync
     std::vector<ColliderEntry*> awake_;  // see awake()
+    // The entries by the transform they follow, to find those a change touches.
+    std::unordered_multimap<const Transform*, ColliderEntry*> byTransform_;
+    std::vector<ColliderEntry*> due_;  // scratch for refreshChanged
+    std::uint64_t seenShapes_ = 0;
+    std::uint64_t seenDestroyRequests_ = 0;
     std::uint64_t seenMembership_ = 0;
     std::uint64_t seenStructure_ = 0;
     Vec3 origin_{0.f};

@@ -41,8 +41,10 @@ Reach against(const Vec4& p, const Bounds& box) {
 }  // namespace
 
 bool Frustum::clearlyExcludes(const Bounds& box) const {
-    for (const Vec4& p : planes_) {
-        const Reach r = against(p, box);
+    // Any plane will do; most boxes that are out lie beyond the far plane (the track far
+    // ahead) or behind the near one, so those are asked first.
+    for (int i : {5, 4, 0, 1, 2, 3}) {
+        const Reach r = against(planes_[std::size_t(i)], box);
         if (r.side + r.reach < -r.margin) return true;
     }
     return false;
