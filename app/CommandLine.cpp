@@ -98,6 +98,17 @@ constexpr std::array kOptions = {
                o.renderScale = static_cast<float>(scale);
                return true;
            }},
+    // Smoothed edges cost little on a phone's tiled GPU but double the fill of a software
+    // renderer: 0 turns them off.
+    Option{"--multisample", "N", "0, 2, 4 or 8",
+           [](const std::string& v, RunOptions& o) {
+               unsigned samples = 0;
+               if (!parseUnsigned(v, samples) || (samples != 0 && samples != 2 && samples != 4 &&
+                                                  samples != 8))
+                   return false;
+               o.multisamples = static_cast<int>(samples);
+               return true;
+           }},
     Option{"--input", "SCRIPT", "a script file",
            [](const std::string& v, RunOptions& o) {
                o.inputScript = v;
@@ -241,7 +252,8 @@ std::string usageText() {
     std::string line = "  dashline";
     std::string usage = "usage:\n";
     for (const Option& option : kOptions) {
-        std::string item = " [" + std::string(option.flag);
+        std::string item = " [";
+        item += option.flag;
         if (!option.value.empty()) item += " " + std::string(option.value);
         item += "]";
         if (line.size() + item.size() > 92) {

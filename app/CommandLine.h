@@ -16,6 +16,7 @@ struct RunOptions {
     std::string prefsFile;  // empty: the user's data folder
     int width = 540, height = 960;
     float renderScale = 1.f;  // the world's share of the window's resolution
+    int multisamples = 4;     // samples per pixel asked of the device (fewer if it has fewer)
     std::string inputScript;
     std::string recordFile;  // where the run's input is written as an input script
     std::string logFile;

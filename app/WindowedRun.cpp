@@ -44,6 +44,7 @@ int runWindowed(const RunOptions& options, std::unique_ptr<InputScript> script) 
     appOptions.width = options.width;
     appOptions.height = options.height;
     appOptions.renderScale = options.renderScale;
+    appOptions.multisamples = options.multisamples;
     appOptions.screenshotPath = options.screenshotFile;
     appOptions.screenshotAt = options.screenshotAt;
     appOptions.fixedFrames = !options.recordFile.empty();

@@ -17,5 +17,18 @@ TEST(RenderScaleOptionTest, TakesAFractionFromAQuarterToOneAndRefusesTheRest) {
     EXPECT_NE(parseCommandLine({"--render-scale"}).error, "");
 }
 
+TEST(MultisampleOptionTest, TakesNoneOrTwoFourOrEightSamplesAndRefusesTheRest) {
+    EXPECT_EQ(parseCommandLine({}).run.multisamples, 4);
+    for (const char* good : {"0", "2", "4", "8"}) {
+        const ParsedCommandLine parsed = parseCommandLine({"--multisample", good});
+        EXPECT_EQ(parsed.error, "") << good;
+        EXPECT_EQ(parsed.run.multisamples, std::stoi(good));
+    }
+    for (const char* bad : {"1", "3", "16", "-4", "four", ""}) {
+        const ParsedCommandLine refused = parseCommandLine({"--multisample", bad});
+        EXPECT_NE(refused.error.find("--multisample"), std::string::npos) << bad;
+    }
+}
+
 }  // namespace
 }  // namespace dl
