@@ -254,7 +254,10 @@ std::string usageText() {
     for (const Option& option : kOptions) {
         std::string item = " [";
         item += option.flag;
-        if (!option.value.empty()) item += " " + std::string(option.value);
+        if (!option.value.empty()) {
+            item += ' ';
+            item += option.value;
+        }
         item += "]";
         if (line.size() + item.size() > 92) {
             usage += line + "\n";
