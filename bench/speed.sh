@@ -100,10 +100,11 @@ measure_play() {
 # The run scene waiting behind its start dialog (time scale 0), in the window's own loop. For
 # its first 540 frames the world bend behind the dialog still swings (it moves a step every
 # frame, whatever the time scale); after that nothing moves. Sampled inside the game's process:
-# seconds 0.5 to 7.5 (swinging) and 14 to 22 (still).
+# seconds 0.5 to 7.5 (swinging), and 8 seconds from frame 600 but not before second 14 (still;
+# a loaded machine takes longer to get there).
 measure_idle() {
     local tree=$1 cpu fps
-    read -r cpu fps < <(DL_SPEED_DATA=${data[$tree]} in_window "${window_probe[$tree]}" idle $size 14 8 \
+    read -r cpu fps < <(DL_SPEED_DATA=${data[$tree]} in_window "${window_probe[$tree]}" idle $size 14 8 600 \
         2>/dev/null)
     add idle "$tree" "$cpu"
     add idle_fps "$tree" "$fps"

@@ -2,8 +2,9 @@
 //
 //   speed_probe start-windowed WxH   ms from launch to the first frame on screen
 //   speed_probe start-headless       ms from launch to the end of the first headless frame
-//   speed_probe idle WxH S M         the window's own loop on the still start dialog: CPU ms
+//   speed_probe idle WxH S M [F]     the window's own loop on the still start dialog: CPU ms
 //                                    per frame and frames per second over M seconds, after S
+//                                    seconds and F frames
 //   speed_probe headless SECONDS     bot play on one core: simulated seconds per CPU second
 //   speed_probe long MINUTES STEP    one run with every continue paid: CPU ms per simulated
 //                                    second over each STEP minutes, and the live objects
@@ -117,19 +118,22 @@ int startHeadless() {
 }
 
 #if DL_WINDOW
-// Samples the process's CPU time at two moments of unscaled time, then ends the loop.
+// Samples the process's CPU time once the settle time and frame count have passed and again
+// `measure` seconds of unscaled time later, then ends the loop. The frame count matters where
+// something on screen moves a step per frame: on a slow machine it takes longer to finish.
 class IdleSampler final : public dl::Subsystem {
   public:
-    IdleSampler(double settle, double measure) : from_(settle), to_(settle + measure) {}
+    IdleSampler(double settle, double measure, long long settleFrames)
+        : from_(settle), measure_(measure), fromFrame_(settleFrames) {}
     void endFrame() override {
         dl::Engine& e = dl::Engine::current();
         const double now = e.clock().unscaledTime;
-        if (startFrame_ < 0 && now >= from_) {
+        if (startFrame_ < 0 && now >= from_ && e.clock().frameCount >= fromFrame_) {
             startFrame_ = e.clock().frameCount;
             startCpu_ = cpuSeconds();
             startAt_ = now;
         }
-        if (startFrame_ >= 0 && now >= to_) {
+        if (startFrame_ >= 0 && now >= startAt_ + measure_) {
             const double frames = double(e.clock().frameCount - startFrame_);
             std::printf("%.3f %.1f\n", (cpuSeconds() - startCpu_) * 1000.0 / frames,
                         frames / (now - startAt_));
@@ -138,7 +142,8 @@ class IdleSampler final : public dl::Subsystem {
     }
 
   private:
-    double from_, to_;
+    double from_, measure_;
+    long long fromFrame_;
     long long startFrame_ = -1;
     double startCpu_ = 0.0, startAt_ = 0.0;
 };
@@ -177,9 +182,9 @@ int startWindowed(const std::string& size) {
     });
 }
 
-int idleWindowed(const std::string& size, double settle, double measure) {
+int idleWindowed(const std::string& size, double settle, double measure, long long frames) {
     return windowed(size, kRunScene, [&](dl::SdlApp& app, dl::GameRuntime& runtime) {
-        IdleSampler sampler(settle, measure);
+        IdleSampler sampler(settle, measure, frames);
         runtime.engine().addSubsystem(sampler);
         const int code = app.run(runtime.engine());
         runtime.engine().removeSubsystem(sampler);
@@ -194,7 +199,7 @@ int noWindow() {
 int startWindowed(const std::string&) {
     return noWindow();
 }
-int idleWindowed(const std::string&, double, double) {
+int idleWindowed(const std::string&, double, double, long long) {
     return noWindow();
 }
 #endif
@@ -252,12 +257,13 @@ int main(int argc, char** argv) {
     if (mode == "start-headless") return startHeadless();
     if (mode == "start-windowed") return startWindowed(arg.empty() ? "720x1280" : arg);
     if (mode == "idle" && argc > 4)
-        return idleWindowed(arg, std::stod(argv[3]), std::stod(argv[4]));
+        return idleWindowed(arg, std::stod(argv[3]), std::stod(argv[4]),
+                            argc > 5 ? std::stoll(argv[5]) : 0);
     if (mode == "headless") return headlessSpeed(arg.empty() ? 600.0 : std::stod(arg));
     if (mode == "long")
         return longRun(arg.empty() ? 60 : std::stoi(arg), argc > 3 ? std::stoi(argv[3]) : 10);
     std::fprintf(stderr,
                  "usage: speed_probe start-windowed [WxH] | start-headless | idle WxH SETTLE "
-                 "MEASURE | headless [SECONDS] | long [MINUTES [STEP]]\n");
+                 "MEASURE [FRAMES] | headless [SECONDS] | long [MINUTES [STEP]]\n");
     return 2;
 }
