@@ -20,6 +20,14 @@ bool sameName(std::string_view a, std::string_view b) {
            });
 }
 
+// "#3": how a scene asked for by its place in the list is named in the log. Appended rather
+// than concatenated, which GCC 12 misreads as an overlapping copy in optimised builds.
+std::string indexName(int index) {
+    std::string name = "#";
+    name += std::to_string(index);
+    return name;
+}
+
 bool request(const SceneInfo* scene, std::string_view asked, int frames) {
     if (!scene) {
         Log::line("scene " + std::string(asked) + " is not in the scene list");
@@ -61,7 +69,7 @@ bool SceneManager::loadScene(std::string_view name) {
 }
 
 bool SceneManager::loadScene(int index) {
-    return request(findScene(index), "#" + std::to_string(index), 0);
+    return request(findScene(index), indexName(index), 0);
 }
 
 // A background load completes at the end of the next frame; the current scene runs on.
@@ -70,7 +78,7 @@ bool SceneManager::loadSceneInBackground(std::string_view name) {
 }
 
 bool SceneManager::loadSceneInBackground(int index) {
-    return request(findScene(index), "#" + std::to_string(index), 1);
+    return request(findScene(index), indexName(index), 1);
 }
 
 int SceneManager::activeSceneIndex() {
