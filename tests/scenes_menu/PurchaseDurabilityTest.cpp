@@ -61,6 +61,10 @@ class KilledPurchase : public MenuSceneFixture, public ::testing::WithParamInter
                 tap(c.taps[i]);
                 runSeconds(0.3);
             }
+            // A checkpoint still copying the log in the background holds the purchase's
+            // commit back to a later frame (on a loaded machine it can run that long).
+            if (auto* file = dynamic_cast<dl::SqliteStore*>(&Prefs::backend()))
+                file->waitForBackgroundWork();
             std::optional<KillingStore> killer;
             if (c.killedAtKey) {
                 killer.emplace(Prefs::backend(), c.killedAtKey);
