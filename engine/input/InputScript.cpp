@@ -11,8 +11,31 @@
 namespace dl {
 namespace {
 
-// Reads the whole file, or nothing when it is larger than the limit: a device such as
-// /dev/zero never ends, and a pipe has no size to check beforehand.
+// What stands at `path` when it is not a plain file (a link to one included): a script is
+// read from nothing else, for opening a FIFO waits for a writer forever and a device such as
+// /dev/zero never ends. Empty for a plain file or nothing at all.
+std::string notAPlainFile(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    switch (fs::status(path, ec).type()) {
+        case fs::file_type::regular:
+        case fs::file_type::not_found:
+        case fs::file_type::none:
+            return "";
+        case fs::file_type::directory:
+            return "a folder";
+        case fs::file_type::fifo:
+            return "a FIFO";
+        case fs::file_type::character:
+        case fs::file_type::block:
+            return "a device";
+        default:
+            return "not a plain file";
+    }
+}
+
+// Reads the whole file, or nothing when it is larger than the limit (the file may grow while
+// it is read).
 bool readAtMost(std::ifstream& file, std::size_t limit, std::string& text) {
     char buffer[1 << 16];
     while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
@@ -55,9 +78,8 @@ bool InputScript::parse(std::string_view text, InputScript& script, InputScriptE
 }
 
 bool InputScript::load(const std::string& path, InputScript& script, InputScriptError& error) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        error = {0, quotedPath(path) + " is a folder, not a script"};
+    if (std::string kind = notAPlainFile(path); !kind.empty()) {
+        error = {0, quotedPath(path) + " is " + kind + ", not a script"};
         return false;
     }
     std::ifstream file(path, std::ios::binary);

@@ -214,11 +214,17 @@ const Refusal kRefusals[] = {
          return words({"--prefs", prefs, "--screenshot", "/dev/null", "--at", "1"});
      },
      "--screenshot needs a file, but '/dev/null' is a device"},
-    {"ScriptIsEndless",
+    {"ScriptIsADevice",
      [](auto&, auto& prefs) {
          return words({"--headless", "--prefs", prefs, "--input", "/dev/zero"});
      },
-     "'/dev/zero' is larger than 16 MiB"},
+     "'/dev/zero' is a device, not a script"},
+    {"ScriptIsAFifo",
+     [](auto& f, auto& prefs) {
+         mkfifo(f.file("input.fifo").c_str(), 0600);
+         return words({"--headless", "--prefs", prefs, "--input", f.file("input.fifo")});
+     },
+     "input.fifo' is a FIFO, not a script"},
     {"ScriptIsAFolder",
      [](auto& f, auto& prefs) {
          return words({"--headless", "--prefs", prefs, "--input", f.root().string()});

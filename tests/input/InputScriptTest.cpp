@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <string>
@@ -9,6 +10,7 @@
 #include "engine/input/InputJournal.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSubsystem.h"
+#include "tests/store/TempFolder.h"
 
 using dl::Input;
 using dl::InputScript;
@@ -83,6 +85,12 @@ TEST(InputScriptParse, ErrorsNameTheLineAndTheProblem) {
         {"1 click\n", 1, "click needs the name of a button object"},
         {"1 touch 1.5 down 1 2\n", 1, "not a whole number"},
         {"1 screen 0 100\n", 1, "at least 1"},
+        // Numbers past what their event holds: an int, a float.
+        {"1 touch 2147483648 down 10 10\n", 1, "the finger id '2147483648' is beyond"},
+        {"1 screen 100 3000000000\n", 1, "the height '3000000000' is beyond"},
+        {"1 screen 1e300 100\n", 1, "the width '1e300' is beyond"},
+        {"1 pointer down 1e39 5\n", 1, "the x '1e39' is beyond"},
+        {"1 tilt 0 -1e300 0\n", 1, "the acceleration '-1e300' is beyond"},
     };
     for (const Case& c : cases) {
         InputScript script;
@@ -93,6 +101,14 @@ TEST(InputScriptParse, ErrorsNameTheLineAndTheProblem) {
         EXPECT_EQ(error.describe().rfind("input script line " + std::to_string(c.line) + ": ", 0),
                   0u);
     }
+}
+
+// Whole numbers are read exactly up to the int limits (as floats, 2147483647 was 2^31).
+TEST(InputScriptParse, WholeNumbersReachTheIntLimitExactly) {
+    InputScript script = parsed("1 touch 2147483647 down 10 10\n2 screen 2147483647 1\n");
+    ASSERT_EQ(script.events().size(), 2u);
+    EXPECT_EQ(script.events()[0].touchId, 2147483647);
+    EXPECT_EQ(script.events()[1].width, 2147483647);
 }
 
 TEST(InputScriptParse, BackIsThePhonesBackKeyAndArrivesAsEscape) {
@@ -123,13 +139,23 @@ TEST(InputScriptParse, ErrorsQuoteAShortEscapedExcerptOfTheLine) {
     }
 }
 
-TEST(InputScriptParse, AFolderOrAnEndlessFileIsRefused) {
-    InputScript script;
-    InputScriptError error;
-    EXPECT_FALSE(InputScript::load("/", script, error));
-    EXPECT_EQ(error.describe(), "input script: '/' is a folder, not a script");
-    EXPECT_FALSE(InputScript::load("/dev/zero", script, error));
-    EXPECT_EQ(error.describe(), "input script: '/dev/zero' is larger than 16 MiB");
+// Only a plain file is read: a FIFO without a writer would keep the game from starting, a
+// device may never end.
+TEST(InputScriptParse, AnythingButAPlainFileIsRefused) {
+    dl::test::TempFolder folder;
+    const std::string fifo = folder.file("input.fifo");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::pair<std::string, std::string> cases[] = {
+        {"/", "'/' is a folder, not a script"},
+        {"/dev/zero", "'/dev/zero' is a device, not a script"},
+        {fifo, "'" + fifo + "' is a FIFO, not a script"},
+    };
+    for (const auto& [path, says] : cases) {
+        InputScript script;
+        InputScriptError error;
+        EXPECT_FALSE(InputScript::load(path, script, error));
+        EXPECT_EQ(error.describe(), "input script: " + says);
+    }
 }
 
 TEST(InputScriptParse, AMissingFileIsAnErrorWithoutALine) {

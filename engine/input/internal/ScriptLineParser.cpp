@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/TextExcerpt.h"
 
@@ -118,7 +119,35 @@ std::optional<float> ScriptLineParser::number(std::size_t index, std::string_vie
         error = "the " + std::string(what) + " " + quoted(tokens_[index]) + " is not a number";
         return std::nullopt;
     }
+    // Converting a double beyond the float range is undefined.
+    if (std::fabs(*v) > std::numeric_limits<float>::max()) {
+        error = "the " + std::string(what) + " " + quoted(tokens_[index]) +
+                " is beyond the range of a float";
+        return std::nullopt;
+    }
     return static_cast<float>(*v);
+}
+
+std::optional<int> ScriptLineParser::whole(std::size_t index, std::string_view what, int lowest,
+                                           std::string& error) const {
+    std::optional<double> v = toNumber(tokens_[index]);
+    if (!v) {
+        error = "the " + std::string(what) + " " + quoted(tokens_[index]) + " is not a number";
+        return std::nullopt;
+    }
+    // Checked as a double: converting one beyond the int range is undefined.
+    constexpr double kMost = std::numeric_limits<int>::max();
+    if (*v > kMost) {
+        error = "the " + std::string(what) + " " + quoted(tokens_[index]) +
+                " is beyond the range of an int";
+        return std::nullopt;
+    }
+    if (*v != std::floor(*v) || *v < lowest) {
+        error = "the " + std::string(what) + " " + quoted(tokens_[index]) +
+                " is not a whole number of at least " + std::to_string(lowest);
+        return std::nullopt;
+    }
+    return static_cast<int>(*v);
 }
 
 std::optional<InputEvent> ScriptLineParser::key(std::string& error) {
@@ -148,19 +177,15 @@ std::optional<InputEvent> ScriptLineParser::pointer(std::string& error) {
 
 std::optional<InputEvent> ScriptLineParser::touch(std::string& error) {
     if (!expectCount(6, "AT touch ID down|move|up X Y", error)) return std::nullopt;
-    auto id = number(2, "finger id", error);
+    auto id = whole(2, "finger id", 0, error);
     if (!id) return std::nullopt;
-    if (*id != std::floor(*id) || *id < 0.f) {
-        error = "the finger id " + quoted(tokens_[2]) + " is not a whole number";
-        return std::nullopt;
-    }
     auto type = phase(tokens_[3], true, error);
     if (!type) return std::nullopt;
     auto x = number(4, "x", error);
     if (!x) return std::nullopt;
     auto y = number(5, "y", error);
     if (!y) return std::nullopt;
-    return InputEvent::touch(*type, static_cast<int>(*id), Vec2{*x, *y});
+    return InputEvent::touch(*type, *id, Vec2{*x, *y});
 }
 
 std::optional<InputEvent> ScriptLineParser::click(std::string& error) {
@@ -184,15 +209,11 @@ std::optional<InputEvent> ScriptLineParser::tilt(std::string& error) {
 
 std::optional<InputEvent> ScriptLineParser::screen(std::string& error) {
     if (!expectCount(4, "AT screen W H", error)) return std::nullopt;
-    auto w = number(2, "width", error);
+    auto w = whole(2, "width", 1, error);
     if (!w) return std::nullopt;
-    auto h = number(3, "height", error);
+    auto h = whole(3, "height", 1, error);
     if (!h) return std::nullopt;
-    if (*w < 1.f || *h < 1.f || *w != std::floor(*w) || *h != std::floor(*h)) {
-        error = "the screen size must be whole pixels of at least 1";
-        return std::nullopt;
-    }
-    return InputEvent::screenSize(static_cast<int>(*w), static_cast<int>(*h));
+    return InputEvent::screenSize(*w, *h);
 }
 
 }  // namespace dl

@@ -31,6 +31,9 @@ class ScriptLineParser {
     std::optional<InputEventType> phase(std::string_view word, bool finger,
                                         std::string& error) const;
     std::optional<float> number(std::size_t index, std::string_view what, std::string& error) const;
+    // A whole number from `lowest` to the int maximum.
+    std::optional<int> whole(std::size_t index, std::string_view what, int lowest,
+                             std::string& error) const;
 
     std::vector<std::string_view> tokens_;
     std::string_view rest_;  // the line after the event word (a click's button name)
