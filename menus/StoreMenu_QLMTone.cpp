@@ -7,6 +7,7 @@
 #include "engine/store/Prefs.h"
 #include "menus/MenuActions.h"
 #include "menus/PowerUpUpgrades.h"
+#include "persistence/CoinBalance.h"
 #include "persistence/TotalCoins_QLMTone.h"
 #include "run_ui/RunLinks.h"
 
@@ -123,7 +124,7 @@ void StoreMenu_QLMTone::purchase(const Row& row) {
         return;
     }
     wallet->SubtractCoins(price);
-    Prefs::setInt(u.costKey, price + kUpgradePriceStep);
+    Prefs::setInt(u.costKey, coinSum(price, kUpgradePriceStep));
     std::vector<dl::ObjectRef>& pips = indicators(row);
     if (level >= 0 && level < static_cast<int>(pips.size()))
         showPanel(pips[static_cast<std::size_t>(level)], true);

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "persistence/CoinBalance.h"
 #include "persistence/PrefsKeys.h"
 
 namespace PrefsKeys {
@@ -13,13 +14,18 @@ using dl::ValueRange;
 // Coins, prices, mission counters and tallies: far beyond what play reaches, yet the sum or
 // difference of any two still fits an int. Counters may go below zero (a mission counter past
 // its target, "TotalCoins" after a purchase paid partly with reward coins).
-constexpr ValueRange kCount{-1e9, 1e9, 0.0};
+constexpr ValueRange kCount{-kMostCoins, kMostCoins, 0.0};
+// An upgrade's next price is never below its first, the least the store ever charges (an
+// edited price of -1e9 would pay the player for each purchase).
+constexpr ValueRange priceFrom(double firstPrice) {
+    return {firstPrice, kMostCoins, firstPrice};
+}
 // Upgrade levels pick one of the store's four level indicators.
 constexpr ValueRange kUpgradeLevel{0, 4, 0.0};
 // The mission level picks a row of the ten-level ladder; 0 before it starts, 11 after it.
 constexpr ValueRange kMissionLevel{0, 11, 0.0};
 // Distances are shown rounded to an int.
-constexpr ValueRange kDistance{0, 1e9, 0.0};
+constexpr ValueRange kDistance{0, kMostCoins, 0.0};
 
 struct KeyRange {
     std::string_view key;
@@ -35,10 +41,10 @@ const std::array kRanges = {
     KeyRange{kMultiplier, kUpgradeLevel},
     KeyRange{kFly, kUpgradeLevel},
     KeyRange{kJump, kUpgradeLevel},
-    KeyRange{kMagnetCost, kCount},
-    KeyRange{kMultiplierCost, kCount},
-    KeyRange{kFlyCost, kCount},
-    KeyRange{kJumpCost, kCount},
+    KeyRange{kMagnetCost, priceFrom(1000)},
+    KeyRange{kMultiplierCost, priceFrom(2000)},
+    KeyRange{kFlyCost, priceFrom(3000)},
+    KeyRange{kJumpCost, priceFrom(4000)},
     // The in-run power-up values as the upgrade store writes them: they divide the timer
     // bars' steps, multiply the distance and size the jet pack's trail of coins.
     KeyRange{kMagnetCountIngame, {1, 9, 1.0}},

@@ -27,13 +27,12 @@ void TotalCoins_QLMTone::UpdateCoins() {
 }
 
 void TotalCoins_QLMTone::AddCoins(int AddingCoins) {
-    Prefs::setInt(PrefsKeys::kTotalCoins, AddingCoins + Prefs::getInt(PrefsKeys::kTotalCoins, 0));
+    bankCoins(AddingCoins);
     UpdateCoins();
 }
 
 void TotalCoins_QLMTone::SubtractCoins(int SubtractingCoins) {
-    Prefs::setInt(PrefsKeys::kTotalCoins,
-                  Prefs::getInt(PrefsKeys::kTotalCoins, 0) - SubtractingCoins);
+    bankCoins(-static_cast<long long>(SubtractingCoins));
     UpdateCoins();
 }
 

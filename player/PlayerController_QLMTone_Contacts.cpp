@@ -10,6 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/ControllerHit.h"
 #include "engine/store/Prefs.h"
+#include "persistence/CoinBalance.h"
 #include "persistence/PrefsKeys.h"
 #include "player/GroundBelow.h"
 #include "player/MissionCounter.h"
@@ -342,8 +343,7 @@ void PlayerController_QLMTone::RespwanPlayer() {
         dl::SceneObject::destroy(prop);
     }
     if (IngameUiControlQLMTOne* hud = runlinks::find<IngameUiControlQLMTOne>()) {
-        int coins = dl::Prefs::getInt(PrefsKeys::kTotalCoins, 0);
-        dl::Prefs::setInt(PrefsKeys::kTotalCoins, coins - dl::roundToInt(hud->continueCoins));
+        bankCoins(-static_cast<long long>(dl::roundToInt(hud->continueCoins)));
     }
     invoke("latePlayerAliveOnRespwan", kRespawnDelay);
     showObject(deathparticle, false);

@@ -223,7 +223,7 @@ void IngameUiControlQLMTOne::UnsufficeCoins() {
 void IngameUiControlQLMTOne::bankRunCoins() {
     if (runCoinsBanked_) return;
     runCoinsBanked_ = true;
-    Prefs::setInt(keys::kTotalCoins, Prefs::getInt(keys::kTotalCoins, 0) + inGameCoinCount);
+    bankCoins(inGameCoinCount);
 }
 
 void IngameUiControlQLMTOne::OnButtonClick(const std::string& ButtonName) {

@@ -138,8 +138,14 @@ std::string readingProblem(const StoreReading& reading, const std::string& path)
 int dump(const StoreReading& reading, const std::string& path, std::ostream& out,
          std::ostream& err) {
     for (const StoreEntry& entry : reading.entries) print(entry, out);
+    for (const UnusableRow& row : reading.unusable)
+        out << row.key << '\t' << row.type << "\t(unusable: " << row.why << ")\n";
+    if (!reading.unusable.empty())
+        err << "dashline prefs: " << quotedPath(path) << " holds " << reading.unusable.size()
+            << " value(s) that the game cannot use and reads as absent (shown above); nothing "
+               "was changed\n";
     const std::string problem = readingProblem(reading, path);
-    if (problem.empty()) return 0;
+    if (problem.empty()) return reading.unusable.empty() ? 0 : 1;
     err << "dashline prefs: " << problem;
     if (!reading.entries.empty())
         err << "; the " << reading.entries.size() << " value(s) above could still be read";
@@ -157,6 +163,12 @@ int get(const StoreReading& reading, const std::string& path, const std::string&
         if (entry.key != key) continue;
         out << formatValue(entry.value) << '\n';
         return 0;
+    }
+    for (const UnusableRow& row : reading.unusable) {
+        if (row.key != key) continue;
+        err << "dashline prefs: " << quotedExcerpt(key) << " in " << quotedPath(path) << " "
+            << row.why << ", which the game reads as absent\n";
+        return 1;
     }
     err << "dashline prefs: no key " << quotedExcerpt(key) << " in " << quotedPath(path) << "\n";
     return 1;

@@ -13,7 +13,7 @@ namespace {
 
 // file: URI of a path, every byte but the unreserved ones and '/' percent-encoded so that a
 // '?', '#' or '%' in a folder name stays part of the path.
-std::string immutableUri(const std::string& path) {
+std::string uriOf(const std::string& path, const char* query) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string uri = "file:";
     for (unsigned char c : path) {
@@ -25,7 +25,7 @@ std::string immutableUri(const std::string& path) {
             uri += kHex[c & 15];
         }
     }
-    return uri + "?immutable=1";
+    return uri + query;
 }
 
 int openFlags(OpenMode mode) {
@@ -46,6 +46,11 @@ bool isDamage(int rc) {
     return rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB;
 }
 
+bool isNoRoom(int rc) {
+    rc &= 0xff;
+    return rc == SQLITE_FULL || rc == SQLITE_IOERR;
+}
+
 bool isBusy(int rc) {
     rc &= 0xff;
     return rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
@@ -62,9 +67,10 @@ SqliteDatabase::~SqliteDatabase() {
 int SqliteDatabase::open(const std::string& path, OpenMode mode) {
     close();
     int rc = SQLITE_OK;
-    if (mode == OpenMode::Immutable)
-        rc = sqlite3_open_v2(immutableUri(path).c_str(), &db_,
-                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    if (mode == OpenMode::Immutable || mode == OpenMode::ReadOnlyWithoutRoom)
+        rc = sqlite3_open_v2(
+            uriOf(path, mode == OpenMode::Immutable ? "?immutable=1" : "?readonly_shm=1").c_str(),
+            &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     else
         rc = sqlite3_open_v2(path.c_str(), &db_, openFlags(mode), nullptr);
     if (rc != SQLITE_OK) {
@@ -74,10 +80,11 @@ int SqliteDatabase::open(const std::string& path, OpenMode mode) {
     return rc;
 }
 
-int SqliteDatabase::openToRead(const std::string& path) {
+int SqliteDatabase::openToRead(const std::string& path, bool withoutRoom) {
     std::error_code ec;
     for (const char* journal : {"-wal", "-journal"})
-        if (std::filesystem::exists(path + journal, ec)) return open(path, OpenMode::ReadOnly);
+        if (std::filesystem::exists(path + journal, ec))
+            return open(path, withoutRoom ? OpenMode::ReadOnlyWithoutRoom : OpenMode::ReadOnly);
     return open(path, OpenMode::Immutable);
 }
 

@@ -14,12 +14,18 @@ enum class OpenMode {
     // Read-only, and promising SQLite that nobody changes the file meanwhile: then it reads
     // a WAL file even where it cannot create the shared-memory file (a read-only folder).
     Immutable,
+    // Read-only through the write-ahead log, writing nothing beside the file either: where the
+    // shared index of the log cannot be used as it is, SQLite builds one in memory from the log.
+    // For a disk with no room left, where the index could not be rebuilt in its file.
+    ReadOnlyWithoutRoom,
 };
 
 // Result codes, extended ones included: a file that is not a sound database, another
 // connection's lock, and the message that names a code.
 bool isDamage(int rc);
 bool isBusy(int rc);
+// A write that failed for want of room (a full disk, a file-size limit) or on the medium.
+bool isNoRoom(int rc);
 std::string describe(int rc);
 
 // One connection to a database file, closed on destruction.
@@ -35,8 +41,9 @@ class SqliteDatabase {
     int open(const std::string& path, OpenMode mode);
     // Opens a file only to read it as it stands: immutable when no journal lies beside it (then
     // SQLite takes no lock and creates no file next to it), else read-only through the journal,
-    // so that changes committed but not yet copied into the main file are read too.
-    int openToRead(const std::string& path);
+    // so that changes committed but not yet copied into the main file are read too. With
+    // `withoutRoom`, a journal is read as ReadOnlyWithoutRoom does.
+    int openToRead(const std::string& path, bool withoutRoom = false);
     void close();
     // Leaves the WAL untouched when the connection closes: no checkpoint, no removal. For a
     // damaged file, whose journals must be kept as they are.

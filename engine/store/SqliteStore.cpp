@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -176,6 +177,11 @@ void SqliteStore::attach() {
             persistence_ = Persistence::ReadWrite;
             detach();
             return meetTrouble(Trouble::Locked, "locked by another program", /*sayAtOnce=*/true);
+        case Reach::NoRoom:
+            if (!loaded_) readWithoutRoom();
+            persistence_ = Persistence::ReadWrite;
+            detach();
+            return meetTrouble(Trouble::WriteFailed, reason_, /*sayAtOnce=*/true);
         case Reach::ReadOnlyFile:
             persistence_ = Persistence::ReadOnly;
             return stopSaving("the file is read-only");
@@ -203,14 +209,18 @@ SqliteStore::Reach SqliteStore::connect(Clock::time_point deadline, bool load) {
     if (rc == SQLITE_OK && load && fit == TableFit::Usable) rc = readRows(fromFile);
     if (isBusy(rc)) return Reach::Locked;
     if (isDamage(rc)) return Reach::Damaged;
+    if (isNoRoom(rc)) return noRoom(rc);
     if (rc != SQLITE_OK) return unusable(rc);
     if (fit == TableFit::Foreign) return Reach::Foreign;
+    if (load && fit == TableFit::Missing) tellOfOtherTables();
     if (load) takeFileValues(std::move(fromFile));
     if (db_.isReadOnly()) return Reach::ReadOnlyFile;
     rc = setUp(fit == TableFit::Missing, deadline);
     if (rc == SQLITE_OK) rc = prepareWrites();
     if (rc == SQLITE_OK) sqlite3_wal_hook(db_.handle(), &SqliteStore::onLogWritten, this);
     if (isBusy(rc)) return Reach::WritesLocked;
+    // Switching to WAL makes the log and its index beside the file: no room for them yet.
+    if (isNoRoom(rc)) return noRoom(rc);
     if (rc != SQLITE_OK) return unusable(rc);
     return Reach::Ok;
 }
@@ -218,6 +228,11 @@ SqliteStore::Reach SqliteStore::connect(Clock::time_point deadline, bool load) {
 SqliteStore::Reach SqliteStore::unusable(int rc) {
     reason_ = describe(rc);
     return Reach::Unusable;
+}
+
+SqliteStore::Reach SqliteStore::noRoom(int rc) {
+    reason_ = describe(rc);
+    return Reach::NoRoom;
 }
 
 bool SqliteStore::reconnect(Clock::time_point deadline) {
@@ -229,6 +244,10 @@ bool SqliteStore::reconnect(Clock::time_point deadline) {
         case Reach::WritesLocked:
             detach();
             meetTrouble(Trouble::Locked, "locked by another program", /*sayAtOnce=*/false);
+            return false;
+        case Reach::NoRoom:
+            detach();
+            meetTrouble(Trouble::WriteFailed, reason_, /*sayAtOnce=*/true);
             return false;
         case Reach::ReadOnlyFile:
             stopSaving("the file is read-only");
@@ -260,17 +279,38 @@ SqliteStore::Reach SqliteStore::startOver(Reach why, Clock::time_point deadline)
     return fresh;
 }
 
+void SqliteStore::tellOfOtherTables() {
+    if (std::string tables = tablesIn(db_); !tables.empty())
+        Log::line("Saved progress in " + quotedPath(path_) +
+                  " has no prefs table, only other tables (" + tables +
+                  "); the game starts without saved progress and adds its table beside them");
+}
+
 void SqliteStore::readWhatCanBeRead() {
     // Immutable takes no lock, so it reads the main file even while another program holds
     // one (without what that program has not yet copied into it). The file is read again in
     // full once the lock has gone.
     detach();
     MemoryStore fromFile;
-    if (db_.open(path_, OpenMode::Immutable) == SQLITE_OK && db_.quickCheck() == SQLITE_OK &&
-        readRows(fromFile) == SQLITE_OK)
-        takeFileValues(std::move(fromFile));
+    if (db_.open(path_, OpenMode::Immutable) != SQLITE_OK || db_.quickCheck() != SQLITE_OK ||
+        readRows(fromFile) != SQLITE_OK)
+        fromFile = MemoryStore();  // nothing at all: the game starts from the defaults
+    MemoryStore part = fromFile;
+    takeFileValues(std::move(fromFile));
+    partRead_ = std::move(part);
     loaded_ = false;
     detach();
+}
+
+void SqliteStore::readWithoutRoom() {
+    detach();
+    MemoryStore fromFile;
+    if (db_.openToRead(path_, /*withoutRoom=*/true) == SQLITE_OK && db_.quickCheck() == SQLITE_OK &&
+        readRows(fromFile) == SQLITE_OK) {
+        takeFileValues(std::move(fromFile));
+        return detach();
+    }
+    readWhatCanBeRead();  // what the main file holds, until the whole can be read
 }
 
 void SqliteStore::loadWithoutSaving(const std::string& reason) {
@@ -311,21 +351,43 @@ int SqliteStore::readRows(MemoryStore& into) {
     SqliteStatement select;
     int rc = select.prepare(db_.handle(), "SELECT key, type, value FROM prefs");
     while (rc == SQLITE_OK && (rc = select.step()) == SQLITE_ROW) {
-        // A row the store did not write (another type, a value out of its type) is skipped.
+        const std::string key(select.columnText(0));
         if (auto value = valueOfRow(select.columnText(1), select, 2, RowReading::Strict))
-            adopt(std::string(select.columnText(0)), *value, into);
+            adopt(key, *value, into);
+        else if (unusableKeys_.insert(key).second)  // another program's row, or damage
+            Log::line("Saved progress in " + quotedPath(path_) + ": " + quotedExcerpt(key) + " " +
+                      whyUnusable(select.columnText(1), select, 2) +
+                      "; the game reads it as absent");
         rc = SQLITE_OK;
     }
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
 void SqliteStore::takeFileValues(MemoryStore fromFile) {
+    if (partRead_ && !loaded_) dropChangesFromAStalePart(fromFile);
     // The file holds the truth, except for what this run has changed since it started.
     if (clearPending_) fromFile.deleteAll();
     for (const std::string& key : dirty_)
         if (const StoreValue* value = values_.find(key)) fromFile.set(key, *value);
     values_ = std::move(fromFile);
     loaded_ = true;
+}
+
+void SqliteStore::dropChangesFromAStalePart(const MemoryStore& whole) {
+    const std::vector<StoreEntry> part = partRead_->entries(), all = whole.entries();
+    partRead_.reset();
+    const bool same = std::equal(part.begin(), part.end(), all.begin(), all.end(),
+                                 [](const StoreEntry& a, const StoreEntry& b) {
+                                     return a.key == b.key && sameBits(a.value, b.value);
+                                 });
+    if (same || !hasUnsavedChanges()) return;
+    Log::line("Saved progress in " + quotedPath(path_) +
+              " holds newer values than the part that could be read at start-up; the " +
+              std::to_string(dirty_.size() + (clearPending_ ? 1 : 0)) +
+              " change(s) made from that part are dropped, and the game goes on from the saved "
+              "values");
+    dirty_.clear();
+    clearPending_ = false;
 }
 
 void SqliteStore::adopt(const std::string& key, const StoreValue& value, MemoryStore& into) {

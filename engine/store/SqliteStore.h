@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -43,9 +44,15 @@ struct StoreOptions {
 // The store never fails the game, and never loses what it was given while the game runs:
 // - a file held by another program's lock: the store plays on from what could be read and
 //   saves once the lock is gone; values it could not read then are loaded, and its own
-//   changes are kept over them;
+//   changes are kept over them. A lock that kept readers out too left the store with the main
+//   file alone, without what the write-ahead log holds; once the whole file has been read,
+//   the changes made from that part are saved only if it held what the whole file holds.
+//   Otherwise each was worked out from a value that is no longer the saved one (a purchase
+//   charged to a stale balance), so they are all dropped, with one line, and nothing of them
+//   is written over the newer values;
 // - a write that fails (a full disk): the changes stay in memory and are written again a few
-//   frames later, until there is room;
+//   frames later, until there is room. A disk that is full from the start is the same: the
+//   values are read without writing anything beside the file, and saved once there is room;
 // - a damaged file, or one whose table is not laid out as this store lays it out, is kept
 //   aside and a fresh store started with every value that could still be read from it;
 // - a file that cannot be written leaves the values in memory.
@@ -83,7 +90,7 @@ class SqliteStore : public SavedStore {
   private:
     using Clock = std::chrono::steady_clock;
     // How far one attempt to reach the file got.
-    enum class Reach { Ok, Locked, WritesLocked, Damaged, Foreign, ReadOnlyFile, Unusable };
+    enum class Reach { Ok, Locked, WritesLocked, NoRoom, Damaged, Foreign, ReadOnlyFile, Unusable };
     enum class Trouble { None, Locked, WriteFailed };
 
     SqliteStore(std::string path, StoreOptions options);
@@ -94,13 +101,17 @@ class SqliteStore : public SavedStore {
     Reach reachFile(Clock::time_point deadline);
     Reach connect(Clock::time_point deadline, bool load);
     Reach unusable(int rc);
+    Reach noRoom(int rc);
     bool reconnect(Clock::time_point deadline);
     Reach startOver(Reach why, Clock::time_point deadline);
+    void tellOfOtherTables();
     void readWhatCanBeRead();
+    void readWithoutRoom();
     void loadWithoutSaving(const std::string& reason);
     int setUp(bool createTable, Clock::time_point deadline);
     int readRows(MemoryStore& into);
     void takeFileValues(MemoryStore fromFile);
+    void dropChangesFromAStalePart(const MemoryStore& whole);
     void adopt(const std::string& key, const StoreValue& value, MemoryStore& into);
     int prepareWrites();
     void saveChanges(Clock::time_point deadline);
@@ -119,11 +130,14 @@ class SqliteStore : public SavedStore {
     StoreOptions options_;
     MemoryStore values_;
     std::set<std::string, std::less<>> dirty_;
-    std::set<std::string, std::less<>> clampedKeys_;  // logged once each
+    std::set<std::string, std::less<>> clampedKeys_;   // logged once each
+    std::set<std::string, std::less<>> unusableKeys_;  // logged once each
     bool clearPending_ = false;
     Persistence persistence_ = Persistence::None;
     bool attached_ = false;  // the file is open and ready for writes
     bool loaded_ = false;    // values_ holds what the file holds (plus this run's changes)
+    // What a read cut short by a lock found, until the whole file has been read.
+    std::optional<MemoryStore> partRead_;
     Trouble trouble_ = Trouble::None;
     Trouble told_ = Trouble::None;  // the trouble the log has been told about
     Clock::time_point troubleSince_;

@@ -1,9 +1,12 @@
 // The coin wallet: one spendable balance, banked coins plus mission rewards, shown and tested
 // alike.
+#include <limits>
+
 #include "MenuSceneFixture.h"
 #include "engine/input/Key.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Text.h"
+#include "persistence/CoinBalance.h"
 #include "persistence/TotalCoins_QLMTone.h"
 
 namespace {
@@ -54,6 +57,25 @@ TEST_F(WalletKeys, PAddsTenThousandCoins) {
     pressKey(static_cast<int>(dl::Key::P));
     EXPECT_EQ(Prefs::getInt("TotalCoins", 0), 10005);
     EXPECT_EQ(TotalCoins_QLMTone::Static->TotalCoinstext->text(), "10005");
+}
+
+// An edited file may start both counts at the most a coin key holds: no sum overflows, and
+// nothing is saved beyond that most.
+TEST_F(WalletKeys, SumsAtTheLimitsNeitherOverflowNorPassThem) {
+    open("MainMenu", [] {
+        Prefs::setInt("TotalCoins", kMostCoins);
+        Prefs::setInt("AddMissionCoins", kMostCoins);
+        Prefs::setInt("startDailes", 1);
+    });
+    TotalCoins_QLMTone& wallet = *TotalCoins_QLMTone::Static;
+    EXPECT_EQ(wallet.totalCoins, kMostCoins);
+    pressKey(static_cast<int>(dl::Key::P));
+    EXPECT_EQ(Prefs::getInt("TotalCoins", 0), kMostCoins);
+    EXPECT_EQ(wallet.totalCoins, kMostCoins);
+    Prefs::setInt("TotalCoins", -kMostCoins);
+    wallet.SubtractCoins(std::numeric_limits<int>::max());
+    EXPECT_EQ(Prefs::getInt("TotalCoins", 0), -kMostCoins);
+    EXPECT_EQ(wallet.totalCoins, 0);
 }
 
 TEST_F(WalletKeys, ClearCoinsErasesTheSavedProgress) {

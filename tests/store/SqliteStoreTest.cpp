@@ -212,28 +212,51 @@ TEST_F(SqliteStoreTest, OpeningUnderAWriteLockReadsEverythingAndSavesOnceFree) {
     EXPECT_EQ(open()->getInt("TotalCoins", 0), 750);
 }
 
-// A lock that keeps readers out too (a program using exclusive locking): the game starts from
-// what the main file holds, and once the lock is gone it reads the file in full. Its own
-// changes are kept over what the file holds; everything else comes from the file.
-TEST_F(SqliteStoreTest, OpeningUnderAnExclusiveLockPlaysOnAndReadsTheRestOnceFree) {
+// A lock that keeps readers out too (a program using exclusive locking, holding in its log
+// what it has not copied into the main file): the game starts from what the main file holds,
+// and once the lock is gone it reads the file in full. What it changed meanwhile is saved only
+// when that part was the whole truth; otherwise it was worked out from stale values (here a
+// purchase charged to a stale balance) and none of it is written over the newer ones.
+struct PartRead {
+    const char* name;
+    const char* holderSql;  // run under the exclusive lock; its changes stay in the log
+    bool changesKept;
+    int coinsAfter, ownedAfter;
+};
+
+void PrintTo(const PartRead& param, std::ostream* out) {
+    *out << param.name;
+}
+
+const PartRead kPartReads[] = {
+    {"ThePartWasTheWhole", "UPDATE prefs SET value = 2 WHERE key = 'tutorials'", true, 9000, 1},
+    {"TheLogHeldNewerCoins", "UPDATE prefs SET value = 50000 WHERE key = 'TotalCoins'", false,
+     50000, 0},
+    {"TheLogHeldOtherValues",
+     "INSERT INTO prefs VALUES ('brokenCount', 'int', 9);"
+     "UPDATE prefs SET value = 3 WHERE key = 'tutorials'",
+     false, 10000, 0},
+};
+
+class PartReadTest : public SqliteStoreTest, public testing::WithParamInterface<PartRead> {};
+
+TEST_P(PartReadTest, ChangesMadeFromAStalePartAreNeverSaved) {
     {
         auto first = open();
-        first->setInt("TotalCoins", 700);
+        first->setInt("TotalCoins", 10000);
         first->setInt("tutorials", 2);
     }
     auto other = std::make_unique<SqliteDatabase>();
     ASSERT_EQ(other->open(path, OpenMode::ReadWrite), 0);
-    ASSERT_EQ(other->exec("PRAGMA locking_mode = EXCLUSIVE;"
-                          "INSERT INTO prefs VALUES ('brokenCount', 'int', 9);"
-                          "UPDATE prefs SET value = 3 WHERE key = 'tutorials'"),
-              0);
+    ASSERT_EQ(other->exec("PRAGMA locking_mode = EXCLUSIVE;"), 0);
+    ASSERT_EQ(other->exec(GetParam().holderSql), 0);
 
-    auto store = open();
+    auto store = openTellingLocks();
     EXPECT_EQ(store->persistence(), Persistence::ReadWrite);
     EXPECT_TRUE(store->isLockedOut());
-    EXPECT_EQ(store->getInt("TotalCoins", 0), 700) << "the main file was read";
-    EXPECT_EQ(store->getInt("brokenCount", 0), 0) << "not yet copied into the main file";
-    store->setInt("TotalCoins", 750);
+    EXPECT_EQ(store->getInt("TotalCoins", 0), 10000) << "the main file was read";
+    store->setInt("TotalCoins", 9000);  // a character bought for 1000
+    store->setInt("isPlayer1Purchased", 1);
     commitFrames(*store, 3 * SqliteStore::kRetryFrames);
     EXPECT_EQ(linesMentioning("is locked by another program"), 1);
 
@@ -241,12 +264,19 @@ TEST_F(SqliteStoreTest, OpeningUnderAnExclusiveLockPlaysOnAndReadsTheRestOnceFre
     commitFrames(*store, SqliteStore::kRetryFrames + 1);
     EXPECT_FALSE(store->isLockedOut());
     EXPECT_FALSE(store->hasUnsavedChanges());
-    EXPECT_EQ(store->getInt("TotalCoins", 0), 750);
-    EXPECT_EQ(store->getInt("brokenCount", 0), 9);
-    EXPECT_EQ(store->getInt("tutorials", 0), 3);
+    EXPECT_EQ(linesMentioning("holds newer values than the part that could be read at start-up; "
+                              "the 2 change(s) made from that part are dropped"),
+              GetParam().changesKept ? 0 : 1);
+    EXPECT_EQ(store->getInt("TotalCoins", 0), GetParam().coinsAfter);
+    EXPECT_EQ(store->getInt("isPlayer1Purchased", 0), GetParam().ownedAfter);
     store->close();
-    EXPECT_EQ(open()->getInt("TotalCoins", 0), 750);
+    const auto reopened = open();
+    EXPECT_EQ(reopened->getInt("TotalCoins", 0), GetParam().coinsAfter);
+    EXPECT_EQ(reopened->getInt("isPlayer1Purchased", 0), GetParam().ownedAfter);
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PartReadTest, testing::ValuesIn(kPartReads),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Without checkpoints the log grows by about a kilobyte per saving frame. The background
 // checkpoints keep it to a few dozen when there is time between frames, as in play; when

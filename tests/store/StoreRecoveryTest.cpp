@@ -230,6 +230,74 @@ TEST(StoreWriteFailureTest, AFullDiskKeepsTheChangesInMemoryAndSavesThemOnceTher
     EXPECT_EQ(SqliteStore::open(path)->getInt("TotalCoins", 0), 2 + 3 * SqliteStore::kRetryFrames);
 }
 
+// A disk that is full from the start, or has less room than the log's index takes (32 KiB):
+// the game reads the saved values all the same and saves once there is room.
+struct FullFromTheStart {
+    const char* name;
+    rlim_t room;          // bytes a file may grow to
+    bool existing;        // a store saved before, closed cleanly
+    bool killedWithALog;  // ... or left with its log by a killed game
+};
+
+void PrintTo(const FullFromTheStart& param, std::ostream* out) {
+    *out << param.name;
+}
+
+const FullFromTheStart kFullFromTheStart[] = {
+    {"FreshStoreNoRoom", 0, false, false},        {"FreshStore8KiB", 8 * 1024, false, false},
+    {"FreshStore24KiB", 24 * 1024, false, false}, {"SavedStoreNoRoom", 0, true, false},
+    {"SavedStore24KiB", 24 * 1024, true, false},  {"KilledStoreNoRoom", 0, true, true},
+};
+
+class FullFromTheStartTest : public StoreFileTest<FullFromTheStart> {};
+
+TEST_P(FullFromTheStartTest, SavesOnceThereIsRoom) {
+    const FullFromTheStart& c = GetParam();
+    const int before = c.existing ? 700 : 0;
+    if (c.killedWithALog) {
+        test::ChildResult killed = test::runInChild([&] {
+            auto store = SqliteStore::open(path);
+            store->setInt("TotalCoins", 700);
+            store->commit();
+            std::raise(SIGKILL);
+            return 0;
+        });
+        ASSERT_EQ(killed.signal, SIGKILL);
+        ASSERT_TRUE(fs::exists(path + "-wal"));
+    } else if (c.existing) {
+        SqliteStore::open(path)->setInt("TotalCoins", 700);
+    }
+    test::ChildResult child = test::runInChild([&] {
+        Log::clear();
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit roomy = limit;
+        limit.rlim_cur = c.room;
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 10;
+        auto store = SqliteStore::open(path);
+        if (store->persistence() != Persistence::ReadWrite) return 11;
+        if (store->getInt("TotalCoins", 0) != before) return 12;
+        store->setInt("TotalCoins", before + 50);
+        for (int frame = 0; frame <= 3 * SqliteStore::kRetryFrames; ++frame) store->commit();
+        if (!store->hasUnsavedChanges()) return 13;
+        if (Log::lines().size() != 1 || linesMentioning("saved again once there is room") != 1)
+            return 14;
+
+        if (setrlimit(RLIMIT_FSIZE, &roomy) != 0) return 15;
+        for (int frame = 0; frame <= SqliteStore::kRetryFrames; ++frame) store->commit();
+        if (store->hasUnsavedChanges()) return 16;
+        if (Log::lines().size() != 2 || linesMentioning("is saved again") != 1) return 17;
+        std::raise(SIGKILL);  // what was saved is on disk, whatever the exit
+        return 0;
+    });
+    ASSERT_EQ(child.signal, SIGKILL) << "exit " << child.code;
+    EXPECT_EQ(SqliteStore::open(path)->getInt("TotalCoins", 0), before + 50);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FullFromTheStartTest, testing::ValuesIn(kFullFromTheStart),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // A nearly full disk: the log never needs more room than a few dozen kilobytes, so a long
 // session saves every frame. Without background checkpoints it outgrows 48 KiB after about
 // forty saving frames.

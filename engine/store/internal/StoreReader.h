@@ -8,6 +8,11 @@
 
 namespace dl {
 
+// A row of the store's table that yields no value the game can use (see whyUnusable).
+struct UnusableRow {
+    std::string key, type, why;
+};
+
 struct StoreReading {
     enum class Status {
         Read,        // entries holds every key
@@ -18,8 +23,9 @@ struct StoreReading {
         Unreadable,  // not a plain file, or it cannot be opened; see detail
     };
     Status status = Status::Absent;
-    std::vector<StoreEntry> entries;  // sorted by key
-    std::string detail;               // why it is damaged or unreadable
+    std::vector<StoreEntry> entries;    // sorted by key
+    std::string detail;                 // why it is damaged or unreadable
+    std::vector<UnusableRow> unusable;  // sorted by key; Read only
 };
 
 // Reads a store file as it stands and changes nothing: nothing is moved aside, created or

@@ -4,9 +4,11 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
 
+#include "engine/core/TextExcerpt.h"
 #include "engine/store/internal/SqliteStatement.h"
 
 namespace dl {
@@ -40,10 +42,11 @@ std::optional<double> numberOf(const SqliteStatement& row, int column, RowReadin
 }
 
 std::optional<StoreValue> intOf(const SqliteStatement& row, int column, RowReading reading) {
-    if (reading == RowReading::Strict) {
-        if (row.columnType(column) != SQLITE_INTEGER) return std::nullopt;
+    if (row.columnType(column) == SQLITE_INTEGER) {
         const std::int64_t i = row.columnInt(column);
-        if (!fitsInt32(static_cast<double>(i))) return std::nullopt;
+        if (i < std::numeric_limits<std::int32_t>::min() ||
+            i > std::numeric_limits<std::int32_t>::max())
+            return std::nullopt;
         return static_cast<std::int32_t>(i);
     }
     std::optional<double> n = numberOf(row, column, reading);
@@ -61,7 +64,32 @@ std::optional<StoreValue> floatOf(const SqliteStatement& row, int column, RowRea
     return static_cast<float>(*n);
 }
 
+std::string cellOf(const SqliteStatement& row, int column) {
+    switch (row.columnType(column)) {
+        case SQLITE_INTEGER:
+            return "the integer " + std::to_string(row.columnInt(column));
+        case SQLITE_FLOAT: {
+            char text[40];
+            std::snprintf(text, sizeof text, "%.17g", row.columnDouble(column));
+            return std::string("the real ") + text;
+        }
+        case SQLITE_TEXT:
+            return "the text " + quotedExcerpt(row.columnText(column));
+        case SQLITE_BLOB:
+            return "a blob of " + std::to_string(row.columnText(column).size()) + " byte(s)";
+        default:
+            return "NULL";
+    }
+}
+
 }  // namespace
+
+std::string whyUnusable(std::string_view type, const SqliteStatement& row, int column) {
+    if (type != "int" && type != "float")
+        return "has the type " + quotedExcerpt(type) + ", neither int nor float";
+    return "holds " + cellOf(row, column) + " where " + (type == "int" ? "an int" : "a float") +
+           " belongs";
+}
 
 std::optional<StoreValue> valueOfRow(std::string_view type, const SqliteStatement& row, int column,
                                      RowReading reading) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/TextExcerpt.h"
 #include "engine/store/SqliteDatabase.h"
 #include "engine/store/internal/SqliteStatement.h"
 
@@ -55,6 +56,18 @@ bool fits(const std::vector<Column>& columns) {
 }
 
 }  // namespace
+
+std::string tablesIn(SqliteDatabase& db) {
+    SqliteStatement tables;
+    std::string names;
+    if (tables.prepare(db.handle(),
+                       "SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY name") !=
+        SQLITE_OK)
+        return names;
+    while (tables.step() == SQLITE_ROW)
+        names += (names.empty() ? "" : ", ") + quotedExcerpt(tables.columnText(0));
+    return names;
+}
 
 TableFit inspectPrefsTable(SqliteDatabase& db, int& rc) {
     SqliteStatement kind;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace dl {
 
 class SqliteDatabase;
@@ -16,5 +18,10 @@ enum class TableFit {
 // column no longer reads back as an int), and other columns fail every write. `rc` is set to
 // the SQLite error when the layout cannot be read at all (then the result means nothing).
 TableFit inspectPrefsTable(SqliteDatabase& db, int& rc);
+
+// The file's tables, quoted and joined by ", " ("" for none): a file without a `prefs` table
+// that holds others may be a store whose table was renamed, and starting it empty would look
+// like progress reset.
+std::string tablesIn(SqliteDatabase& db);
 
 }  // namespace dl
