@@ -20,7 +20,6 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/RenderSubsystem.h"
 #include "engine/store/SqliteStore.h"
-#include "engine/store/StoreFiles.h"
 #include "engine/store/StoreSubsystem.h"
 #include "engine/ui/UiSubsystem.h"
 #include "persistence/PrefsRanges.h"
@@ -37,7 +36,7 @@ GameRuntime::GameRuntime(const RunOptions& options, std::unique_ptr<AudioDevice>
     Random::setSeed(seed_);
     // The synthesised sounds are kept beside the saved progress, so later starts read them.
     sounds::useClipCache(
-        (std::filesystem::path(storePath()).parent_path() / "sounds.cache").string());
+        (std::filesystem::path(storePath(options_)).parent_path() / "sounds.cache").string());
     Platform::setActsAsAndroid(options_.actAsAndroid);
     addServices(std::move(audioDevice), ownRender);
     if (options_.actAsAndroid) addAdNetworks();
@@ -79,12 +78,10 @@ void GameRuntime::addServices(std::unique_ptr<AudioDevice> audioDevice, bool own
     }
     StoreOptions store;
     store.limits = PrefsKeys::rangeOf;  // what the game reads back is checked (files get edited)
-    engine_.addSubsystem(std::make_unique<StoreSubsystem>(SqliteStore::open(storePath(), store)));
+    engine_.addSubsystem(
+        std::make_unique<StoreSubsystem>(SqliteStore::open(storePath(options_), store)));
 }
 
-std::string GameRuntime::storePath() const {
-    return options_.prefsFile.empty() ? defaultStorePath() : options_.prefsFile;
-}
 // Acting as Android, the ads come from the simulated networks (an Android build links the phone
 // SDKs' adapters instead); elsewhere the null networks answer and nothing of the ads shows.
 // The testers' settings in the store come first, the command line's over them. Added after the

@@ -51,8 +51,6 @@ class GameRuntime {
     const RunOptions& options() const { return options_; }
 
   private:
-    // The saved progress file: --prefs, else the user's data folder.
-    std::string storePath() const;
     void addServices(std::unique_ptr<AudioDevice> audioDevice, bool ownRender);
     void addAdNetworks();
 

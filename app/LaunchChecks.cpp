@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/TextExcerpt.h"
 #include "engine/input/InputScript.h"
+#include "engine/store/StoreClaim.h"
 #include "engine/store/StoreFiles.h"
 #include "scenes/GameScenes.h"
 
@@ -27,16 +28,13 @@ bool sameFile(const fs::path& a, const fs::path& b) {
     return canonicalA == fs::weakly_canonical(fs::absolute(b, ec), ec);
 }
 
-std::string storePath(const RunOptions& o) {
-    return o.prefsFile.empty() ? defaultStorePath() : o.prefsFile;
-}
-
 std::vector<NamedFile> filesRead(const RunOptions& o) {
     const std::string store = storePath(o);
     const std::string name = o.prefsFile.empty() ? "the saved progress" : "--prefs";
     std::vector<NamedFile> read = {{name, store}};
     for (const char* journal : {"-wal", "-shm", "-journal"})
         read.push_back({name + " (its journal)", store + journal});
+    read.push_back({name + " (its lock)", FileStoreClaim::lockPath(store)});
     if (!o.inputScript.empty()) read.push_back({"--input", o.inputScript});
     return read;
 }
@@ -85,6 +83,10 @@ std::string checkScene(const RunOptions& o) {
 }
 
 }  // namespace
+
+std::string storePath(const RunOptions& options) {
+    return options.prefsFile.empty() ? defaultStorePath() : options.prefsFile;
+}
 
 std::string checkLaunch(const RunOptions& options) {
     for (auto check : {checkFileKinds, checkOverlaps, checkScene})

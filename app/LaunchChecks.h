@@ -17,6 +17,9 @@ class InputScript;
 // when the run may start, else the message for exit code 2.
 std::string checkLaunch(const RunOptions& options);
 
+// The saved progress file of the run: --prefs, else the user's data folder.
+std::string storePath(const RunOptions& options);
+
 // Loads the --input script (script stays null without one); false with the message, line
 // number included, when it cannot be read or does not parse.
 bool loadLaunchScript(const RunOptions& options, std::unique_ptr<InputScript>& script,

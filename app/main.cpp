@@ -18,8 +18,10 @@ extern "C" const char* __lsan_default_suppressions() {
 }
 #endif
 #include "engine/core/Log.h"
+#include "engine/core/TextExcerpt.h"
 #include "engine/input/InputScript.h"
 #include "engine/store/PrefsCommand.h"
+#include "engine/store/StoreClaim.h"
 #include "platform/headless/HeadlessLoop.h"
 
 namespace {
@@ -80,6 +82,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!cl.run.logFile.empty() && !dl::Log::openFile(cl.run.logFile)) return 2;
+    // Two copies on one store would each write their own totals over the other's.
+    const std::string store = dl::storePath(cl.run);
+    std::unique_ptr<dl::StoreClaim> claim = dl::makeStoreClaim(store);
+    if (!claim->claim()) {
+        complain("another copy of the game is running on the saved progress in " +
+                 dl::quotedPath(store) + "; only one may run at a time");
+        return 1;
+    }
     return cl.run.headless ? runHeadlessGame(cl.run, std::move(script))
                            : runWindowedGame(cl.run, std::move(script));
 }

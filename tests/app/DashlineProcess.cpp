@@ -8,6 +8,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <thread>
 
 #include "tests/store/TempFolder.h"
@@ -79,19 +80,69 @@ int waitWithTimeout(pid_t pid, double timeoutSeconds, bool& timedOut) {
     }
 }
 
-}  // namespace
-
-ProcessOutcome runDashline(const std::vector<std::string>& args,
-                           const std::vector<std::string>& extraEnvironment,
-                           const ProcessLimits& limits) {
-    TempFolder scratch;
-    const std::string outPath = scratch.file("stdout"), errPath = scratch.file("stderr");
+std::vector<std::string> dashlineWords(const std::vector<std::string>& args) {
     std::vector<std::string> argv = {
 #ifdef DL_DASHLINE_EMULATOR
         DL_DASHLINE_EMULATOR,
 #endif
         DL_DASHLINE_PATH};
     argv.insert(argv.end(), args.begin(), args.end());
+    return argv;
+}
+
+}  // namespace
+
+RunningDashline::RunningDashline(const std::vector<std::string>& args) {
+    std::vector<std::string> argv = dashlineWords(args);
+    std::vector<std::string> env =
+        childEnvironment((std::filesystem::temp_directory_path() / "dl-running-data").string(), {});
+    std::vector<char*> argp = pointersTo(argv), envp = pointersTo(env);
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+        const int in = open("/dev/null", O_RDONLY);
+        if (in < 0 || dup2(in, 0) < 0 || dup2(in, 1) < 0 || dup2(fds[1], 2) < 0) _exit(127);
+        execve(argp[0], argp.data(), envp.data());
+        _exit(127);
+    }
+    close(fds[1]);
+    errPipe_ = fds[0];
+}
+
+RunningDashline::~RunningDashline() {
+    kill();
+    if (errPipe_ >= 0) close(errPipe_);
+}
+
+bool RunningDashline::waitForErr(const std::string& text) {
+    char buffer[4096];
+    while (err_.find(text) == std::string::npos) {
+        const ssize_t n = read(errPipe_, buffer, sizeof buffer);
+        if (n <= 0) return false;
+        err_.append(buffer, static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+bool RunningDashline::kill() {
+    if (pid_ <= 0) return false;
+    int status = 0;
+    const bool running = waitpid(pid_, &status, WNOHANG) == 0;
+    if (running) {
+        ::kill(pid_, SIGKILL);
+        waitpid(pid_, &status, 0);
+    }
+    pid_ = -1;
+    return running;
+}
+
+ProcessOutcome runDashline(const std::vector<std::string>& args,
+                           const std::vector<std::string>& extraEnvironment,
+                           const ProcessLimits& limits) {
+    TempFolder scratch;
+    const std::string outPath = scratch.file("stdout"), errPath = scratch.file("stderr");
+    std::vector<std::string> argv = dashlineWords(args);
     std::vector<std::string> env = childEnvironment(scratch.file("data"), extraEnvironment);
     std::vector<char*> argp = pointersTo(argv), envp = pointersTo(env);
 

@@ -29,4 +29,25 @@ ProcessOutcome runDashline(const std::vector<std::string>& args,
                            const std::vector<std::string>& extraEnvironment = {},
                            const ProcessLimits& limits = {});
 
+// A `dashline` left running (for a test that needs two at once), its stderr in a pipe.
+class RunningDashline {
+  public:
+    explicit RunningDashline(const std::vector<std::string>& args);
+    ~RunningDashline();  // kills it if it still runs
+    RunningDashline(const RunningDashline&) = delete;
+    RunningDashline& operator=(const RunningDashline&) = delete;
+
+    // Reads its stderr until `text` has come (true) or the pipe has closed (false): the
+    // program has reached the point that prints it.
+    bool waitForErr(const std::string& text);
+    // Ends it with SIGKILL and waits for it; true when it was still running.
+    bool kill();
+    const std::string& err() const { return err_; }
+
+  private:
+    int pid_ = -1;
+    int errPipe_ = -1;
+    std::string err_;
+};
+
 }  // namespace dl::test

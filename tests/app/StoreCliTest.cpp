@@ -206,5 +206,56 @@ TEST_F(StoreCliTest, AStoreThatIsAFifoIsNeverOpened) {
     }
 }
 
+// Two copies of the game on one store would each write their own totals over the other's: the
+// second says so in one line and does not start, while the `prefs` commands work beside the
+// first. A killed first copy holds nothing.
+TEST_F(StoreCliTest, ASecondCopyOnOneStoreDoesNotStart) {
+    writeFile(path, std::string(4096, '\x5a'));  // damaged: the first copy tells once it holds it
+    RunningDashline first(
+        {"--headless", "--scene", "MainMenu", "--seconds", "1000000", "--prefs", path});
+    ASSERT_TRUE(first.waitForErr("was damaged")) << first.err();
+
+    ProcessOutcome second = play(path, 3);
+    EXPECT_EQ(second.code, 1);
+    EXPECT_EQ(second.out, "");
+    EXPECT_EQ(second.err,
+              "dashline: another copy of the game is running on the saved progress in '" + path +
+                  "'; only one may run at a time\n");
+    EXPECT_EQ(prefs({"set", "TotalCoins", "int", "5"}, path).code, 0);
+    EXPECT_EQ(prefs({"get", "TotalCoins"}, path).out, "5\n");
+    EXPECT_EQ(play(folder.file("other.db"), 3).code, 0) << "another store is another game";
+
+    EXPECT_TRUE(first.kill()) << "the first copy ran all along";
+    ProcessOutcome after = play(path, 3);
+    EXPECT_EQ(after.code, 0) << after.err;
+}
+
+// A game killed with its log unsaved into the main file, and no room on the disk: reading the
+// log needs an index that cannot be rebuilt in its file. The reading commands read all the
+// same, and change neither the file nor its log.
+TEST_F(StoreCliTest, TheReadingCommandsWorkOnAFullDisk) {
+    seed(path);
+    {
+        SqliteDatabase killed;  // its log stays as a killed game leaves it
+        ASSERT_EQ(killed.open(path, OpenMode::ReadWrite), 0);
+        killed.keepJournalsOnClose();
+        ASSERT_EQ(killed.exec("PRAGMA journal_mode = WAL;"
+                              "UPDATE prefs SET value = 900 WHERE key = 'TotalCoins'"),
+                  0);
+    }
+    ASSERT_TRUE(fs::exists(path + "-wal"));
+    const std::string file = readFile(path), log = readFile(path + "-wal");
+    // Room for what the commands print, none for the index's 32 KiB.
+    const ProcessLimits full{.timeoutSeconds = 60, .fileSizeLimit = 1024};
+    ProcessOutcome listed = runDashline({"prefs", "dump", "--prefs", path}, {}, full);
+    EXPECT_EQ(listed.code, 0) << listed.err;
+    EXPECT_NE(listed.out.find("TotalCoins\tint\t900\n"), std::string::npos) << listed.out;
+    ProcessOutcome got = runDashline({"prefs", "get", "TotalCoins", "--prefs", path}, {}, full);
+    EXPECT_EQ(got.code, 0) << got.err;
+    EXPECT_EQ(got.out, "900\n");
+    EXPECT_EQ(readFile(path), file);
+    EXPECT_EQ(readFile(path + "-wal"), log);
+}
+
 }  // namespace
 }  // namespace dl::test
