@@ -8,13 +8,16 @@
 # The small disk is a tmpfs mounted in a mount namespace of its own (unshare; as root, or
 # through a user namespace where the system allows one), so nothing outside sees it.
 # DASHLINE=path/to/dashline uses that program; otherwise a Release build is made in
-# build/release. FREE_KIB=N leaves N KiB free instead of 256.
+# build/release. FREE_KIB=N leaves N KiB free instead of 256. ROOM_AFTER=S frees the disk S
+# wall seconds into the run: a disk full from the start (FREE_KIB=0, less than the 32 KiB the
+# log's index takes) saves once there is room.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=${1:-900}
 seed=${2:-4}
 free_kib=${FREE_KIB:-256}
+room_after=${ROOM_AFTER:-}
 
 if [[ -z "${DASHLINE:-}" ]]; then
     cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DDL_TESTS=OFF >/dev/null
@@ -38,18 +41,22 @@ echo "roomy disk: $seconds s of bot play, seed $seed"
 
 echo "small disk: the same with $free_kib KiB free"
 # In the namespace: a 1 MiB tmpfs, filled up to the room asked for, the run, and the dump.
-"${namespace[@]}" bash -s -- "$work" "$free_kib" "${play[@]}" >"$work/small.txt" \
+"${namespace[@]}" bash -s -- "$work" "$free_kib" "$room_after" "${play[@]}" >"$work/small.txt" \
     2>"$work/small.log" <<'INSIDE'
 set -euo pipefail
-work=$1 free_kib=$2
-shift 2
+work=$1 free_kib=$2 room_after=$3
+shift 3
 disk=$work/disk
 mkdir -p "$disk"
 mount -t tmpfs -o size=1M dashline-small "$disk"
 used_kib=$(df -k --output=avail "$disk" | tail -n 1)
 dd if=/dev/zero of="$disk/filler" bs=1K count=$((used_kib - free_kib)) status=none
 echo "free before the run: $(df -k --output=avail "$disk" | tail -n 1) KiB" >&2
+if [[ -n $room_after ]]; then
+    (sleep "$room_after"; rm -f "$disk/filler"; echo "the disk has room again" >&2) &
+fi
 "$@" --prefs "$disk/prefs.db" >"$work/small.json"
+wait
 echo "free after the run: $(df -k --output=avail "$disk" | tail -n 1) KiB" >&2
 "$1" prefs dump --prefs "$disk/prefs.db"
 INSIDE
