@@ -55,6 +55,11 @@ struct StoreOptions {
 //   values are read without writing anything beside the file, and saved once there is room;
 // - a damaged file, or one whose table is not laid out as this store lays it out, is kept
 //   aside and a fresh store started with every value that could still be read from it;
+// - a row another program wrote in a type of its own: a number of the other numeric type
+//   reads as that number where it is exact (50000.0 as the int 50000); anything else (text,
+//   a blob, an integer beyond 32 bits) reads as absent, with a line for each key;
+// - a file without the store's table but with others (a table renamed by hand) is started
+//   empty beside them, with a line, rather than passing for a fresh installation;
 // - a file that cannot be written leaves the values in memory.
 // Each event logs one line, and saving again after a failure another.
 class SqliteStore : public SavedStore {
