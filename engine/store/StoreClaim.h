@@ -27,8 +27,8 @@ class NullStoreClaim final : public StoreClaim {
 
 // The desktop's claim: an exclusive lock on a file beside the store, STORE-lock, which the
 // system lets go when the process ends, killed included. The file itself stays. When the lock
-// file cannot be made (a read-only folder: the game cannot save there anyway), the claim is
-// granted with one log line.
+// cannot be taken the claim is granted: silently where the folder cannot be made or written
+// (the store cannot save there either, and says so), else with one log line.
 class FileStoreClaim final : public StoreClaim {
   public:
     explicit FileStoreClaim(std::string storePath);
