@@ -10,6 +10,8 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/SphereCollider.h"
+#include "track/ObstacleMoving.h"
+#include "track/ObstacleMoving_Cart.h"
 
 namespace dl {
 namespace {
@@ -37,7 +39,22 @@ bool isHazard(const SceneObject& o, bool& breakable) {
     return breakable || o.tagContains("Obstacle");
 }
 
+float drivingSpeed(const SceneObject& o) {
+    if (o.getComponent<ObstacleMoving_Cart>()) return ObstacleMoving_Cart::kSpeed;
+    if (o.getComponent<ObstacleMoving>()) return ObstacleMoving::kSpeed;
+    return 0.f;
+}
+
 }  // namespace
+
+void LaneHazards::add(const LaneHazard& h) {
+    std::size_t at = count;
+    while (at > 0 && items[at - 1].distance > h.distance) --at;
+    if (at >= kKept) return;
+    for (std::size_t i = std::min(count, kKept - 1); i > at; --i) items[i] = items[i - 1];
+    items[at] = h;
+    count = std::min(count + 1, kKept);
+}
 
 WorldBox TrackScanner::boxOf(const Collider& c) {
     const Transform& t = c.transform();
@@ -64,7 +81,8 @@ void TrackScanner::refresh(float runnerZ, float lookahead, double now) {
             if (col->isTrigger() && !breakable) continue;
             WorldBox b = boxOf(*col);
             if (b.max.z < runnerZ - 2.f || b.min.z > runnerZ + lookahead + 40.f) continue;
-            Candidate cand{Ref<Collider>(col), b.min.z, now, 0.f, breakable};
+            const float drives = drivingSpeed(*o);
+            Candidate cand{Ref<Collider>(col), b.min.z, now, drives, drives, breakable};
             // Keep what was learnt about its motion.
             for (const auto& old : candidates_)
                 if (old.collider.get() == col) cand = old;
@@ -87,7 +105,8 @@ LaneView TrackScanner::scan(const Vec3& feet, float r, const std::vector<float>&
         WorldBox b = boxOf(*col);
         if (now > cand.lastSeen) {
             float moved = cand.lastZ - b.min.z;  // towards the runner is positive
-            cand.closing = std::max(0.f, moved / static_cast<float>(now - cand.lastSeen));
+            cand.closing =
+                std::max(cand.drives, moved / static_cast<float>(now - cand.lastSeen));
             cand.lastZ = b.min.z;
             cand.lastSeen = now;
         }
@@ -103,10 +122,8 @@ LaneView TrackScanner::scan(const Vec3& feet, float r, const std::vector<float>&
         if (b.max.z < feet.z - r || distance > lookahead) continue;
         for (std::size_t i = 0; i < lanes.size() && i < 3; ++i) {
             if (b.max.x < lanes[i] - r || b.min.x > lanes[i] + r) continue;
-            LaneHazard& h = view.lanes[i];
-            float d = std::max(distance, 0.f);
-            if (d >= h.distance) continue;
-            h = {d, b.max.z - b.min.z, bottom, top, cand.closing, cand.breakable};
+            view.lanes[i].add({std::max(distance, 0.f), b.max.z - b.min.z, bottom, top,
+                               cand.closing, cand.breakable});
         }
     }
     return view;
