@@ -1,17 +1,41 @@
 #include <algorithm>
+#include <cmath>
+#include <memory>
 
 #include "RunSceneFixture.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 #include "engine/input/Key.h"
 #include "engine/physics/CharacterController.h"
 #include "player/PlayerController_QLMTone.h"
 #include "track/GameControllerQLMTONE.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/RenderSubsystem.h"
+#include "engine/render/ViewVolume.h"
+#include "scenes/run/CameraFraming.h"
 
 namespace {
 
+// Counts the visibility notices of its object.
+struct Watcher : dl::Behaviour {
+    int shown = 0, hidden = 0;
+    void onBecameVisible() override { ++shown; }
+    void onBecameInvisible() override { ++hidden; }
+    const dl::MeshRenderer& renderer() const { return *object().getComponent<dl::MeshRenderer>(); }
+};
+
 class JetPackFlight : public RunSceneFixture {
   protected:
+    Watcher& watcherAt(const dl::Vec3& at) {
+        dl::SceneObject& o = dl::SceneObject::create("Watched");
+        o.transform().setPosition(at);
+        o.addComponent<dl::MeshRenderer>(std::make_shared<dl::Mesh>(dl::Primitives::box()),
+                                         dl::Material::make(dl::Vec4(1.f)));
+        return o.addComponent<Watcher>();
+    }
     void placePowerUpAhead(const char* name, float ahead) {
         const dl::Template* found = nullptr;
         for (const dl::Template& t : GameControllerQLMTONE::Static->powerUps)
@@ -76,4 +100,28 @@ TEST_F(JetPackFlight, TheRunnerFacesStraightAheadAgainAfterLanding) {
     const dl::Vec3 ahead = player().transform().forward();
     EXPECT_NEAR(ahead.x, 0.f, 1e-4f);
     EXPECT_NEAR(ahead.z, 1.f, 1e-4f);
+}
+
+// The camera looks further down in flight, but what play sees stays where the follower puts
+// it: something above the picture's lowered top edge and inside the follower's view is seen,
+// as it would be without the look-down (coins and props that play removes once out of view
+// stay while they are ahead).
+TEST_F(JetPackFlight, WhatPlaySeesDoesNotDropWithTheFlightsLookDown) {
+    open("gamePlay");
+    tapStart();
+    runSeconds(0.5);
+    placePowerUpAhead("FlyMode", 20.f);
+    runSeconds(3.0);
+    ASSERT_EQ(runner().CurrentState, PlayerStates::fly);
+    const dl::Camera& camera = *dl::Camera::main();
+    ASSERT_EQ(camera.object().getComponent<CameraFraming>()->flightLook(), 1.f);
+    // Ten degrees above the level, 60 units on: below the follower's top edge (15 degrees
+    // above), above the picture's (6 degrees), for a few frames of the fast flight.
+    const dl::Vec3 eye = camera.transform().position();
+    Watcher& w = watcherAt({eye.x, eye.y + 60.f * std::tan(glm::radians(10.f)), eye.z + 60.f});
+    ASSERT_FALSE(dl::ViewVolume(camera, runtime_->render()->screenAspect()).sees(w.renderer()))
+        << "the picture still shows it: the look-down does not reach";
+    runFrames(3);
+    EXPECT_EQ(w.shown, 1);
+    EXPECT_EQ(w.hidden, 0);
 }
