@@ -44,6 +44,14 @@ class JetPackFlight : public RunSceneFixture {
         const dl::Vec3 at = player().transform().position();
         found->clone({at.x, 2.f, at.z + ahead});
     }
+    // A run that picks up a jet pack and is in flight 3 s later, high up.
+    void startFlying() {
+        open("gamePlay");
+        tapStart();
+        runSeconds(0.5);
+        placePowerUpAhead("FlyMode", 20.f);
+        runSeconds(3.0);
+    }
     // Lane changes work in the air too: moves into the lane of the next flight coin.
     void steerToNearestHighCoin() {
         const dl::Vec3 at = player().transform().position();
@@ -63,11 +71,7 @@ class JetPackFlight : public RunSceneFixture {
 // The flight line's coins float at 21.5 over the track: the runner's flight height has to
 // bring its capsule up to them, and the end of the flight has to bring it back to running.
 TEST_F(JetPackFlight, RisesToTheHighCoinsAndLandsRunning) {
-    open("gamePlay");
-    tapStart();
-    runSeconds(0.5);
-    placePowerUpAhead("FlyMode", 20.f);
-    runSeconds(3.0);
+    startFlying();
     ASSERT_EQ(runner().CurrentState, PlayerStates::fly);
     EXPECT_GT(player().transform().position().y, 17.f);
     EXPECT_TRUE(runnerInState("Base Layer.JetPackFly"));
@@ -107,11 +111,7 @@ TEST_F(JetPackFlight, TheRunnerFacesStraightAheadAgainAfterLanding) {
 // as it would be without the look-down (coins and props that play removes once out of view
 // stay while they are ahead).
 TEST_F(JetPackFlight, WhatPlaySeesDoesNotDropWithTheFlightsLookDown) {
-    open("gamePlay");
-    tapStart();
-    runSeconds(0.5);
-    placePowerUpAhead("FlyMode", 20.f);
-    runSeconds(3.0);
+    startFlying();
     ASSERT_EQ(runner().CurrentState, PlayerStates::fly);
     const dl::Camera& camera = *dl::Camera::main();
     ASSERT_EQ(camera.object().getComponent<CameraFraming>()->flightLook(), 1.f);
