@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -10,6 +11,7 @@
 namespace dl {
 
 class Collider;
+class SceneObject;
 
 // A box in world space around one collider (rotation folded into the box).
 struct WorldBox {
@@ -50,8 +52,10 @@ struct LaneView {
 };
 
 // Reads the track ahead from the colliders the run has placed: obstacles (tag containing
-// "Obstacle"), barrels and pots. The candidate list is refreshed a few times a second; the
-// boxes are read fresh at every scan, so moving obstacles are seen where they are. Sleds and
+// "Obstacle"), barrels and pots. The candidates are every such collider ahead of the runner,
+// refreshed a few times a second from the objects made since (the whole world about once a
+// second); the boxes of those near are read fresh at every scan, so moving obstacles are
+// seen where they are. Sleds and
 // carts drive at the runner: their own speed is known (a cart not yet under way starts as
 // soon as the camera sees it, which for a player is before it is near).
 class TrackScanner {
@@ -68,11 +72,16 @@ class TrackScanner {
         float closing = 0.f;
         float drives = 0.f;  // the speed it drives at the runner, when it is a sled or cart
         bool breakable = false;
+        bool far = false;   // beyond the look-ahead at the last refresh
+        float farZ = 0.f;   // its near face then
     };
     void refresh(float runnerZ, float lookahead, double now);
+    void addHazards(const SceneObject& object, std::vector<Candidate>& into) const;
 
     std::vector<Candidate> candidates_;
     double nextRefresh_ = 0.0;
+    double nextWholeWalk_ = 0.0;
+    std::uint64_t walkedCreations_ = 0;
 };
 
 }  // namespace dl
