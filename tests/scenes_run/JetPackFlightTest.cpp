@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <vector>
 #include <memory>
 
 #include "RunSceneFixture.h"
@@ -16,6 +17,7 @@
 #include "engine/render/RenderSubsystem.h"
 #include "engine/render/ViewVolume.h"
 #include "scenes/run/CameraFraming.h"
+#include "track/coinControl.h"
 
 namespace {
 
@@ -124,4 +126,40 @@ TEST_F(JetPackFlight, WhatPlaySeesDoesNotDropWithTheFlightsLookDown) {
     runFrames(3);
     EXPECT_EQ(w.shown, 1);
     EXPECT_EQ(w.hidden, 0);
+}
+
+// At the jet pack the camera falls back to its flight distance, and the far plane drops the
+// farthest flight coins for a frame: seen again at once, they stay. No coin leaves the track
+// while it is still ahead of the runner and not picked up.
+TEST_F(JetPackFlight, NoCoinAheadOfTheRunnerIsRemovedInFlight) {
+    open("gamePlay");
+    tapStart();
+    runSeconds(0.5);
+    placePowerUpAhead("FlyMode", 20.f);
+    struct Tracked {
+        dl::ObjectRef coin;
+        dl::Vec3 at;
+        bool taken = false, gone = false;
+    };
+    std::vector<Tracked> coins;
+    for (int frame = 0; frame < 60 * 8; ++frame) {
+        runFrames(1);
+        for (dl::SceneObject* c : dl::SceneObject::findAllWithTag("Coin"))
+            if (std::none_of(coins.begin(), coins.end(),
+                             [&](const Tracked& t) { return t.coin.get() == c; }))
+                coins.push_back({c, c->transform().position()});
+        const float runnerZ = player().transform().position().z;
+        for (Tracked& t : coins) {
+            if (dl::SceneObject* c = t.coin.get()) {
+                t.at = c->transform().position();
+                const auto* coin = c->getComponent<coinControl>();
+                t.taken = t.taken || (coin && (coin->moveToPlayer || coin->moveToCoinTarget));
+            } else if (!t.gone) {
+                t.gone = true;
+                EXPECT_TRUE(t.taken || t.at.z < runnerZ)
+                    << "a coin " << t.at.z - runnerZ << " units ahead, " << t.at.y
+                    << " high, was removed";
+            }
+        }
+    }
 }
