@@ -1,6 +1,7 @@
 #include "app/AutoplayBot.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -12,16 +13,16 @@
 #include "engine/core/World.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputSubsystem.h"
-#include "engine/store/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSubsystem.h"
-#include "persistence/PrefsKeys.h"
+#include "persistence/CoinBalance.h"
 #include "player/PlayerController_QLMTone.h"
 #include "run_ui/GameEnd.h"
 #include "run_ui/IngameUiControlQLMTOne.h"
 #include "run_ui/RunLinks.h"
 #include "run_ui/Tutorials.h"
 #include "scenes/run/OverlayAnimations.h"
+#include "scenes/run/RunnerClips.h"
 
 namespace dl {
 namespace {
@@ -32,8 +33,13 @@ constexpr float kChangeLaneWithin = 1.0f;  // a blocked lane is left this long b
 constexpr float kRollWithin = 0.32f;
 constexpr float kJumpClearance = 0.25f;  // margin above a hazard's top during a jump
 constexpr float kRollHeadroom = 1.15f;   // a bar this high above the feet is rolled under
+constexpr float kAirClearance = 0.1f;    // margin above a hazard while already in the air
 constexpr float kJumpLead = 0.08f;       // the press reaches the runner at its next step
-constexpr float kReactionTime = 0.22f;   // the least time a jump or roll needs to be started
+constexpr float kRollSeconds = RunnerClipLengths::kRoll;  // the capsule stays low this long
+constexpr float kRollDown = 0.06f;       // from the press until the capsule is low
+constexpr float kLandToRun = 0.12f;      // from landing until the Run state takes a jump again
+constexpr float kCrossingSeconds = 0.4f; // a lane passed through must stay open this long
+constexpr float kShiftSeconds = 0.1f;    // from a lane change until the runner is across
 constexpr double kMoveCooldown = 0.35;   // after a jump or roll, before the next one
 constexpr double kActionGap = 0.1;       // between two presses, as a quick thumb would
 // Longer than an offer, the not-enough-coins panel and a revival take together: a runner down
@@ -169,10 +175,11 @@ void AutoplayBot::handleScreens(InputSubsystem& input, double now) {
     }
 }
 
-// Continues only when the saved coins pay for it; otherwise lets the offer run out.
+// Continues only when the coins a player can spend pay for it (the offer's own test);
+// otherwise lets the offer run out.
 void AutoplayBot::answerOffer(InputSubsystem& input, const IngameUiControlQLMTOne& hud,
                               double now) {
-    if (Prefs::getInt(PrefsKeys::kTotalCoins, 0) < static_cast<int>(hud.continueCoins)) return;
+    if (spendableCoins() < static_cast<int>(hud.continueCoins)) return;
     if (payAt_ < 0) {
         const bool atRandom = payment_ == Payment::AtRandomMoment;
         payAt_ =
@@ -195,36 +202,105 @@ Tutorials* AutoplayBot::findTutorial(double now) {
     return nullptr;
 }
 
-// How good a lane is for the next moments: free beats passable (a jump or a roll gets over
-// it), passable beats a barrel or pot, and a wall is only as good as the time until it.
-float AutoplayBot::laneScore(const LaneHazard& h, float v) const {
-    if (!h.present()) return 1000.f;
-    if (h.breakable) return 200.f + h.distance;
-    if (passable(h, v)) return 500.f + h.distance;
-    return h.distance;
+// When the runner's front meets a hazard and when its back has passed it, in seconds from now.
+AutoplayBot::Passage AutoplayBot::passage(const LaneHazard& h, float v) const {
+    const float closing = v + h.closing;
+    return {h.distance / closing, (h.distance + h.depth + 2.f * radius_) / closing};
 }
 
-bool AutoplayBot::passable(const LaneHazard& h, float v) const {
-    // Too close to start a jump or a roll in time (a lane change lands here late).
-    if (h.distance / (v + h.closing) < kReactionTime) return false;
-    if (h.bottom > kRollHeadroom) return true;
-    float rise = 0.f, fall = 0.f;
-    return airWindow(launchSpeed_, gravity_, h.top + kJumpClearance, rise, fall) &&
-           (fall - rise) * (v + h.closing) > h.depth + 2.f * radius_ + 1.f;
+// Whether a jump under way (or one planned, `from` seconds from now; negative when it left the
+// ground earlier) keeps the feet above the hazard all the while they pass over it. The height
+// is a parabola opening downwards, so its lowest over the passage is at one of the two ends.
+bool AutoplayBot::Arc::clears(const LaneHazard& h, Passage p, float margin) const {
+    if (!active) return false;
+    auto height = [&](float t) {
+        t -= from;
+        return t < 0.f ? -1.f : lift + rise * t - 0.5f * gravity * t * t;
+    };
+    const float above = h.top + margin;
+    return height(p.meet) > above && height(p.leave) > above;
+}
+
+// Walks a lane's hazards in the order the runner meets them and plans a jump or a roll for
+// each that the move before it does not already get past. The lane is blocked at the first
+// hazard no move gets past in time, or that needs a move before the last one is over.
+AutoplayBot::LanePlan AutoplayBot::plan(const LaneHazards& lane, float v, float shift) const {
+    // In meeting order (a cart behind a bar may come through it first); a few, so by insertion.
+    std::array<std::pair<Passage, const LaneHazard*>, LaneHazards::kKept> order{};
+    std::size_t n = 0;
+    for (const LaneHazard& h : lane) {
+        const Passage p = passage(h, v);
+        std::size_t at = n++;
+        for (; at > 0 && order[at - 1].first.meet > p.meet; --at) order[at] = order[at - 1];
+        order[at] = {p, &h};
+    }
+    LanePlan result;
+    Arc arc = airArc_;
+    float ready = std::max(readyIn_, shift);  // when the next jump or roll can start
+    int touches = touchesLeft_;
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto [p, h] = order[i];
+        if (i == 0) result.firstMeet = p.meet;
+        if (arc.clears(*h, p, kAirClearance)) continue;
+        if (h->bottom > kRollHeadroom) {
+            // Rolling already, or a roll begun just before the bar stays low until it is past.
+            const float rollFrom = rollingUntil_ > 0.f ? rollingUntil_ - kRollSeconds
+                                                       : std::max(ready, p.meet - kRollWithin);
+            if (rollFrom <= p.meet - kRollDown && p.leave <= rollFrom + kRollSeconds) {
+                ready = std::max(ready, rollFrom + kRollSeconds);
+                arc = {};
+                continue;
+            }
+        } else {
+            float rise = 0.f, fall = 0.f;
+            if (airWindow(launchSpeed_, gravity_, h->top + kJumpClearance, rise, fall)) {
+                // The bot presses once the hazard is within rise + lead: a start up to a lead
+                // ago is still in time, since the press lifts off at the next step.
+                const float from = std::max(p.meet - rise - kJumpLead, ready);
+                if (from <= p.meet - rise && from + fall >= p.leave) {
+                    arc = {true, from, 0.f, launchSpeed_, gravity_};
+                    ready = from + 2.f * launchSpeed_ / gravity_ + kLandToRun;
+                    continue;
+                }
+            }
+        }
+        if (h->breakable && touches-- > 0) {
+            // Broken on contact: a touch more towards the limit, but the run goes on.
+            result.breaks = true;
+            continue;
+        }
+        result.blockedAt = p.meet;
+        return result;
+    }
+    return result;
+}
+
+// How good a lane is for the next moments: free beats one that jumps and rolls get through,
+// that beats breaking a barrel or pot, and a blocked lane is only as good as the time until
+// it is blocked.
+float AutoplayBot::laneScore(const LanePlan& plan) const {
+    if (plan.blocked()) return plan.blockedAt;
+    if (plan.breaks) return 20.f + plan.firstMeet;
+    if (plan.firstMeet < LanePlan::kNever) return 50.f + std::min(plan.firstMeet, 40.f);
+    return 100.f;
 }
 
 int AutoplayBot::chooseLane(const LaneView& view, int current, float v) const {
     int best = current;
-    float bestScore = laneScore(view.lanes[static_cast<size_t>(current)], v);
+    float bestScore = laneScore(plan(view.lanes[static_cast<size_t>(current)], v, 0.f));
     for (int step : {-1, 1}) {
         int lane = current + step;
         if (lane < 0 || lane > 2 || view.sideBlocked[step < 0 ? 0 : 1]) continue;
-        float score = laneScore(view.lanes[static_cast<size_t>(lane)], v);
+        const LanePlan next = plan(view.lanes[static_cast<size_t>(lane)], v, kShiftSeconds);
+        float score = laneScore(next);
         // Two lanes over is reached through this one: count it while this one stays open.
         int beyond = lane + step;
-        if (beyond >= 0 && beyond <= 2 && view.lanes[static_cast<size_t>(lane)].distance > 12.f)
-            score = std::max(score, laneScore(view.lanes[static_cast<size_t>(beyond)], v) - 50.f);
-        if (score > bestScore + 1.f) {
+        if (beyond >= 0 && beyond <= 2 && next.firstMeet > kCrossingSeconds)
+            score = std::max(
+                score,
+                laneScore(plan(view.lanes[static_cast<size_t>(beyond)], v, 2.f * kShiftSeconds)) -
+                    1.f);
+        if (score > bestScore + 0.05f) {
             best = lane;
             bestScore = score;
         }
@@ -232,39 +308,77 @@ int AutoplayBot::chooseLane(const LaneView& view, int current, float v) const {
     return best;
 }
 
+// What the runner is doing that a plan must build on: a jump in the air, a roll under way.
+void AutoplayBot::readRunner(const PlayerController_QLMTone& p, double now) {
+    radius_ = p.controller ? p.controller->radius() : 0.5f;
+    // Touches of barrels and pots that the run can still take: the last one ends it.
+    touchesLeft_ = p.hitCount - p.barrelPotTouche_Count - 1;
+    launchSpeed_ = p.speed;  // an ordinary jump leaves the ground at the ramp speed
+    gravity_ = p.gravity;
+    const bool grounded = p.controller && p.controller->isGrounded();
+    airArc_ = {};
+    readyIn_ = 0.f;
+    if (!grounded) {
+        // Gravity takes its share of the vertical speed before each move.
+        airArc_ = {true, 0.f, 0.f, p.moveDirection.y, gravity_};
+        const float vy = p.moveDirection.y, y = p.transform().position().y;
+        readyIn_ = (vy + std::sqrt(vy * vy + 2.f * gravity_ * std::max(y, 0.f))) / gravity_ +
+                   kLandToRun;
+    }
+    // Between the press and the step that lifts off, the jump is as good as under way.
+    if (grounded && now - jumpedAt_ < kJumpLead + Time::fixedDeltaTime())
+        airArc_ = {true, static_cast<float>(jumpedAt_ - now), 0.f, launchSpeed_, gravity_};
+    const double rollLeft = rolledAt_ + kRollSeconds - now;
+    rollingUntil_ = rollLeft > 0.0 ? static_cast<float>(rollLeft) : 0.f;
+    readyIn_ = std::max(readyIn_, rollingUntil_);
+}
+
 void AutoplayBot::drive(InputSubsystem& input, double now) {
     SceneObject* o = SceneObject::findWithTag("Player");
     auto* p = o->getComponent<PlayerController_QLMTone>();
-    radius_ = p->controller ? p->controller->radius() : 0.5f;
-    launchSpeed_ = p->speed;  // an ordinary jump leaves the ground at the ramp speed
-    gravity_ = p->gravity;
+    readRunner(*p, now);
     // Horizontal speed at the fixed step: 10 · Δt · speed², applied over the step.
     float v = std::max(1.f, 10.f * Time::fixedDeltaTime() * p->speed * p->speed);
     LaneView view =
         scanner_.scan(o->transform().position(), radius_, p->LanesPositions, kLookahead, now);
     int lane = static_cast<int>(p->currentLane);
-    const LaneHazard& h = view.lanes[static_cast<size_t>(lane)];
+    const LaneHazards& here = view.lanes[static_cast<size_t>(lane)];
     if (debug_) describe(view, lane, v, *p);
-    if (!h.present()) return;
-    float t = h.distance / (v + h.closing);
-    bool grounded = p->controller && p->controller->isGrounded();
-    // The current lane's hazard was passable when it came within reach; don't give up on it
-    // because it is now too close to start, unless leaving the lane is still possible.
-    bool canPass = passable(h, v) || (t < kReactionTime && h.bottom > kRollHeadroom);
-    if ((!canPass || h.breakable) && t < kChangeLaneWithin) {
+    if (here.empty()) return;
+    const LanePlan ahead = plan(here, v, 0.f);
+    const bool trouble = ahead.blocked() ? ahead.blockedAt < kChangeLaneWithin
+                                         : ahead.breaks && ahead.firstMeet < kChangeLaneWithin;
+    if (trouble) {
         int target = chooseLane(view, lane, v);
         if (target != lane) return press(input, target < lane ? Key::Left : Key::Right, now);
     }
     // A jump or roll starts only from the Run state (a press elsewhere is lost, or waits as a
     // trigger and fires a second move later), so act once the runner is running again.
+    bool grounded = p->controller && p->controller->isGrounded();
     bool running = p->playerAnimator && p->playerAnimator->currentStateHash(0) == p->runState &&
                    !p->playerAnimator->isInTransition(0);
     if (!grounded || !running || now < nextMove_) return;
-    bool roll = h.bottom > kRollHeadroom;
+    // The first hazard that the move under way does not get past decides the next move.
+    const LaneHazard* next = nullptr;
+    Passage first{LanePlan::kNever, LanePlan::kNever};
+    for (const LaneHazard& h : here) {
+        const Passage pass = passage(h, v);
+        if (pass.meet < first.meet && !airArc_.clears(h, pass, kAirClearance)) {
+            first = pass;
+            next = &h;
+        }
+    }
+    if (!next) return;
+    bool roll = next->bottom > kRollHeadroom;
     float rise = 0.f, fall = 0.f;
-    if (!roll) airWindow(launchSpeed_, gravity_, h.top + kJumpClearance, rise, fall);
-    if (roll ? t < kRollWithin : t <= rise + kJumpLead) {
+    const bool over = !roll && airWindow(launchSpeed_, gravity_, next->top + kJumpClearance, rise,
+                                         fall) && fall - rise >= first.leave - first.meet;
+    // A barrel or pot that no jump gets over is broken rather than landed on; anything else is
+    // jumped at even so, as the last thing left.
+    if (!roll && !over && next->breakable) return;
+    if (roll ? first.meet < kRollWithin : first.meet <= rise + kJumpLead) {
         nextMove_ = now + kMoveCooldown;
+        (roll ? rolledAt_ : jumpedAt_) = now;
         press(input, roll ? Key::Down : Key::Space, now, 0.0, roll ? 0.0 : 0.1);
     }
 }
@@ -278,10 +392,14 @@ void AutoplayBot::describe(const LaneView& view, int lane, float v,
                   p.controller && p.controller->isGrounded(), running, view.sideBlocked[0],
                   view.sideBlocked[1]);
     lastLook_ = buf;
-    for (const auto& l : view.lanes) {
-        std::snprintf(buf, sizeof buf, "[d %.1f dep %.1f b %.2f t %.2f c %.1f br %d] ", l.distance,
-                      l.depth, l.bottom, l.top, l.closing, l.breakable);
-        lastLook_ += buf;
+    for (const LaneHazards& lane : view.lanes) {
+        lastLook_ += "[";
+        for (const LaneHazard& l : lane) {
+            std::snprintf(buf, sizeof buf, "d %.1f dep %.1f b %.2f t %.2f c %.1f br %d; ",
+                          l.distance, l.depth, l.bottom, l.top, l.closing, l.breakable);
+            lastLook_ += buf;
+        }
+        lastLook_ += "] ";
     }
 }
 

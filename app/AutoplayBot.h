@@ -52,10 +52,33 @@ class AutoplayBot final : public InputSource {
     void handleScreens(InputSubsystem& input, double now);
     void followRun(const PlayerController_QLMTone& player, double now);
     void answerOffer(InputSubsystem& input, const IngameUiControlQLMTOne& hud, double now);
+    // Seconds from now until the runner's front meets a hazard and its back has passed it.
+    struct Passage {
+        float meet, leave;
+    };
+    // The feet's path in a jump that leaves the ground `from` seconds from now (negative: it
+    // left before) at `lift` above the feet's present height, rising at `rise` units/s.
+    struct Arc {
+        bool active = false;
+        float from = 0.f, lift = 0.f, rise = 0.f, gravity = 0.f;
+        bool clears(const LaneHazard& h, Passage p, float margin) const;
+    };
+    // What a lane holds for the runner: when it is blocked for good (kNever: not within the
+    // look-ahead), whether a barrel or pot on the way gets broken, when the first hazard comes.
+    struct LanePlan {
+        static constexpr float kNever = 1e9f;
+        float blockedAt = kNever;
+        float firstMeet = kNever;
+        bool breaks = false;
+        bool blocked() const { return blockedAt < kNever; }
+    };
+    void readRunner(const PlayerController_QLMTone& p, double now);
     void drive(InputSubsystem& input, double now);
+    Passage passage(const LaneHazard& h, float v) const;
+    // `shift`: seconds before the runner is in the lane and can start a move there.
+    LanePlan plan(const LaneHazards& lane, float v, float shift) const;
     int chooseLane(const LaneView& view, int current, float v) const;
-    float laneScore(const LaneHazard& h, float v) const;
-    bool passable(const LaneHazard& h, float v) const;
+    float laneScore(const LanePlan& plan) const;
     void describe(const LaneView& view, int lane, float v, const PlayerController_QLMTone& p);
     Tutorials* findTutorial(double now);
 
@@ -86,6 +109,12 @@ class AutoplayBot final : public InputSource {
     RandomStream paymentDraws_;
     double payAt_ = -1.0;  // when to pay the offer that is open; < 0 while none is
     float radius_ = 0.5f, launchSpeed_ = 10.f, gravity_ = 20.f;  // the runner, as last read
+    Arc airArc_;              // the jump under way, if the runner is in the air
+    int touchesLeft_ = 1;     // barrel and pot touches the run can take
+    float readyIn_ = 0.f;     // seconds until the runner can start its next jump or roll
+    float rollingUntil_ = 0.f;  // seconds of the roll under way still to come; 0 if none
+    double rolledAt_ = -10.0;   // when the bot last pressed for a roll
+    double jumpedAt_ = -10.0;   // and for a jump
     // With DL_BOT_DEBUG set, every press and crash is logged with what the bot last saw.
     bool debug_ = std::getenv("DL_BOT_DEBUG") != nullptr;
     std::string lastLook_;

@@ -17,6 +17,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSubsystem.h"
 #include "engine/physics/PhysicsSubsystem.h"
+#include "engine/platform/GameScreen.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/RenderSubsystem.h"
 #include "engine/store/SqliteStore.h"
@@ -64,7 +65,9 @@ GameRuntime::~GameRuntime() {
 void GameRuntime::addServices(std::unique_ptr<AudioDevice> audioDevice, bool ownRender) {
     auto input = std::make_unique<InputSubsystem>();
     input_ = input.get();
-    input_->setScreenSize(options_.width, options_.height);
+    // The game plays on a screen of its own shape inside the size asked for, as in a window.
+    const GameScreen screen = GameScreen::inside(options_.width, options_.height);
+    input_->setScreenSize(screen.width, screen.height);
     engine_.addSubsystem(std::move(input));
     engine_.addSubsystem(std::make_unique<UiSubsystem>(input_));
     engine_.addSubsystem(std::make_unique<PhysicsSubsystem>());
@@ -73,7 +76,7 @@ void GameRuntime::addServices(std::unique_ptr<AudioDevice> audioDevice, bool own
     if (ownRender) {
         auto render = std::make_unique<RenderSubsystem>();
         render_ = render.get();
-        render_->setScreenSize(options_.width, options_.height);
+        render_->setScreenSize(screen.width, screen.height);
         engine_.addSubsystem(std::move(render));
     }
     StoreOptions store;
@@ -128,10 +131,14 @@ std::string GameRuntime::report(long long frames, double simSeconds) {
 
 bool GameRuntime::saveRecording(long long frames) const {
     if (!recording_) return true;
+    // The screen the run played on (a window may have been given another size than asked).
+    RunOptions played = options_;
+    played.width = input_->state().screenWidth();
+    played.height = input_->state().screenHeight();
     const std::string header =
         "The input of a dashline run, the bot's included. From the saved progress the run\n"
         "started with, this replays the same run:\n  " +
-        replayCommand(options_, seed_, frames, options_.recordFile);
+        replayCommand(played, seed_, frames, options_.recordFile);
     return recording_->save(options_.recordFile, header);
 }
 

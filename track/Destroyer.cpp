@@ -6,10 +6,19 @@ namespace {
 constexpr float kLingerAfterView = 6.f;  // seconds
 }  // namespace
 
+Destroyer::Destroyer() {
+    registerMethod("ForgetUnseen", &Destroyer::ForgetUnseen);
+}
+
 void Destroyer::onBecameVisible() {
     isObjDestoy = true;
+    cancelInvoke("ForgetUnseen");
 }
 
 void Destroyer::onBecameInvisible() {
-    if (isObjDestoy) dl::SceneObject::destroy(&object(), kLingerAfterView);
+    if (isObjDestoy) invoke("ForgetUnseen", kLingerAfterView);
+}
+
+void Destroyer::ForgetUnseen() {
+    dl::SceneObject::destroy(&object());
 }

@@ -3,10 +3,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
-namespace {
-constexpr float kSpeed = 10.f;  // units per second along the own -z
-}  // namespace
-
 void ObstacleMoving::onFrame() {
     transform().translate({0.f, 0.f, -kSpeed * dl::Time::deltaTime()}, dl::Space::Self);
 }

@@ -6,6 +6,7 @@
 // units per second.
 class ObstacleMoving_Cart : public dl::Behaviour {
   public:
+    static constexpr float kSpeed = 20.f;  // units per second along the own -z
     bool isVisible = false;
 
   protected:

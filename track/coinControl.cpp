@@ -31,6 +31,7 @@ void spin(dl::Transform& model, float degrees) {
 
 coinControl::coinControl() {
     registerMethod("MoveCoinAway", &coinControl::MoveCoinAway);
+    registerMethod("ForgetUnseen", &coinControl::ForgetUnseen);
 }
 
 void coinControl::onEnable() {
@@ -138,8 +139,13 @@ void coinControl::onPhysicsStep() {
 
 void coinControl::onBecameVisible() {
     wake();
+    cancelInvoke("ForgetUnseen");
 }
 
 void coinControl::onBecameInvisible() {
-    dl::SceneObject::destroy(&object(), kLingerSeconds);
+    invoke("ForgetUnseen", kLingerSeconds);
+}
+
+void coinControl::ForgetUnseen() {
+    dl::SceneObject::destroy(&object());
 }

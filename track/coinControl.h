@@ -8,7 +8,9 @@
 
 // On the root of every coin (a box trigger, the spinning model as first child). A touched
 // coin loses its box, flies to just ahead of the runner and on towards the HUD's coin counter,
-// and is removed after it leaves the view. While the magnet is on, boxes are 7 x 7 x 7.
+// and is removed a second after it leaves the view (unless it is seen again within it: a coin
+// ahead that the view loses for a frame, at the far plane when the flight's camera falls back,
+// stays). While the magnet is on, boxes are 7 x 7 x 7.
 class coinControl : public dl::Behaviour {
   public:
     coinControl();
@@ -30,6 +32,7 @@ class coinControl : public dl::Behaviour {
 
     void MoveToPlayer();
     void MoveCoinAway();
+    void ForgetUnseen();
     void resetSize();
     void onMagenetPower(const void* sender, const dl::EventArgs& args);
     void offMagenetPower(const void* sender, const dl::EventArgs& args);

@@ -26,6 +26,7 @@ World::~World() {
 
 SceneObject& World::createObject(std::string name) {
     objects_.push_back(std::unique_ptr<SceneObject>(new SceneObject(std::move(name))));
+    ++creations_;
     SceneObject& o = *objects_.back();
     if (building()) {
         o.awaitingBuild_ = true;

@@ -57,6 +57,9 @@ class World {
     // destroyed from then on, before its hooks run at the end of the frame).
     std::uint64_t destroyRequests() const { return destroyRequests_; }
     std::size_t objectCount() const { return objects_.size(); }
+    // Grows with every object created. Objects keep their order in objects() (new ones come
+    // last), so the newest n survivors of the last n creations are among its last n entries.
+    std::uint64_t creations() const { return creations_; }
 
   private:
     void destroyNow(SceneObject& object);
@@ -81,6 +84,7 @@ class World {
     std::uint64_t destructions_ = 0;
     std::uint64_t registrations_ = 0;
     std::uint64_t destroyRequests_ = 0;
+    std::uint64_t creations_ = 0;
     bool removedSomething_ = false;
 };
 

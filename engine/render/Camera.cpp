@@ -29,10 +29,9 @@ float Camera::aspect(float screenAspect) const {
     return h > 0.f ? screenAspect * viewportRect.z / h : screenAspect;
 }
 
-Mat4 Camera::view() const {
+Mat4 Camera::viewFrom(const Transform& t) {
     // Rows: right, up and backward, so the picture has +x to the right while GL looks down
     // -z. Scale on the camera's object is ignored.
-    const Transform& t = transform();
     const Vec3 eye = t.position();
     const Vec3 r = glm::normalize(t.right()), u = glm::normalize(t.up());
     const Vec3 b = -glm::normalize(t.forward());
@@ -44,6 +43,11 @@ Mat4 Camera::view() const {
     }
     v[3] = Vec4(-glm::dot(r, eye), -glm::dot(u, eye), -glm::dot(b, eye), 1.f);
     return v;
+}
+
+const Transform& Camera::sightTransform() const {
+    const SceneObject* eye = sightFrom.get();
+    return eye && !eye->isDestroying() ? eye->transform() : transform();
 }
 
 Mat4 Camera::projection(float screenAspect) const {

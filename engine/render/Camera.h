@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/SceneObject.h"
 #include "engine/render/internal/Frustum.h"
 
 namespace dl {
@@ -40,12 +41,21 @@ class Camera : public Component {
     Vec4 viewportRect{0.f, 0.f, 1.f, 1.f};
     std::uint32_t cullingMask = 0xffffffffu;  // bit n: layer n is drawn
     Fog fog;
+    // Where what this camera sees is judged from, when set: an object placed as the camera
+    // would be without the picture's own moves (a shake, a step back, a look down), so that
+    // the visibility notices that play depends on do not move with them. The picture is
+    // always drawn from the camera's own transform.
+    ObjectRef sightFrom;
 
     bool seesLayer(int layer) const;
     // Width over height of the camera's part of a screen of the given aspect.
     float aspect(float screenAspect) const;
 
-    Mat4 view() const;
+    Mat4 view() const { return viewFrom(transform()); }
+    // The view of this camera placed at `eye` (scale ignored).
+    static Mat4 viewFrom(const Transform& eye);
+    // The transform visibility is judged from: sightFrom's while it exists, else the own.
+    const Transform& sightTransform() const;
     Mat4 projection(float screenAspect) const;
     Mat4 viewProjection(float screenAspect) const { return projection(screenAspect) * view(); }
     Frustum frustum(float screenAspect) const { return Frustum(viewProjection(screenAspect)); }

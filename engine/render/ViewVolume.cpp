@@ -10,9 +10,18 @@ ViewVolume::ViewVolume(const Camera& camera, float screenAspect)
     : ViewVolume(camera, screenAspect, ShaderGlobals::getGlobalVector(WorldBend::kGlobalName)) {}
 
 ViewVolume::ViewVolume(const Camera& camera, float screenAspect, const Vec4& bendOffset)
+    : ViewVolume(camera, camera.transform(), screenAspect, bendOffset) {}
+
+ViewVolume::ViewVolume(const Camera& camera, const Transform& eye, float screenAspect,
+                       const Vec4& bendOffset)
     : camera_(&camera),
-      frustum_(camera.frustum(screenAspect)),
-      bend_(camera.transform().position(), camera.transform().forward(), bendOffset) {}
+      frustum_(camera.projection(screenAspect) * Camera::viewFrom(eye)),
+      bend_(eye.position(), eye.forward(), bendOffset) {}
+
+ViewVolume ViewVolume::sightOf(const Camera& camera, float screenAspect) {
+    return ViewVolume(camera, camera.sightTransform(), screenAspect,
+                      ShaderGlobals::getGlobalVector(WorldBend::kGlobalName));
+}
 
 bool ViewVolume::clearlyMisses(const Bounds& box) const {
     return frustum_.clearlyExcludes(box) && frustum_.clearlyExcludes(bend_.apply(box));

@@ -5,6 +5,8 @@
 
 namespace dl {
 
+class Transform;
+
 class Camera;
 class MeshRenderer;
 
@@ -15,6 +17,9 @@ class ViewVolume {
     // Reads the bend from the "_Offset" global.
     ViewVolume(const Camera& camera, float screenAspect);
     ViewVolume(const Camera& camera, float screenAspect, const Vec4& bendOffset);
+    // What the camera counts as seen: the view from its sight transform (Camera::sightFrom),
+    // which differs from the drawn one only while the picture has moves of its own.
+    static ViewVolume sightOf(const Camera& camera, float screenAspect);
 
     // An enabled renderer with a mesh on a layer the camera draws, whose (bent) bounds touch
     // the frustum. Materials with bend off are tested where they stand.
@@ -36,6 +41,8 @@ class ViewVolume {
     const WorldBend& bend() const { return bend_; }
 
   private:
+    ViewVolume(const Camera& camera, const Transform& eye, float screenAspect,
+               const Vec4& bendOffset);
     // Enabled, with a mesh, on a layer the camera draws.
     bool drawable(const MeshRenderer& renderer) const;
 

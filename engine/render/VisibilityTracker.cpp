@@ -14,7 +14,7 @@ namespace dl {
 
 bool VisibilityTracker::seenBy(const Camera& camera, const MeshRenderer& renderer,
                                float screenAspect) {
-    return ViewVolume(camera, screenAspect).sees(renderer);
+    return ViewVolume::sightOf(camera, screenAspect).sees(renderer);
 }
 
 bool VisibilityTracker::seenByAny(const std::vector<Camera*>& cameras, const MeshRenderer& renderer,
@@ -61,7 +61,9 @@ void VisibilityTracker::update(float screenAspect) {
     ++pass_.id_;
     pass_.destructions_ = Engine::exists() ? Engine::current().world().destructions() : 0;
     pass_.views_.clear();
-    for (const Camera* c : Camera::enabledCameras()) pass_.views_.emplace_back(*c, screenAspect);
+    // Judged from each camera's sight, which the picture's own moves leave where it is.
+    for (const Camera* c : Camera::enabledCameras())
+        pass_.views_.push_back(ViewVolume::sightOf(*c, screenAspect));
 
     // Groups whose trees changed are sorted first: renderers may move between groups.
     const std::vector<RendererGroup*> groups = RendererGroups::all();

@@ -1,15 +1,17 @@
 #pragma once
 
+#include "engine/platform/GameScreen.h"
+
 namespace dl {
 
-// Where the game draws inside the window: the game is laid out for a portrait phone, so a
-// window wider than 9:16 (a landscape desktop window) gets bars left and right, and one much
+// Where the game draws inside the window: the game's screen (see GameScreen) centred in it, so
+// a window wider than 9:16 (a landscape desktop window) gets bars left and right, and one much
 // taller than a phone (narrower than 9:21) bars above and below; anything between is used
 // whole. The renderer draws the world and the overlay inside the frame, the input reports
 // the frame's size as the screen's and pointer positions relative to it.
 struct GameFrame {
-    static constexpr float kWidestAspect = 9.f / 16.f;    // width over height
-    static constexpr float kNarrowestAspect = 9.f / 21.f;
+    static constexpr float kWidestAspect = GameScreen::kWidestAspect;  // width over height
+    static constexpr float kNarrowestAspect = GameScreen::kNarrowestAspect;
 
     int x = 0, y = 0;  // pixels from the window's bottom left
     int width = 0, height = 0;

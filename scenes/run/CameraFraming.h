@@ -12,7 +12,8 @@ class PlayerController_QLMTone;
 // so the runner lies in the lower part of the screen, below the continue offer, rather than
 // under it. In jet-pack flight, high above the street, it looks further down, so the road and
 // the runner fill the view rather than the walls of the buildings. The follower's own rule
-// (where the rig goes) is left alone; this only offsets the camera inside the rig.
+// (where the rig goes) is left alone; this only offsets the camera inside the rig, and the
+// camera judges what it sees from a sight beside it that these offsets do not move.
 class CameraFraming : public dl::Behaviour {
   public:
     static constexpr float kFlightPitch = 9.f;       // degrees further down in flight

@@ -53,11 +53,18 @@ SceneObject& buildRunCamera(SceneObject& player, const WorldContent& content) {
     SceneObject& tilt = SceneObject::create("CameraTilt");
     tilt.transform().setParent(&rig.transform(), false);
     tilt.addComponent<rotateCameraOnAcceleration_QLMTone>();
+    // What play sees (carts start, props and coins go when out of view) is judged from where
+    // the follower and the tilt put the camera; the crash jolt, the stand-back and the
+    // flight's look-down move the picture alone.
+    SceneObject& sight = SceneObject::create("CameraSight");
+    sight.transform().setParent(&tilt.transform(), false);
+    sight.transform().setLocalEulerAngles({RunCameraPlacement::kPitch, 0.f, 0.f});
     SceneObject& cam = SceneObject::create("Main Camera");
     cam.setTag(Camera::kMainCameraTag);
     cam.transform().setParent(&tilt.transform(), false);
     cam.transform().setLocalEulerAngles({RunCameraPlacement::kPitch, 0.f, 0.f});
     auto& camera = cam.addComponent<Camera>();
+    camera.sightFrom = &sight;
     camera.fieldOfView = 60.f;
     camera.farClip = 400.f;
     auto& blender = cam.addComponent<WorldLookBlender>();

@@ -50,7 +50,10 @@ TEST_F(GoldenReplayTest, SameSeedAndScriptReplayTheSameRun) {
 // The run that seed and script play, pinned: a change that alters play in any way (a tuning
 // value, the order of calls, a random draw more or less) changes it. When a change is meant to
 // alter play, run this test and put the hash it reports here.
-constexpr std::uint64_t kGoldenHash = 0xe1c4e2d6f850009aull;
+// Last renewed when the run camera's rig gained the sight that play's visibility is judged
+// from: one object more in the scene; the run itself plays the same (the hash is the same
+// whether or not the camera judges from the sight).
+constexpr std::uint64_t kGoldenHash = 0x443c31dae2d2719full;
 
 TEST_F(GoldenReplayTest, TheSeedAndScriptPlayThePinnedRun) {
     const std::uint64_t hash = run(20261223).hash;

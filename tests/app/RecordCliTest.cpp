@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -36,9 +37,9 @@ class RecordCliTest : public testing::Test {
     }
 
     // The bot plays 12 s of a run from fresh saved progress, recorded.
-    ProcessOutcome record(bool inWindow) {
+    ProcessOutcome record(bool inWindow, const std::string& size = "270x480") {
         std::vector<std::string> args = {"--scene",   "gamePlay", "--prefs",    folder.file("a.db"),
-                                         "--seed",    "11",       "--size",     "270x480",
+                                         "--seed",    "11",       "--size",     size,
                                          "--seconds", "12",       "--autoplay", "--record",
                                          recording,   "--report"};
         if (!inWindow) args.insert(args.begin(), "--headless");
@@ -61,8 +62,8 @@ class RecordCliTest : public testing::Test {
         return runDashline(args);
     }
 
-    void expectTheReplayReportsTheSame(bool inWindow) {
-        ProcessOutcome played = record(inWindow);
+    void expectTheReplayReportsTheSame(bool inWindow, const std::string& size = "270x480") {
+        ProcessOutcome played = record(inWindow, size);
         ASSERT_EQ(played.code, 0) << played.err;
         ASSERT_NE(played.out.find("\"autoplay\": {"), std::string::npos);
         ProcessOutcome replayed = replay();
@@ -86,6 +87,27 @@ TEST_F(RecordCliTest, ARecordedWindowedGameReplaysHeadlessToTheSameReport) {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) GTEST_SKIP() << "no display (run under xvfb-run)";
     expectTheReplayReportsTheSame(/*inWindow=*/true);
+}
+#endif
+
+// A size taller than a phone plays on the game's own screen inside it, the same in a window and
+// headless; the recording names the screen the run played on.
+TEST_F(RecordCliTest, ATallSizePlaysOnTheGamesOwnScreenWhichTheRecordingNames) {
+    ProcessOutcome tall = record(/*inWindow=*/false, "600x1500");
+    ASSERT_EQ(tall.code, 0) << tall.err;
+    EXPECT_NE(readFile(recording).find(" --size 600x1400 "), std::string::npos)
+        << readFile(recording);
+    std::filesystem::remove(folder.file("a.db"));
+    ProcessOutcome phone = record(/*inWindow=*/false, "600x1400");
+    ASSERT_EQ(phone.code, 0) << phone.err;
+    EXPECT_EQ(tall.out, phone.out);
+}
+
+#if DL_TEST_WINDOW
+TEST_F(RecordCliTest, ATallWindowedGameReplaysHeadlessToTheSameReport) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) GTEST_SKIP() << "no display (run under xvfb-run)";
+    expectTheReplayReportsTheSame(/*inWindow=*/true, "300x750");
 }
 #endif
 

@@ -140,7 +140,7 @@ TEST_F(ReportCliTest, TheBotsRunReportsWhatItPlayed) {
 }
 
 // Asked to, the bot pays each continue at a random moment of the offer; the moments come from
-// the seed, so the same seed plays the same run again. Seed 19 crashes after about 35 s.
+// the seed, so the same seed plays the same run again. Seed 11 crashes after about 17 s.
 TEST_F(ReportCliTest, TheBotPaysContinuesAtRandomMomentsThatTheSeedReplays) {
     std::string reports[2];
     for (std::string& text : reports) {
@@ -150,7 +150,7 @@ TEST_F(ReportCliTest, TheBotPaysContinuesAtRandomMomentsThatTheSeedReplays) {
                   0);
         ProcessOutcome run =
             runDashline({"--headless", "--scene", "gamePlay", "--prefs", prefs, "--seconds", "60",
-                         "--seed", "19", "--autoplay-pay", "random", "--report"});
+                         "--seed", "11", "--autoplay-pay", "random", "--report"});
         ASSERT_EQ(run.code, 0) << run.err;
         text = run.out;
     }

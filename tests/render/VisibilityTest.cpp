@@ -91,6 +91,26 @@ TEST_F(VisibilityTest, WhereTheBoxStandsDecidesWhetherItIsSeen) {
     }
 }
 
+// A camera with a sight judges what it sees from there: turning the picture away changes no
+// notice, turning the sight does.
+TEST_F(VisibilityTest, TheSightDecidesWhatTheCameraSees) {
+    SceneObject& sight = SceneObject::create("Sight");
+    camera->sightFrom = &sight;
+    Watcher& w = boxAt({0.f, 0.f, 10.f});
+    engine.runFrames(1);
+    ASSERT_EQ(w.shown, 1);
+    camera->transform().setEulerAngles({0.f, 180.f, 0.f});  // the picture looks back
+    engine.runFrames(2);
+    EXPECT_EQ(w.hidden, 0);
+    sight.transform().setEulerAngles({0.f, 180.f, 0.f});
+    engine.runFrames(1);
+    EXPECT_EQ(w.hidden, 1);
+    SceneObject::destroy(&sight);  // without it, the camera's own transform judges again
+    camera->transform().setEulerAngles({0.f, 0.f, 0.f});
+    engine.runFrames(2);
+    EXPECT_EQ(w.shown, 2);
+}
+
 TEST_F(VisibilityTest, NeverSeenObjectHearsNothing) {
     Watcher& w = boxAt({0.f, 0.f, -50.f});
     engine.runFrames(10);
