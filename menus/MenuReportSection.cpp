@@ -1,5 +1,7 @@
 #include "menus/MenuReportSection.h"
 
+#include <algorithm>
+
 #include "engine/core/SceneManager.h"
 #include "engine/store/Prefs.h"
 #include "menus/CharacterOffers.h"
@@ -25,19 +27,25 @@ std::string quoted(const std::string& text) {
     return out + "\"";
 }
 
-std::string taskMember(const MissionTask& task) {
-    const int count = dl::Prefs::getInt(task.counterKey, task.readDefault);
+std::string taskMember(const MissionTask& task, int count) {
     return "{\"label\": " + quoted(MissionLadder::label(task, count)) +
            ", \"count\": " + std::to_string(count) +
            ", \"done\": " + (MissionLadder::done(count) ? "true" : "false") + "}";
 }
 
+// Always three tasks. Before the missions are set up (a run opened on a fresh store, before
+// any menu), the first level's as the menu's first visit will open them, at their starts; once
+// all ten levels are done, the last level's, which the panel keeps showing.
 std::string missionsMember() {
     const int number = dl::Prefs::getInt(PrefsKeys::kMission, 0);
+    const bool setUp = number >= MissionLadder::kFirstLevel;
+    const MissionLevel* level = MissionLadder::level(
+        std::clamp(number, MissionLadder::kFirstLevel, MissionLadder::kLastLevel));
     std::string tasks;
-    if (const MissionLevel* level = MissionLadder::level(number))
-        for (const MissionTask& task : level->tasks)
-            tasks += (tasks.empty() ? "" : ", ") + taskMember(task);
+    for (const MissionTask& task : level->tasks) {
+        const int count = setUp ? dl::Prefs::getInt(task.counterKey, task.readDefault) : task.start;
+        tasks += (tasks.empty() ? "" : ", ") + taskMember(task, count);
+    }
     return "\"missions\": {\"level\": " + std::to_string(number) + ", \"tasks\": [" + tasks + "]}";
 }
 

@@ -8,6 +8,7 @@
 // `"wallet"` (the spendable balance), `"character"` (`{"index", "name", "owned"}` of the
 // character screen's choice) and `"upgrades"` (`{"magnet", "multiplier", "fly", "jump"}`, the
 // upgrade levels, 0 to 4). Always: `"missions"`, the current level and its three tasks as the
-// missions panel shows them, `{"level", "tasks": [{"label", "count", "done"}]}` (no tasks
-// before the missions are set up or once all ten levels are done).
+// missions panel shows them, `{"level", "tasks": [{"label", "count", "done"}]}`: level 0 with
+// the first level's tasks at their starts before the missions are set up, and 11 with the
+// tenth level's once all ten are done.
 std::vector<std::string> menuReportMembers();

@@ -105,6 +105,7 @@ void Playerselection_QLmtone::showcarINFO() {
     const bool owned = characterOwned(PlayerIndex);
     setLabel(playOrBuy, owned ? "Run" : offer->buyCaption);
     showPanel(playButton, owned);
+    showPanel(worldsButton, owned);
     showPanel(buyButton, !owned);
 }
 
@@ -142,6 +143,7 @@ void Playerselection_QLmtone::OnButtonClick(const std::string& ButtonName) {
         purchasePlayer();
         MainMenuScreens_QLMTone::currentScreen = Screen::UnSufficentCoinsMenu;
     } else if (ButtonName == "Worlds") {
+        if (!characterOwned(PlayerIndex)) return;  // a locked runner is not taken into a run
         playMenuClick();
         showPanel(PlayerSelectionMenu, false);
         showPanel(LevelSelectionParent, true);
@@ -150,5 +152,11 @@ void Playerselection_QLmtone::OnButtonClick(const std::string& ButtonName) {
         playMenuClick();
         showPanel(PlayerSelectionMenu, false);
         showPanel(MainMenuParent, true);
+    } else if (ButtonName == "Okay") {
+        // The not-enough-coins popup's button: back to this screen, its recorded screen left
+        // as "Buy" set it, as after "NO". The back key over the popup goes to the main menu.
+        playMenuClick();
+        showPanel(UnsufficentCoinsForPlayerselection, false);
+        showPanel(PlayerSelectionMenu, true);
     }
 }

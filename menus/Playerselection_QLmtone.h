@@ -13,6 +13,8 @@
 // it, its name, price and toughness on labels. A horizontal swipe or Next/Previous browses;
 // the run button ("Select") opens the loading screen for an owned character, the buy button
 // opens the confirmation popup, or the not-enough-coins popup when the balance is short.
+// "Worlds" leads to the run through the world and control screens, so it follows the run
+// button's rule: shown, and heeded, for an owned character only.
 class Playerselection_QLmtone : public dl::Behaviour {
   public:
     static constexpr float kBrowseGuardSeconds = 0.3f;  // between two accepted browse steps
@@ -24,6 +26,7 @@ class Playerselection_QLmtone : public dl::Behaviour {
     dl::ObjectRef UnsufficentCoinsForPlayerselection;
     dl::ObjectRef loadingParent;
     dl::ObjectRef LevelSelectionParent;  // opened by "Worlds"
+    dl::ObjectRef worldsButton;          // shown with the run button
     dl::Ref<dl::Text> playOrBuy;         // the caption over the run and buy buttons
     dl::Ref<dl::Text> playerDescriptionText, PlayerNameText, PlayerPriceDisplayText;
     dl::Ref<dl::Transform> playerCamera;

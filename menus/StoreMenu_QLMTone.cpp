@@ -88,6 +88,11 @@ void StoreMenu_QLMTone::OnButtonClick(const std::string& ButtonName) {
     } else if (ButtonName == "Back") {
         showPanel(StoreMenuParent, false);
         showPanel(mainMenuParent, true);
+    } else if (ButtonName == "Okay") {
+        // The not-enough-coins popup's button: back to the store it came from. The back key
+        // over the popup still goes to the main menu.
+        showPanel(unSufficentCoinsParent, false);
+        showPanel(StoreMenuParent, true);
     } else {
         return;
     }

@@ -6,14 +6,14 @@
 
 void levelSelection_QLMTONE::OnButtonClick(const std::string& ButtonName) {
     if (ButtonName == "Level1") {
-        chooseWorld("GamePlay");
+        chooseWorld("GamePlay", OpeningWorld::Temple);
         playMenuClick();
     } else if (ButtonName == "Level2") {
-        chooseWorld("cityGameplay");
+        chooseWorld("cityGameplay", OpeningWorld::City);
         playMenuClick();
     } else if (ButtonName == "Level3") {
         playMenuClick();  // this one clicks before the screens change
-        chooseWorld("NightGameplay");
+        chooseWorld("NightGameplay", OpeningWorld::Night);
     } else if (ButtonName == "BACK") {
         showPanel(LevelSelectionParent, false);
         showPanel(PlayerSelectionMenu, true);
@@ -21,8 +21,9 @@ void levelSelection_QLMTONE::OnButtonClick(const std::string& ButtonName) {
     }
 }
 
-void levelSelection_QLMTONE::chooseWorld(const char* name) {
+void levelSelection_QLMTONE::chooseWorld(const char* name, OpeningWorld world) {
     levelName = name;
+    saveOpeningWorld(world);
     showPanel(ControlSelection, true);
     showPanel(LevelSelectionParent, false);
     MainMenuScreens_QLMTone::currentScreen =

@@ -79,5 +79,8 @@ inline constexpr std::string_view kDailyMissionDestroyPotsCount =
     "DailyMissionDestroyPotsCount";  // int, 0
 // int, 1: the main menu's sound switch; 0 mutes music and effects in every scene.
 inline constexpr std::string_view kSoundOn = "SoundOn";
+// int, 0: the world last chosen on the world screen, which every run opens in (0 the temple,
+// 1 the city, 2 the city at night; see menus/OpeningWorld.h).
+inline constexpr std::string_view kChosenWorld = "ChosenWorld";
 
 }  // namespace PrefsKeys

@@ -80,6 +80,7 @@ const std::array kRanges = {
     KeyRange{kDailyMissionDestroyBarrelCount, kCount},
     KeyRange{kDailyMissionDestroyPotsCount, kCount},
     KeyRange{kSoundOn, {0, 1, 1.0}},
+    KeyRange{kChosenWorld, {0, 2, 0.0}},
 };
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"
-#include "menus/MainMenuScreens_QLMTone.h"
 #include "menus/Playerselection_QLmtone.h"
+#include "menus/StoreMenu_QLMTone.h"
 #include "menus/UnsufficentCoinsForPlayerselectionQLMT.h"
 #include "menus/buyPopUP_QLMTone.h"
 #include "scenes/menu/MenuPanels.h"
@@ -74,31 +74,27 @@ void buildRunOrBuy(SceneObject& panel, Playerselection_QLmtone& choice) {
     choice.playOrBuy = &caption("Caption", spot, place, "", 62.f);
 }
 
+// WORLDS shows only with the run button: it is another way into a run.
 void buildWays(SceneObject& panel, Playerselection_QLmtone& choice) {
     SceneObject& row = group("Ways", panel, {{0.5f, 0.f}, {0.f, 118.f}, {560.f, 100.f}});
-    const struct {
-        const char* name;
-        const char* caption;
-        float x;
-        Vec4 tint;
-    } ways[] = {{"Worlds", "WORLDS", -142.f, colour::kBlue},
-                {"Back", "BACK", 142.f, colour::kGrey}};
-    for (const auto& w : ways)
-        button(w.name, row, {kCentre, {w.x, 0.f}, {276.f, 100.f}}, w.caption, w.tint)
-            .bindClick(choice, &Playerselection_QLmtone::OnButtonClick);
+    const Vec2 size{276.f, 100.f};
+    Button& worlds = button("Worlds", row, {kCentre, {-142.f, 0.f}, size}, "WORLDS", colour::kBlue);
+    Button& back = button("Back", row, {kCentre, {142.f, 0.f}, size}, "BACK", colour::kGrey);
+    for (Button* b : {&worlds, &back}) b->bindClick(choice, &Playerselection_QLmtone::OnButtonClick);
+    choice.worldsButton = &worlds.object();
 }
 
+// OKAY goes back to the screen the popup came from, through that screen's handler.
+template <class Screen>
 SceneObject& shortOfCoins(const std::string& name, SceneObject& ui, const std::string& detail,
-                          MainMenuScreens_QLMTone& screens) {
+                          Screen& from) {
     SceneObject& popup = cover(name, ui, colour::kDim);
     SceneObject& box = menukit::card(popup, "Box", {600.f, 440.f});
     label("Title", box, {kCentre, {0.f, 130.f}, {560.f, 80.f}}, "NOT ENOUGH COINS", 50.f,
           colour::kRed);
     label("Text", box, {kCentre, {0.f, 40.f}, {560.f, 60.f}}, detail, 30.f);
-    // A tap does what the back key does here: back to the main menu.
-    Button& okay =
-        button("Okay", box, {kCentre, {0.f, -110.f}, {320.f, 110.f}}, "OKAY", colour::kBlue);
-    okay.bindClick(screens, &MainMenuScreens_QLMTone::goBack);
+    button("Okay", box, {kCentre, {0.f, -110.f}, {320.f, 110.f}}, "OKAY", colour::kBlue)
+        .bindClick(from, &Screen::OnButtonClick);
     popup.setActive(false);
     return popup;
 }
@@ -142,12 +138,13 @@ void buildCharacterPanel(SceneObject& ui, MenuPanels& panels) {
     panel.setActive(false);
 }
 
-void buildPopups(SceneObject& ui, MenuPanels& panels, MainMenuScreens_QLMTone& screens) {
+void buildPopups(SceneObject& ui, MenuPanels& panels) {
     panels.buyPopup = &buyConfirmation(ui);
-    panels.storeShortOfCoins =
-        &shortOfCoins("UnSufficentCoins", ui, "RUN MORE TO EARN THIS UPGRADE", screens);
-    panels.playerShortOfCoins = &shortOfCoins("UnsufficentCoinsForPlayerselection", ui,
-                                              "RUN MORE TO EARN THIS RUNNER", screens);
+    panels.storeShortOfCoins = &shortOfCoins("UnSufficentCoins", ui, "RUN MORE TO EARN THIS UPGRADE",
+                                             *panels.store->getComponent<StoreMenu_QLMTone>());
+    panels.playerShortOfCoins =
+        &shortOfCoins("UnsufficentCoinsForPlayerselection", ui, "RUN MORE TO EARN THIS RUNNER",
+                      *panels.playerSelection->getComponent<Playerselection_QLmtone>());
     panels.playerShortOfCoins->addComponent<UnsufficentCoinsForPlayerselectionQLMT>();
 }
 

@@ -7,7 +7,6 @@
 
 #include "engine/core/Math.h"
 
-class MainMenuScreens_QLMTone;
 class Missions;
 
 namespace dl {
@@ -40,7 +39,8 @@ void buildMainMenuPanel(SceneObject& ui, MenuPanels& panels);
 void buildMissionsPanel(SceneObject& ui, MenuPanels& panels, Missions& missions);
 void buildCharacterPanel(SceneObject& ui, MenuPanels& panels);
 void buildStorePanel(SceneObject& ui, MenuPanels& panels);
-void buildPopups(SceneObject& ui, MenuPanels& panels, MainMenuScreens_QLMTone& screens);
+// After the character and store panels: each popup's OKAY goes back to its screen.
+void buildPopups(SceneObject& ui, MenuPanels& panels);
 void buildWorldPanels(SceneObject& ui, MenuPanels& panels);
 void buildCreditsPanel(SceneObject& ui, MenuPanels& panels);
 void buildExitPanel(SceneObject& ui, MenuPanels& panels);

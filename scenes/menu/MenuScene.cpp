@@ -30,7 +30,7 @@ namespace {
 
 // The panels in drawing order: later ones draw over earlier ones, the coin counter over the
 // screens and the loading screen over everything but the hidden ad test panel.
-MenuPanels buildPanels(SceneObject& ui, Missions& missions, MainMenuScreens_QLMTone& screens) {
+MenuPanels buildPanels(SceneObject& ui, Missions& missions) {
     MenuPanels panels;
     buildMainMenuPanel(ui, panels);
     buildCharacterPanel(ui, panels);
@@ -38,7 +38,7 @@ MenuPanels buildPanels(SceneObject& ui, Missions& missions, MainMenuScreens_QLMT
     buildStorePanel(ui, panels);
     buildMissionsPanel(ui, panels, missions);
     buildCreditsPanel(ui, panels);
-    buildPopups(ui, panels, screens);
+    buildPopups(ui, panels);
     buildCoinCounter(ui, panels);
     buildExitPanel(ui, panels);
     panels.loading = &buildLoadingScreen(ui);
@@ -154,7 +154,7 @@ void buildMenuScene() {
     SceneObject& canvas = createCanvasObject("Canvas");
     SceneObject& ui = createUiObject("MenuUI", &canvas);
     ui.getComponent<RectLayout>()->fillParent();
-    const MenuPanels panels = buildPanels(ui, missions, screens);
+    const MenuPanels panels = buildPanels(ui, missions);
     wireScreens(panels, screens, wallet, missions);
     wireStage(panels, stageSwitch, backdrop);
 }

@@ -2,8 +2,10 @@
 // loading screen.
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "menus/ControlSelection_QLMTone.h"
 #include "menus/levelSelection_QLMTONE.h"
+#include "scenes/menu/ChosenWorldMark.h"
 #include "scenes/menu/MenuPanels.h"
 #include "scenes/run/OverlayKit.h"
 
@@ -29,9 +31,16 @@ void buildLevelSelection(SceneObject& ui, MenuPanels& panels) {
         {"Level2", "CITY", "STREETS BETWEEN THE TOWERS", 0.f, {0.25f, 0.42f, 0.75f, 1.f}},
         {"Level3", "NIGHT", "NEON SIGNS AFTER DARK", -200.f, {0.5f, 0.28f, 0.7f, 1.f}},
     };
-    for (const auto& r : rows)
-        menukit::choiceButton(r.name, panel, r.y, r.caption, r.detail, r.tint)
-            .bindClick(worlds, &levelSelection_QLMTONE::OnButtonClick);
+    auto& chosen = panel.addComponent<ChosenWorldMark>();
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        Button& b = menukit::choiceButton(rows[i].name, panel, rows[i].y, rows[i].caption,
+                                          rows[i].detail, rows[i].tint);
+        b.bindClick(worlds, &levelSelection_QLMTONE::OnButtonClick);
+        Image& tick = image("Chosen", b.object(), {{1.f, 0.5f}, {-58.f, 24.f}, {64.f, 64.f}},
+                            iconSprite(Icon::Check), colour::kWhite);
+        tick.setRaycastTarget(false);
+        chosen.marks[i] = &tick.object();
+    }
     button("BACK", panel, {kCentre, {0.f, -400.f}, {360.f, 110.f}}, "BACK", colour::kGrey)
         .bindClick(worlds, &levelSelection_QLMTONE::OnButtonClick);
     panel.setActive(false);

@@ -42,7 +42,8 @@ SceneObject& buildSun() {
     return sun;
 }
 
-SceneObject& buildRunCamera(SceneObject& player, const WorldContent& content) {
+SceneObject& buildRunCamera(SceneObject& player, const WorldContent& content,
+                            const std::array<WorldLook, 2>& looks) {
     // The follower moves the rig; the tilt turns the camera about the rig's own position.
     // (Tilting a parent left at the origin would swing the camera round the origin, by
     // metres once the run is far down the track.)
@@ -68,7 +69,7 @@ SceneObject& buildRunCamera(SceneObject& player, const WorldContent& content) {
     camera.fieldOfView = 60.f;
     camera.farClip = 400.f;
     auto& blender = cam.addComponent<WorldLookBlender>();
-    blender.looks = {content.world1Look, content.world2Look};
+    blender.looks = looks;
     blender.obstacles = content.obstacleMaterial;
     cam.addComponent<CameraFraming>().runner = player.getComponent<PlayerController_QLMTone>();
     placeFollower(rig.addComponent<PlayerCamera>(), rig.transform(), player.transform());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "scenes/world/WorldContent.h"
 
 namespace dl {
@@ -9,8 +11,10 @@ class SceneObject;
 // The sun, and the run camera (tag "MainCamera"): a rig that follows the runner from behind
 // and above, a tilt under it that turns with the device, and the camera looking down from
 // it, taking the sky and fog of the world being run through, and standing back with a jolt
-// when the runner crashes. Returns the camera's object.
-SceneObject& buildRunCamera(SceneObject& player, const WorldContent& content);
+// when the runner crashes. `looks` are the light of world 1 and world 2 in this run. Returns
+// the camera's object.
+SceneObject& buildRunCamera(SceneObject& player, const WorldContent& content,
+                            const std::array<WorldLook, 2>& looks);
 SceneObject& buildSun();
 
 // Where the camera rests behind the runner standing at the start.

@@ -16,6 +16,7 @@
 #include "scenes/run/RunCameraRig.h"
 #include "scenes/run/RunOverlay.h"
 #include "scenes/run/RunSoundRig.h"
+#include "scenes/run/RunWorlds.h"
 #include "scenes/run/RunnerRig.h"
 #include "scenes/run/TrackRig.h"
 #include "scenes/world/WorldContent.h"
@@ -68,10 +69,12 @@ void buildRunScene(RunSceneKind kind) {
     buildSun();
     RunnerRig runner =
         buildRunner(RunnerTuning::forScene(kind), Playerselection_QLmtone::PlayerIndex);
+    // The world screen's last choice, saved; the run scene itself is the same for every world.
+    const RunWorlds worlds = RunWorlds::opening(content, savedOpeningWorld());
     // The camera comes before the run controller, which takes the main camera when enabled.
-    SceneObject& camera = buildRunCamera(*runner.player, content);
+    SceneObject& camera = buildRunCamera(*runner.player, content, worlds.looks);
     buildPursuer(*runner.player);
-    buildTrack(content, tuning, *runner.player);
+    buildTrack(content, tuning, *runner.player, worlds);
     SoundController& sound = buildRunSound();
     SceneObject::create("InputController").addComponent<InputController>();
     RunOverlay overlay = buildRunOverlay(kind, sound);

@@ -8,7 +8,7 @@
 namespace dl {
 
 GameControllerQLMTONE& buildTrack(const WorldContent& content, const RunTuning& tuning,
-                                  SceneObject& player) {
+                                  SceneObject& player, const RunWorlds& worlds) {
     SceneObject& object = SceneObject::create("GameController");
     object.setTag("GameController");
     auto& run = object.addComponent<GameControllerQLMTONE>();
@@ -23,7 +23,9 @@ GameControllerQLMTONE& buildTrack(const WorldContent& content, const RunTuning& 
     run.PlayerPosition = &player;
     run.lanePositions.assign(kLaneX.begin(), kLaneX.end());
     run.NewWayDistance = tuning.NewWayDistance;
-    if (content.startingWorld) run.StartingWorldGroup = content.startingWorld.clone(Vec3(0.f));
+    run.currentWorld = worlds.first;
+    if (worlds.startingStretch && *worlds.startingStretch)
+        run.StartingWorldGroup = worlds.startingStretch->clone(Vec3(0.f));
 
     auto& obstacles = object.addComponent<ObstacleGeneratorQLMTone>();
     obstacles.obstaclesGroup = content.obstaclesGroup;

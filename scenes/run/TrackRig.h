@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scenes/run/RunWorlds.h"
 #include "scenes/world/WorldContent.h"
 
 class GameControllerQLMTONE;
@@ -10,8 +11,9 @@ class SceneObject;
 
 // The object tagged "GameController": the run controller with the two worlds' segments and
 // every template it spawns, the obstacle generator and the world bend; and the opening
-// stretch of track it removes once the runner is under way.
+// stretch of track it removes once the runner is under way. The track starts in
+// `worlds.first`, on its opening stretch.
 GameControllerQLMTONE& buildTrack(const WorldContent& content, const RunTuning& tuning,
-                                  SceneObject& player);
+                                  SceneObject& player, const RunWorlds& worlds);
 
 }  // namespace dl

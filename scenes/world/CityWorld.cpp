@@ -104,6 +104,11 @@ std::vector<Template> CityWorld::segments(const WorldKitPtr& kit, float length) 
     return list;
 }
 
+Template CityWorld::startingStretch(const WorldKitPtr& kit, float length) {
+    return TrackSegment::opening(
+        [&kit](float from, float to) { return stretch(*kit, from, to, 0); }, length);
+}
+
 WorldLook CityWorld::look() {
     // Moonlight: the lit windows, lamps and signs carry the street. The night haze matches the
     // sky and closes in before the newest segment ends, as in the temple. The obstacles are
@@ -116,6 +121,19 @@ WorldLook CityWorld::look() {
             0.55f,
             {0.16f, 0.17f, 0.26f},
             2.2f};
+}
+
+// The late afternoon: a low, warm sun on the fronts and a golden haze down the street, the
+// obstacles as lit, as in the temple.
+WorldLook CityWorld::dayLook() {
+    return {{0.98f, 0.8f, 0.58f, 1.f},
+            {0.98f, 0.8f, 0.58f, 1.f},
+            30.f,
+            100.f,
+            {1.f, 0.82f, 0.62f},
+            1.5f,
+            {0.75f, 0.66f, 0.62f},
+            1.f};
 }
 
 }  // namespace dl

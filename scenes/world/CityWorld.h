@@ -9,13 +9,16 @@
 
 namespace dl {
 
-// World 2: a city street at night between tall blocks with lit windows, lamp posts and neon
-// signs.
+// World 2: a city street between tall blocks with lit windows, lamp posts and neon signs, at
+// night or by day.
 class CityWorld {
   public:
     // Three segments and the spare at the end of the list.
     static std::vector<Template> segments(const WorldKitPtr& kit, float length);
-    static WorldLook look();
+    // The opening stretch of a run that starts in the city, as the temple's (TempleWorld.h).
+    static Template startingStretch(const WorldKitPtr& kit, float length);
+    static WorldLook look();  // at night
+    static WorldLook dayLook();
 
   private:
     static StretchLook stretch(const WorldKit& kit, float from, float to, int variant);

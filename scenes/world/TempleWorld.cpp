@@ -97,12 +97,9 @@ std::vector<Template> TempleWorld::segments(const WorldKitPtr& kit, float length
     return list;
 }
 
-// The look ends where segment 2 begins; the ground reaches on to its origin so that the
-// track is solid everywhere before it.
 Template TempleWorld::startingStretch(const WorldKitPtr& kit, float length) {
-    float from = -40.f, to = 2.f * length - TrackSegment::startBeforeOrigin(length);
-    return TrackSegment::make("StartingWorld", stretch(*kit, from, to, 0), from, to,
-                              2.f * length + 2.f, false);
+    return TrackSegment::opening(
+        [&kit](float from, float to) { return stretch(*kit, from, to, 0); }, length);
 }
 
 // The haze is the sky's own colour and closes in before the track's newest segment ends

@@ -46,4 +46,10 @@ Template TrackSegment::make(std::string name, StretchLook look, float from, floa
     });
 }
 
+Template TrackSegment::opening(const std::function<StretchLook(float from, float to)>& look,
+                               float length) {
+    float from = -40.f, to = 2.f * length - startBeforeOrigin(length);
+    return make("StartingWorld", look(from, to), from, to, 2.f * length + 2.f, false);
+}
+
 }  // namespace dl

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,11 @@ class TrackSegment {
     // may reach further than the look (colliderTo > to) to join the first streamed segment.
     static Template make(std::string name, StretchLook look, float from, float to, float colliderTo,
                          bool streamed);
+    // A run's opening stretch ("StartingWorld"), from behind the runner's start to where
+    // segment 2 begins, in the look made for that span; its ground reaches on to segment 2's
+    // origin so that the track is solid everywhere before it.
+    static Template opening(const std::function<StretchLook(float from, float to)>& look,
+                            float length);
 };
 
 }  // namespace dl

@@ -43,6 +43,7 @@ WorldContent makeWorldContent(const RunTuning& tuning) {
     content.World1 = TempleWorld::segments(kit, tuning.NewWayDistance);
     content.World2 = CityWorld::segments(kit, tuning.NewWayDistance);
     content.startingWorld = TempleWorld::startingStretch(kit, tuning.NewWayDistance);
+    content.cityStartingWorld = CityWorld::startingStretch(kit, tuning.NewWayDistance);
     content.obstaclesGroup = ObstacleGroups::makeAll(makeObstacleKit(kit));
     content.coins = CoinTemplates::groups(kit);
     content.coins_FlyMode = CoinTemplates::flightLines(kit);
@@ -53,6 +54,7 @@ WorldContent makeWorldContent(const RunTuning& tuning) {
     content.shuriken = EffectTemplates::shuriken(kit);
     content.world1Look = TempleWorld::look();
     content.world2Look = CityWorld::look();
+    content.cityDayLook = CityWorld::dayLook();
     content.obstacleMaterial = kit->obstacles;
     return content;
 }

@@ -54,8 +54,10 @@ struct WorldContent {
     // runner is 40 units past its origin, just as the runner leaves it.
     std::vector<Template> World1;
     std::vector<Template> World2;
-    // The opening stretch, cloned once at the origin: covers z < 2 × NewWayDistance.
+    // The opening stretch, cloned once at the origin: covers z < 2 × NewWayDistance. In the
+    // temple, and in the city for a run that opens there.
     Template startingWorld;
+    Template cityStartingWorld;
 
     std::vector<Template> obstaclesGroup;  // obstacle groups spread over the three lanes
     std::vector<Template> coins;           // coin groups, placed at y = 1.5
@@ -66,8 +68,9 @@ struct WorldContent {
     Template brokenPot;
     Template shuriken;
 
-    WorldLook world1Look;
-    WorldLook world2Look;
+    WorldLook world1Look;  // the temple by day
+    WorldLook world2Look;  // the city at night
+    WorldLook cityDayLook;
     MaterialPtr obstacleMaterial;  // shared by every obstacle; lit by the look's obstacleLight
 };
 

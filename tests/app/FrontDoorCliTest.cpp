@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "tests/app/DashlineProcess.h"
 #include "tests/app/JsonValue.h"
@@ -151,6 +153,34 @@ TEST_F(FrontDoorCliTest, ThePlayersLoopBanksTheRunAndPaysTheMission) {
     EXPECT_EQ(numberAt(*json, {"missions", "level"}), 2);
 }
 
+// Three tasks whatever the ladder's state: a run on a fresh store, before any menu has set the
+// missions up, shows the first level's as the menu will open them; a finished ladder, the last
+// level's, all done.
+TEST_F(FrontDoorCliTest, TheReportAlwaysShowsThreeMissionTasks) {
+    auto json = play({"--headless", "--seconds", "0.5", "--scene", "gamePlay"});
+    ASSERT_TRUE(json);
+    EXPECT_EQ(numberAt(*json, {"missions", "level"}), 0);
+    const JsonValue* tasks = at(*json, {"missions", "tasks"});
+    ASSERT_TRUE(tasks);
+    ASSERT_EQ(tasks->items().size(), 3u);
+    EXPECT_EQ(textAt(tasks->items()[0], {"label"}), "Collect 3000 coins, Left 3000");
+    EXPECT_EQ(numberAt(tasks->items()[2], {"count"}), 100);
+    EXPECT_FALSE(at(tasks->items()[2], {"done"})->boolean());
+
+    set("startDailes", 1);
+    set("Mission", 11);
+    set("MissionCoinsCount", -2);
+    json = play({"--headless", "--seconds", "0.5", "--scene", "MainMenu"});
+    ASSERT_TRUE(json);
+    EXPECT_EQ(numberAt(*json, {"missions", "level"}), 11);
+    tasks = at(*json, {"missions", "tasks"});
+    ASSERT_TRUE(tasks);
+    ASSERT_EQ(tasks->items().size(), 3u);
+    EXPECT_EQ(textAt(tasks->items()[0], {"label"}), "Collect 20000 coins");
+    EXPECT_EQ(numberAt(tasks->items()[0], {"count"}), -2);
+    for (const JsonValue& task : tasks->items()) EXPECT_TRUE(at(task, {"done"})->boolean());
+}
+
 TEST_F(FrontDoorCliTest, TheBackKeyOnAFreshMenuQuitsAndStillReports) {
     const std::string script = folder.file("back.txt");
     writeFile(script, "1 key Escape down\n1.05 key Escape up\n");
@@ -160,6 +190,8 @@ TEST_F(FrontDoorCliTest, TheBackKeyOnAFreshMenuQuitsAndStillReports) {
     EXPECT_EQ(textAt(*json, {"menu_screen"}), "mainmenu");
 }
 
+// The report names the screen the back key acts on, or gives the number of the value that
+// names none (the exit panel's "No" leaves it).
 TEST_F(FrontDoorCliTest, TheReportNamesTheScreenShown) {
     const std::string script = folder.file("screens.txt");
     writeFile(script, "0.5 click GameModeS\n1 click Worlds\n1.5 click Level2\n2 click Back\n"
@@ -167,6 +199,10 @@ TEST_F(FrontDoorCliTest, TheReportNamesTheScreenShown) {
     auto json = play({"--headless", "--seconds", "3", "--scene", "MainMenu", "--input", script});
     ASSERT_TRUE(json);
     EXPECT_EQ(textAt(*json, {"menu_screen"}), "LevelSelectionMenu");
+    writeFile(script, "0.5 click Exit\n1 click No\n");
+    json = play({"--headless", "--seconds", "1.5", "--scene", "MainMenu", "--input", script});
+    ASSERT_TRUE(json);
+    EXPECT_EQ(textAt(*json, {"menu_screen"}), "8");
 }
 
 TEST_F(FrontDoorCliTest, ACharacterBoughtInTheMenuRunsAndStaysBought) {
@@ -197,6 +233,118 @@ TEST_F(FrontDoorCliTest, TheReportShowsTheUpgradesBought) {
     EXPECT_EQ(numberAt(*json, {"upgrades", "magnet"}), 2);
     EXPECT_EQ(numberAt(*json, {"upgrades", "multiplier"}), 0);
     EXPECT_EQ(numberAt(*json, {"wallet"}), 2000);
+}
+
+// Every way from the character screen into a run, each tapped through the real program on a
+// runner that is owned or not: a run starts only with an owned runner, and a locked one stays
+// on the menu whatever way is tried (a tap on a button that is not shown is skipped).
+struct RunnerPath {
+    const char* what;
+    int coins;
+    std::vector<const char*> steps;  // one every half second from 0.5 s; "Escape" is the key
+    int runsAs;                      // the run's character, or -1: no run starts
+};
+
+void PrintTo(const RunnerPath& p, std::ostream* os) {
+    *os << p.what;
+}
+
+class EveryPathIntoARun : public FrontDoorCliTest,
+                          public testing::WithParamInterface<RunnerPath> {
+  protected:
+    std::string script(const std::vector<const char*>& steps) {
+        std::string text;
+        double at = 0.5;
+        for (const std::string step : steps) {
+            const std::string t = std::to_string(at);
+            text += step == "Escape" ? t + " key Escape down\n" + std::to_string(at + 0.05) +
+                                           " key Escape up\n"
+                                     : t + " click " + step + "\n";
+            at += 0.5;
+        }
+        const std::string path = folder.file("path.txt");
+        writeFile(path, text);
+        return path;
+    }
+};
+
+TEST_P(EveryPathIntoARun, StartsARunOnlyWithAnOwnedRunner) {
+    const RunnerPath& p = GetParam();
+    set("TotalCoins", p.coins);
+    // Long enough for the loading screen's 10 s after the last step.
+    const double seconds = 0.5 * static_cast<double>(p.steps.size()) + 11.0;
+    auto json = play({"--headless", "--scene", "MainMenu", "--seconds", std::to_string(seconds),
+                      "--input", script(p.steps)});
+    ASSERT_TRUE(json);
+    if (p.runsAs < 0) {
+        ASSERT_EQ(textAt(*json, {"scene"}), "MainMenu")
+            << "a run started as character " << numberAt(*json, {"player", "character"});
+        const JsonValue* owned = at(*json, {"character", "owned"});
+        ASSERT_TRUE(owned);
+        EXPECT_FALSE(owned->boolean());
+        return;
+    }
+    EXPECT_EQ(textAt(*json, {"scene"}), "gamePlay");
+    EXPECT_EQ(numberAt(*json, {"player", "character"}), p.runsAs);
+    if (p.runsAs > 0) EXPECT_EQ(saved("isPlayer" + std::to_string(p.runsAs) + "Purchased"), "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CharacterScreen, EveryPathIntoARun,
+    testing::Values(
+        RunnerPath{"SelectTheFreeRunner", 0, {"GameModeS", "Select"}, 0},
+        RunnerPath{"SelectALockedRunner", 0, {"GameModeS", "Next", "Select"}, -1},
+        RunnerPath{"WorldsWithTheFreeRunner", 0, {"GameModeS", "Worlds", "Level2", "ButtonMode"}, 0},
+        RunnerPath{"WorldsWithALockedRunner",
+                   0,
+                   {"GameModeS", "Next", "Worlds", "Level1", "ButtonMode"},
+                   -1},
+        // Into the world screens with the free runner, back by the buttons, on to a locked one.
+        RunnerPath{"WorldsBackThenALockedRunner",
+                   0,
+                   {"GameModeS", "Worlds", "Level3", "Back", "BACK", "Next", "Worlds", "Level1",
+                    "AccelarationMode"},
+                   -1},
+        // The same with the back key, which steps from the control screen to the character one.
+        RunnerPath{"BackKeyThenALockedRunner",
+                   0,
+                   {"GameModeS", "Worlds", "Level2", "Escape", "Escape", "Next", "Worlds",
+                    "Level2", "ButtonMode"},
+                   -1},
+        RunnerPath{"ALockedRunnerAfterTheShortOfCoinsPopup",
+                   500,
+                   {"GameModeS", "Next", "Buy", "Okay", "Worlds", "Level1", "ButtonMode", "Select"},
+                   -1},
+        RunnerPath{"ALockedRunnerAfterNoOnTheConfirmation",
+                   10000,
+                   {"GameModeS", "Next", "Buy", "NO", "Worlds", "Level1", "ButtonMode", "Select"},
+                   -1},
+        RunnerPath{"WorldsWithARunnerJustBought",
+                   10000,
+                   {"GameModeS", "Next", "Buy", "YES", "Worlds", "Level3", "ButtonMode"},
+                   1},
+        // OKAY on the short-of-coins popup goes back to the character screen.
+        RunnerPath{"OkayThenBackToTheFreeRunner",
+                   500,
+                   {"GameModeS", "Next", "Buy", "Okay", "Previous", "Select"},
+                   0},
+        RunnerPath{"BackToTheFreeRunner",
+                   0,
+                   {"GameModeS", "Next", "Previous", "Worlds", "Level1", "ButtonMode"},
+                   0}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// OKAY on the store's short-of-coins popup goes back to the store, where something cheaper
+// can still be bought.
+TEST_F(FrontDoorCliTest, OkayOnTheStoresShortOfCoinsPopupGoesBackToTheStore) {
+    set("TotalCoins", 1500);
+    const std::string script = folder.file("store.txt");
+    writeFile(script, "0.5 click Store\n1 click BuyMultiplier\n1.5 click Okay\n2 click BuyMagnet\n");
+    auto json = play({"--headless", "--seconds", "2.5", "--scene", "MainMenu", "--input", script});
+    ASSERT_TRUE(json);
+    EXPECT_EQ(numberAt(*json, {"upgrades", "multiplier"}), 0);
+    EXPECT_EQ(numberAt(*json, {"upgrades", "magnet"}), 1);
+    EXPECT_EQ(numberAt(*json, {"wallet"}), 500);
 }
 
 #if DL_TEST_WINDOW

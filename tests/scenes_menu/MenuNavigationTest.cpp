@@ -88,6 +88,56 @@ INSTANTIATE_TEST_SUITE_P(
         BackCase{"ExitAfterCredits", {"Credits", "Back", "Exit"}, {{"MainMenu", "ExitPanel"}}}),
     [](const auto& info) { return std::string(info.param.what); });
 
+// A not-enough-coins popup: OKAY goes back to the screen it came from, where the player can
+// go on (browse, buy something cheaper); the back key keeps its rule and goes to the main
+// menu.
+struct ShortOfCoinsCase {
+    const char* what;
+    std::vector<std::string> taps;  // to the popup, on an empty wallet
+    const char* popup;
+    const char* from;
+    const char* nextTap;  // a button of the screen it came from
+};
+
+class ShortOfCoins : public MenuSceneFixture,
+                     public ::testing::WithParamInterface<ShortOfCoinsCase> {};
+
+TEST_P(ShortOfCoins, OkayGoesBackToTheScreenItCameFrom) {
+    const ShortOfCoinsCase& c = GetParam();
+    open();
+    runSeconds(0.3);  // the character screen's browse guard counts from the scene's load
+    for (const std::string& button : c.taps) tap(button);
+    ASSERT_EQ(shownScreens(), (Panels{c.popup, "TotalCoins"}));
+    tap("Okay");
+    EXPECT_EQ(shownScreens(), (Panels{c.from, "TotalCoins"}));
+    runSeconds(0.3);
+    tap(c.nextTap);  // fails unless that screen's buttons are up
+}
+
+TEST_P(ShortOfCoins, TheBackKeyGoesToTheMainMenu) {
+    const ShortOfCoinsCase& c = GetParam();
+    open();
+    runSeconds(0.3);
+    for (const std::string& button : c.taps) tap(button);
+    pressBack();
+    EXPECT_EQ(shownScreens(), kMain);
+    EXPECT_FALSE(quit());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Popups, ShortOfCoins,
+    ::testing::Values(ShortOfCoinsCase{"CharacterScreen",
+                                       {"GameModeS", "Next", "Buy"},
+                                       "UnsufficentCoinsForPlayerselection",
+                                       "PlayerSelection",
+                                       "Previous"},
+                      ShortOfCoinsCase{"Store",
+                                       {"Store", "BuyJumpPower"},
+                                       "UnSufficentCoins",
+                                       "StoreMenu",
+                                       "Back"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
 TEST_F(MenuNavigation, SelectLoadsTheRunTenSecondsAfterTheLoadingScreenOpens) {
     open();
     tap("GameModeS");
@@ -170,11 +220,6 @@ TEST_F(MenuNavigation, TheMenuSceneStartsBackOnTheMainMenuValue) {
     EXPECT_EQ(MainMenuScreens_QLMTone::currentScreen, Screen::mainmenu);
     pressBack();
     EXPECT_TRUE(quit());
-}
-
-TEST_F(MenuNavigation, TheScreenNamesOfTheReport) {
-    EXPECT_EQ(MainMenuScreens_QLMTone::screenName(Screen::LevelSelectionMenu), "LevelSelectionMenu");
-    EXPECT_EQ(MainMenuScreens_QLMTone::screenName(MainMenuScreens_QLMTone::kNoScreen), "8");
 }
 
 }  // namespace

@@ -64,6 +64,14 @@ void MenuSceneFixture::open(const std::string& scene, const std::function<void()
     runFrames(2);
 }
 
+void MenuSceneFixture::relaunch(const std::string& scene) {
+    runtime_.reset();
+    dl::Physics::resetSettings();
+    dl::test::resetGameStatics();
+    dl::Platform::setServices(&platform_);
+    open(scene);
+}
+
 void MenuSceneFixture::runFrames(int frames) {
     runtime_->engine().runFrames(frames);
 }

@@ -29,6 +29,9 @@ class MenuSceneFixture : public ::testing::Test {
     // launch would have left it.
     void open(const std::string& scene = "MainMenu",
               const std::function<void()>& savedBefore = nullptr);
+    // Ends the game and starts it again at `scene` on the saved progress it left, every static
+    // back to a fresh process's value, as the next launch would.
+    void relaunch(const std::string& scene = "MainMenu");
     void runFrames(int frames);
     void runSeconds(double seconds);
 

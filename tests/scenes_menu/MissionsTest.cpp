@@ -83,51 +83,103 @@ TEST_F(MissionsLadder, ADoneTaskShowsItsDoneLabelAndTickWhileOthersStayOpen) {
     EXPECT_EQ(Prefs::getInt("AddMissionCoins", 0), 0);
 }
 
+// Every level as the panel shows it and pays it: its rows as opened by the level before (or
+// the first visit), each row's done label, and the reward its completion adds.
 struct LevelCase {
     int level;
     int reward;
-    std::array<const char*, 3> nextRows;  // the next level's rows, freshly opened
+    std::array<const char*, 3> openRows;  // the counts are the starts the level sets
+    std::array<const char*, 3> doneRows;
 };
 
-class CompletedLevel : public MissionsLadder, public ::testing::WithParamInterface<LevelCase> {};
+const LevelCase kLevels[] = {
+    {1, 100,
+     {"Collect 3000 coins, Left 3000", "Collect  20 Magnet, Left 20", "Jump 200 times, Left 100"},
+     {"Collect 3000 coins", "Collect 20 Magnet", "Jump 200 times"}},
+    {2, 500,
+     {"Collect 20 Jet Pack, Left 20", "Collect 30 Magnet 30", "Collect 5000 coins, Left 5000"},
+     {"Collect 20 Jet Pack", "Collect 30 Magnet", "Collect 5000 coins"}},
+    {3, 1000,
+     {"Collect 7000 coins, Left 7000", "Collect 30 Jet Pack, Left 30", "Jump 300 times, Left 300"},
+     {"Collect 7000 coins", "Collect 30 Jet Pack ", "Jump 300 times"}},
+    {4, 1500,
+     {"Collect 20 Magnet , Left 20", "Destroy 20 Barrels, Left 20",
+      "Collect 9000 coins, Left 9000"},
+     {"Collect 20 Magnet", "Destroy 20 Barrels", "Collect 9000 coins"}},
+    {5, 2000,
+     {"Collect 40 Magnet, Left 40", "Collect 20 Jump Powers, Left 20",
+      "Collect 60 2X Powers, Left 60"},
+     {"Collect 40 Magnet ", "Collect 20 Jump Powers", "Collect 60 2X Powers"}},
+    {6, 2500,
+     {"Collect 12000 coins, Left 12000", "Roll/Slide 20 times, Left 20", "Collect 40 Jump,Left 40"},
+     {"Collect 12000 coins", "Roll/Slide 20 times", "Collect 40 Jump "}},
+    {7, 3000,
+     {"Collect  20 Magnet, Left 40", "Collect 60 Jet Pack, Left 60",
+      "Collect 80 2X Powers,Left 80"},
+     {"Collect  20 Magnet", "Collect 60 Jet Pack", "Collect 80 2X Powers"}},
+    {8, 3500,
+     {"Roll/Slide 60 times, Left 60", "Destroy 80 Barrels, Left 80", "Destroy 80 Pots, Left 100"},
+     {"Roll/Slide 60 times", "Destroy 80 Barrels", "Destroy 80 Pots"}},
+    {9, 4000,
+     {"Collect 20 Jet Pack Powers, Left 40", "Collect 30 MagnetPowers 50",
+      "Destroy 200 Pots, Left 200"},
+     {"Collect 20 Jet Pack Powers", "Collect 30 MagnetPowers", "Destroy 200 Pots"}},
+    {10, 5000,
+     {"Collect 20000 coins, Left 20000", "Destroy  120 Barrels, Left 120",
+      "Destroy 400 Pots, Left 400"},
+     {"Collect 20000 coins", "Destroy  120 Barrels", "Destroy 400 Pots"}},
+};
 
-TEST_P(CompletedLevel, IsPaidOnceAndOpensTheNext) {
+class EachLevel : public MissionsLadder, public ::testing::WithParamInterface<LevelCase> {
+  protected:
+    static void setCounter(int slot, int value) {
+        const MissionLevel* level = MissionLadder::level(Prefs::getInt("Mission", 0));
+        ASSERT_NE(level, nullptr);
+        Prefs::setInt(level->tasks[static_cast<std::size_t>(slot - 1)].counterKey, value);
+    }
+};
+
+TEST_P(EachLevel, ShowsItsRowsAndPaysItsRewardOnce) {
     const LevelCase& c = GetParam();
+    // The level before is done (or, for the first, this is the first visit): the panel opens
+    // this one with the starts it sets.
     open("MainMenu", [&] {
+        if (c.level == 1) return;
         Prefs::setInt("startDailes", 1);
-        Prefs::setInt("Mission", c.level);
-        Prefs::setInt("TotalCoins", 40);
-        for (const MissionTask& task : MissionLadder::level(c.level)->tasks)
+        Prefs::setInt("Mission", c.level - 1);
+        for (const MissionTask& task : MissionLadder::level(c.level - 1)->tasks)
             Prefs::setInt(task.counterKey, 0);
     });
-    runFrames(30);
-    EXPECT_EQ(Prefs::getInt("Mission", 0), c.level + 1);
-    EXPECT_EQ(Prefs::getInt("AddMissionCoins", 0), c.reward);
-    EXPECT_EQ(wallet(), 40 + c.reward);
-    EXPECT_EQ(walletLabel(), std::to_string(40 + c.reward));
+    ASSERT_EQ(Prefs::getInt("Mission", 0), c.level);
+    const int rewardsBefore = Prefs::getInt("AddMissionCoins", 0);
     for (int slot = 1; slot <= 3; ++slot) {
-        EXPECT_EQ(row(slot), c.nextRows[static_cast<std::size_t>(slot - 1)]) << "slot " << slot;
+        EXPECT_EQ(row(slot), c.openRows[static_cast<std::size_t>(slot - 1)]) << "slot " << slot;
         EXPECT_FALSE(ticked(slot)) << "slot " << slot;
     }
+    // Two tasks done, one still open.
+    setCounter(1, 0);
+    setCounter(2, -4);
+    runFrames(1);
+    EXPECT_EQ(row(1), c.doneRows[0]);
+    EXPECT_EQ(row(2), c.doneRows[1]);
+    EXPECT_TRUE(ticked(1));
+    EXPECT_TRUE(ticked(2));
+    EXPECT_FALSE(ticked(3));
+    setCounter(3, 0);
+    setCounter(1, 1);
+    runFrames(1);
+    EXPECT_EQ(row(3), c.doneRows[2]);
+    EXPECT_EQ(Prefs::getInt("Mission", 0), c.level);
+    // The last task done: paid once, and the next level opened.
+    setCounter(1, 0);
+    runFrames(30);
+    EXPECT_EQ(Prefs::getInt("Mission", 0), c.level + 1);
+    EXPECT_EQ(Prefs::getInt("AddMissionCoins", 0), rewardsBefore + c.reward);
+    EXPECT_EQ(wallet(), rewardsBefore + c.reward);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ladder, CompletedLevel,
-    ::testing::Values(
-        LevelCase{1, 100,
-                  {"Collect 20 Jet Pack, Left 20", "Collect 30 Magnet 30",
-                   "Collect 5000 coins, Left 5000"}},
-        // Level 3 opens the jumps again, at 300.
-        LevelCase{2, 500,
-                  {"Collect 7000 coins, Left 7000", "Collect 30 Jet Pack, Left 30",
-                   "Jump 300 times, Left 300"}},
-        LevelCase{6, 2500,
-                  {"Collect  20 Magnet, Left 40", "Collect 60 Jet Pack, Left 60",
-                   "Collect 80 2X Powers,Left 80"}},
-        LevelCase{9, 4000,
-                  {"Collect 20000 coins, Left 20000", "Destroy  120 Barrels, Left 120",
-                   "Destroy 400 Pots, Left 400"}}),
-    [](const auto& info) { return "Level" + std::to_string(info.param.level); });
+INSTANTIATE_TEST_SUITE_P(Ladder, EachLevel, ::testing::ValuesIn(kLevels),
+                         [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 TEST_F(MissionsLadder, TwoCompletedLevelsLeaveBothRewardsSpendable) {
     open("MainMenu", [] { Prefs::setInt("TotalCoins", 50); });

@@ -1,5 +1,6 @@
 // The way into the game: the splash scenes, the loaders, and the delayed reveal.
 #include "MenuSceneFixture.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputEvent.h"
@@ -80,16 +81,24 @@ TEST_F(StartupScreens, TheOtherSplashOpensTheMenuAtATouchAndQuitsOnTheBackKey) {
     EXPECT_TRUE(quit());
 }
 
-TEST_F(StartupScreens, TheOneShotLoaderAsksForTheRunOnce) {
+// The delayed call opens the run a second after the loader starts, and only while no request
+// has been made from this scene.
+TEST_F(StartupScreens, TheOneShotLoaderOpensTheRunASecondInOnce) {
     open("Splash");
-    auto& loader = dl::SceneObject::create("Loader").addComponent<LoadingMenu>();
-    runSeconds(0.9);
-    EXPECT_FALSE(loader.justOnce);
-    loader.PlayGame();
-    loader.PlayGame();  // a second request in the same scene asks for nothing
-    EXPECT_TRUE(loader.justOnce);
-    runFrames(2);
+    dl::SceneObject::create("Loader").addComponent<LoadingMenu>();
+    runSeconds(0.95);
+    EXPECT_FALSE(dl::SceneManager::loadPending());
+    EXPECT_EQ(activeScene(), "Splash");
+    runSeconds(0.1);
     EXPECT_EQ(activeScene(), "gamePlay");
+
+    dl::SceneManager::loadScene("Splash");
+    runFrames(2);
+    auto& asked = dl::SceneObject::create("Loader").addComponent<LoadingMenu>();
+    asked.justOnce = true;  // this scene has asked for the run already
+    runSeconds(1.5);
+    EXPECT_FALSE(dl::SceneManager::loadPending());
+    EXPECT_EQ(activeScene(), "Splash");
 }
 
 struct RevealCase {

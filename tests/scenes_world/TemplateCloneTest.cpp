@@ -20,7 +20,8 @@ std::vector<Named> everyTemplate(const dl::WorldContent& c) {
     add("coins_FlyMode", c.coins_FlyMode);
     add("powerUps", c.powerUps);
     for (const dl::Template* t :
-         {&c.startingWorld, &c.randomPowerUpBox, &c.brokenBarrel, &c.brokenPot, &c.shuriken})
+         {&c.startingWorld, &c.cityStartingWorld, &c.randomPowerUpBox, &c.brokenBarrel,
+          &c.brokenPot, &c.shuriken})
         all.emplace_back(t->name(), *t);
     return all;
 }

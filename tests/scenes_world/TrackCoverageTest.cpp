@@ -32,15 +32,20 @@ TEST_F(TrackCoverageTest, SegmentListsEndWithASpareAndEverySegmentIsOneStepLong)
     }
 }
 
+// The temple's and the city's, for a run that opens there.
 TEST_F(TrackCoverageTest, TheStartingStretchCoversTheTrackUpToTheSecondSegment) {
-    dl::SceneObject* start = content.startingWorld.clone();
-    engine.runFrames(1);
-    for (float z = -10.f; z < 2.f * kLength; z += 0.5f)
-        for (float x : dl::kLaneX) {
-            dl::Collider* ground = groundUnder(x, z);
-            ASSERT_NE(ground, nullptr) << "z " << z;
-            EXPECT_EQ(&ground->object(), start);
-        }
+    for (const dl::Template* stretch : {&content.startingWorld, &content.cityStartingWorld}) {
+        dl::SceneObject* start = stretch->clone();
+        engine.runFrames(1);
+        for (float z = -10.f; z < 2.f * kLength; z += 0.5f)
+            for (float x : dl::kLaneX) {
+                dl::Collider* ground = groundUnder(x, z);
+                ASSERT_NE(ground, nullptr) << "z " << z;
+                EXPECT_EQ(&ground->object(), start);
+            }
+        dl::SceneObject::destroy(start);
+        engine.runFrames(1);
+    }
 }
 
 // The run controller streams the real segments while a runner speeds along: there is ground
