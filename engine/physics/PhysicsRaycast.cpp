@@ -55,16 +55,20 @@ bool PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, RaycastHit
     if (!(length > 0.f) || !(maxDistance > 0.f) || !std::isfinite(length) || !finiteOrigin)
         return false;
     sync();
-    float reach = std::min(maxDistance, kLongestRay);
+    float span = std::min(maxDistance, kLongestRay);
     Vec3 unit = direction / length;
     btVector3 from = toSim(origin);
     btVector3 dir = toBt(unit);
-    btVector3 to = from + dir * reach;
+    btVector3 to = from + dir * span;
+    btVector3 lo = from, hi = from;
+    lo.setMin(to);
+    hi.setMax(to);
+    reach(lo, hi);
     RayCandidates candidates(from, to);
     world_->getBroadphase()->rayTest(from, to, candidates);
 
     const ColliderEntry* best = nullptr;
-    float nearest = reach;
+    float nearest = span;
     btVector3 bestNormal(0.f, 0.f, 0.f);
     auto test = [&](const ColliderEntry& e) {
         if (!live(e) || (mask & layerBit(layerOf(e) & (kLayerCount - 1))) == 0) return;

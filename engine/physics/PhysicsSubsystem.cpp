@@ -41,4 +41,8 @@ std::size_t PhysicsSubsystem::colliderCount() const {
     return world_->colliderCount();
 }
 
+std::size_t PhysicsSubsystem::farColliderCount() const {
+    return world_->farCount();
+}
+
 }  // namespace dl

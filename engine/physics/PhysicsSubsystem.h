@@ -26,6 +26,11 @@ class PhysicsWorld;
 // The simulation works in coordinates relative to an origin kept within 1000 units of the
 // first character controller, so runs far from the world origin behave as near it; game
 // code sees absolute positions only.
+//
+// Resting colliders far (over a hundred units) from every moving one are left out of the
+// simulation's search structures until something comes near or a query reaches out to them:
+// the coins and pick-ups placed far down the track cost the steps nothing, and no query can
+// tell they were away.
 class PhysicsSubsystem final : public Subsystem {
   public:
     PhysicsSubsystem();
@@ -42,6 +47,8 @@ class PhysicsSubsystem final : public Subsystem {
     Vec3 simulationOrigin() const;
     // Colliders currently known to the simulation.
     std::size_t colliderCount() const;
+    // Of those, the ones resting far away (see above).
+    std::size_t farColliderCount() const;
 
     PhysicsWorld& world() { return *world_; }
 

@@ -16,7 +16,7 @@ std::uint64_t Mesh::boundsChanges() {
 }
 
 void Mesh::recalculateBounds() {
-    ++g_boundsChanges;
+    boundsVersion_ = ++g_boundsChanges;
     if (positions.empty()) {
         bounds_ = {};
         return;

@@ -39,6 +39,9 @@ class Mesh {
     void recalculateBounds();
     // Grows whenever any mesh's bounds are worked out again.
     static std::uint64_t boundsChanges();
+    // The value boundsChanges() took when this mesh's bounds were last worked out (0: never).
+    // A box made from this mesh at boundsChanges() == c still holds while this is at most c.
+    std::uint64_t boundsVersion() const { return boundsVersion_; }
     // Smooth normals from the triangles (area weighted).
     void recalculateNormals();
     // Bumps the version and recomputes bounds.
@@ -51,6 +54,7 @@ class Mesh {
   private:
     Bounds bounds_;
     std::uint64_t version_ = 1;
+    std::uint64_t boundsVersion_ = 0;
 };
 
 using MeshPtr = std::shared_ptr<const Mesh>;

@@ -40,10 +40,6 @@ void MeshRenderer::setMesh(MeshPtr mesh) {
     if (group_) group_->boundKnown = false;
 }
 
-std::uint64_t MeshRenderer::meshChanges() {
-    return Mesh::boundsChanges();
-}
-
 const MaterialPtr& MeshRenderer::sharedMaterial() const {
     return materials_.empty() ? noMaterial() : materials_.front();
 }
@@ -102,11 +98,11 @@ const Bounds* MeshRenderer::spinProofBounds() const {
     lastRootPlacement_ = placement;
     if (!still) return nullptr;  // the tree moved: the exact bounds are due anyway
     if (spinProofPlacement_ != placement || spinProofMesh_ != mesh_.get() ||
-        spinProofMeshChanges_ != meshChanges()) {
+        spinProofMeshBounds_ != mesh_->boundsVersion()) {
         if (!RendererGroups::spinProofBox(*this, spinProof_)) return nullptr;
         spinProofPlacement_ = placement;
         spinProofMesh_ = mesh_.get();
-        spinProofMeshChanges_ = meshChanges();
+        spinProofMeshBounds_ = mesh_->boundsVersion();
     }
     return &spinProof_;
 }

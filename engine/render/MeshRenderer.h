@@ -56,8 +56,6 @@ class MeshRenderer : public Component {
     static const std::vector<MeshRenderer*>& all();
     // Its place in that order.
     std::uint64_t registrationOrder() const { return serial_; }
-    // Grows whenever any mesh's bounds change (a swapped mesh tells its own group).
-    static std::uint64_t meshChanges();
     // The group of renderers under the same scene root (null until created).
     RendererGroup* group() const { return group_; }
 
@@ -84,7 +82,7 @@ class MeshRenderer : public Component {
     mutable Bounds spinProof_{};
     mutable std::uint64_t spinProofPlacement_ = 0;  // of the root, when spinProof_ was made
     mutable std::uint64_t lastRootPlacement_ = 0;   // of the root, at the last call
-    mutable std::uint64_t spinProofMeshChanges_ = 0;
+    mutable std::uint64_t spinProofMeshBounds_ = 0;  // the mesh's boundsVersion() then
     mutable const Mesh* spinProofMesh_ = nullptr;
     std::vector<MaterialPtr> materials_;
     std::vector<bool> ownsMaterial_;

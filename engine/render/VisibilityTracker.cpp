@@ -79,10 +79,13 @@ void VisibilityTracker::update(float screenAspect) {
             g->passedOver = pass_.id_;
             continue;
         }
-        // A view holding the whole group sees each member it can draw: no bounds needed.
+        // A view holding the whole group sees each member it can draw: no bounds needed. A
+        // group in view whose tree moved (the runner, the pursuer, a cart) has each member
+        // tested anyway: its bound would cost as much again, every frame.
         holds_.clear();
+        const bool bounded = !g->announced || RendererGroups::boundAtHand(*g);
         for (const ViewVolume& v : pass_.views_)
-            holds_.push_back(v.clearlyHolds(RendererGroups::bound(*g)));
+            holds_.push_back(bounded && v.clearlyHolds(RendererGroups::bound(*g)));
         for (MeshRenderer* r : g->members) {
             std::uint32_t seenBy = 0;
             bool seen = false;

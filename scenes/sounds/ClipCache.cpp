@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -83,24 +85,24 @@ std::vector<std::uint8_t> buildId() {
 
 class Reader {
   public:
-    Reader(const std::vector<std::uint8_t>& bytes, std::size_t end) : bytes_(bytes), end_(end) {}
+    Reader(const std::uint8_t* bytes, std::size_t end) : bytes_(bytes), end_(end) {}
     template <class T>
     bool take(T& out) {
         if (end_ - at_ < sizeof(T)) return false;
-        std::memcpy(&out, bytes_.data() + at_, sizeof(T));
+        std::memcpy(&out, bytes_ + at_, sizeof(T));
         at_ += sizeof(T);
         return true;
     }
     bool take(void* out, std::size_t size) {
         if (end_ - at_ < size) return false;
-        std::memcpy(out, bytes_.data() + at_, size);
+        std::memcpy(out, bytes_ + at_, size);
         at_ += size;
         return true;
     }
     bool done() const { return at_ == end_; }
 
   private:
-    const std::vector<std::uint8_t>& bytes_;
+    const std::uint8_t* bytes_;
     std::size_t end_;
     std::size_t at_ = 0;
 };
@@ -127,9 +129,13 @@ ClipTable ClipCache::read(const std::string& file, std::string& problem) {
     problem.clear();
     std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) return {};  // none yet: nothing to say
-    std::vector<std::uint8_t> bytes(std::size_t(std::max<std::streamoff>(in.tellg(), 0)));
+    // Megabytes of samples, read into a buffer left unfilled until the file fills it (a start
+    // pays for every pass over them).
+    const std::size_t size = std::size_t(std::max<std::streamoff>(in.tellg(), 0));
+    const std::unique_ptr<std::uint8_t[]> buffer(new std::uint8_t[size]);
+    const std::span<const std::uint8_t> bytes(buffer.get(), size);
     in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()))) {
+    if (!in.read(reinterpret_cast<char*>(buffer.get()), std::streamsize(size))) {
         problem = "unreadable";
         return {};
     }
@@ -145,7 +151,7 @@ ClipTable ClipCache::read(const std::string& file, std::string& problem) {
         problem = "damaged";
         return {};
     }
-    Reader r(bytes, body);
+    Reader r(bytes.data(), body);
     char magic[sizeof kMagic];
     std::uint32_t format = 0, count = 0;
     std::uint64_t key = 0;

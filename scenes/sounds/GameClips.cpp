@@ -95,6 +95,7 @@ const std::vector<std::string>& gameClipNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> all;
         for (const Recipe& recipe : kRecipes) all.emplace_back(recipe.name);
+        for (const StereoRecipe& recipe : kStereoRecipes) all.emplace_back(recipe.name);
         return all;
     }();
     return names;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -53,6 +55,10 @@ class ClipCacheTest : public ::testing::Test {
         std::ofstream(file, std::ios::binary | std::ios::trunc)
             .write(content.data(), std::streamsize(content.size()));
     }
+    ino_t inode() const {
+        struct stat st {};
+        return ::stat(file.c_str(), &st) == 0 ? st.st_ino : 0;
+    }
     int linesSaying(const char* text) const {
         int n = 0;
         for (const std::string& line : dl::Log::lines()) n += line.find(text) != std::string::npos;
@@ -69,9 +75,20 @@ TEST_F(ClipCacheTest, WhatIsWrittenIsReadBackBitForBit) {
     const ClipTable back = ClipCache::read(file, problem);
     EXPECT_EQ(problem, "");
     EXPECT_TRUE(same(back, made()));
+    // A good cache is read, not made and written again (a rewrite replaces the file).
+    const auto written = inode();
     EXPECT_TRUE(same(ClipCache::loadOrMake(file), made()));
+    EXPECT_EQ(inode(), written) << "a good cache was made and written again";
     EXPECT_TRUE(dl::Log::lines().empty()) << "a good cache is read quietly";
     EXPECT_FALSE(fs::exists(file + ".new"));
+}
+
+TEST_F(ClipCacheTest, EveryMadeClipIsNamed) {
+    std::vector<std::string> names;
+    for (const auto& [name, clip] : made()) names.push_back(name);
+    std::vector<std::string> listed = dl::sounds::gameClipNames();
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, names);
 }
 
 TEST_F(ClipCacheTest, MissingFileIsMadeQuietly) {

@@ -4,6 +4,7 @@
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 #include <BulletCollision/CollisionShapes/btCollisionShape.h>
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
+#include <LinearMath/btVector3.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
 #include <cstdint>
@@ -39,6 +40,11 @@ struct ColliderEntry {
     Collider::Kind kind = Collider::Kind::Box;
     bool trigger = false;
     bool dead = false;  // being destroyed: out of the simulation, waiting to be unregistered
+    // Resting far from the focus: its object is out of Bullet's world (see PhysicsWorld's
+    // reach) until it comes near, moves, or a query reaches it. `farLo`/`farHi` is then the
+    // box Bullet would keep for it, in simulation coordinates.
+    bool far = false;
+    btVector3 farLo{0.f, 0.f, 0.f}, farHi{0.f, 0.f, 0.f};
     bool awake = false;  // on the world's list of the moving and the body-backed
     // Its transform changed after it was added, within the last second of steps.
     bool moving = false;

@@ -74,6 +74,7 @@ void ContactTracker::gather(ColliderEntry& e) {
         skip = e.body ? e.body->body.get() : nullptr;
     }
     ContactCollector hits(probe, skip, [&](const ColliderEntry& o) { return watched(e, o); });
+    world_.reachObject(*probe);
     world_.bullet().contactTest(const_cast<btCollisionObject*>(probe), hits);
     for (const auto& c : hits.contacts) {
         Key key = e.serial < c.entry->serial ? Key{e.serial, c.entry->serial}
@@ -98,6 +99,7 @@ void ContactTracker::gatherSwept(ColliderEntry& e) {
     btTransform start(end.getBasis(), world_.toSim(before));
     SweepCollector sweep(e.body ? e.body->body.get() : e.object.get(), true,
                          [&](const ColliderEntry& o) { return &o != &e && watched(e, o); });
+    world_.reachSweep(*convex, start, end);
     world_.bullet().convexSweepTest(convex, start, end, sweep, 0.f);
     for (const auto& h : sweep.hits) add(e, *h.entry, h.point, h.normal);
 }

@@ -68,6 +68,7 @@ void ControllerMover::depenetrate() {
     float skin = std::max(controller_.skinWidth(), 0.f);
     for (int pass = 0; pass < kDepenetrationPasses; ++pass) {
         entry_.object->setWorldTransform(btTransform(btMatrix3x3::getIdentity(), position_));
+        world_.reachObject(*entry_.object);
         ContactCollector touching(entry_.object.get(), nullptr,
                                   [this](const ColliderEntry& o) { return blocks(o); });
         world_.bullet().contactTest(entry_.object.get(), touching);
@@ -88,6 +89,7 @@ ControllerMover::Sweep ControllerMover::sweep(const Vec3& dir, float length) {
     SweepCollector hits(entry_.object.get(), false,
                         [this](const ColliderEntry& o) { return blocks(o); });
     btTransform a(btMatrix3x3::getIdentity(), from), b(btMatrix3x3::getIdentity(), to);
+    world_.reachSweep(*shape_, a, b);
     world_.bullet().convexSweepTest(shape_, a, b, hits, 0.f);
     Sweep out;
     out.travel = length;
@@ -198,11 +200,13 @@ void ControllerMover::sweepTriggers(const btVector3& from, const btVector3& to) 
         return o.trigger && ContactTracker::watched(entry_, o);
     });
     btTransform a(btMatrix3x3::getIdentity(), from), b(btMatrix3x3::getIdentity(), to);
+    world_.reachSweep(*shape_, a, b);
     world_.bullet().convexSweepTest(shape_, a, b, sweep, 0.f);
     for (const auto& h : sweep.hits) tracker.noteSwept(entry_, *h.entry, h.point);
     // A sweep does not report what it starts inside of: look at both ends as well.
     for (const btVector3& at : {from, to}) {
         entry_.object->setWorldTransform(btTransform(btMatrix3x3::getIdentity(), at));
+        world_.reachObject(*entry_.object);
         ContactCollector inside(entry_.object.get(), nullptr, [this](const ColliderEntry& o) {
             return o.trigger && ContactTracker::watched(entry_, o);
         });

@@ -26,6 +26,15 @@ constexpr float kRebaseStep = 1000.f;
 // A plain collider moved by its transform looks for contacts until it has rested this many
 // steps (one second): a thrown weapon keeps looking, an obstacle placed once soon rests.
 constexpr std::uint64_t kRestSteps = 50;
+// Far colliders (see PhysicsWorld::reach): the reach extends this far on each axis beyond
+// every collider that looks for contacts itself, and is looked at again once one of them has
+// come within kReach - kReachSlack of its edge. A step's own queries around the runner and a
+// thrown weapon then stay well inside it.
+constexpr float kReach = 150.f;
+constexpr float kReachSlack = 20.f;
+// Queries closer than this to the reach's edge bring back what lies beyond, and far boxes are
+// grown by it over Bullet's contact threshold: rounding never decides what a query meets.
+constexpr float kReachMargin = 1.f;
 
 const ColliderEntry* colliderEntry(const btCollisionObject* o) {
     if (o->getUserIndex() != static_cast<int>(SimTag::Collider)) return nullptr;
@@ -235,6 +244,7 @@ void PhysicsWorld::refresh(ColliderEntry& e, bool structure) {
 
 void PhysicsWorld::noteAwake(ColliderEntry& e) {
     const bool wanted = e.moving || e.bodyBacked();
+    if (wanted && e.far) bringNear(e);
     if (wanted == e.awake) return;
     e.awake = wanted;
     if (!wanted) {
@@ -293,7 +303,10 @@ void PhysicsWorld::place(ColliderEntry& e) {
     e.object->setWorldTransform(e.pose);
     e.object->setCollisionFlags(flagsFor(e));
     setActivation(*e.object, e);
-    world_->updateSingleAabb(e.object.get());
+    if (e.far)
+        boxOf(e, e.farLo, e.farHi);
+    else
+        world_->updateSingleAabb(e.object.get());
 }
 
 void PhysicsWorld::addStandalone(ColliderEntry& e) {
@@ -311,8 +324,136 @@ void PhysicsWorld::addStandalone(ColliderEntry& e) {
 
 void PhysicsWorld::removeStandalone(ColliderEntry& e) {
     if (!e.object) return;
-    world_->removeCollisionObject(e.object.get());
+    if (e.far) {
+        std::erase(far_, &e);
+        e.far = false;
+    } else {
+        world_->removeCollisionObject(e.object.get());
+    }
     e.object.reset();
+}
+
+void PhysicsWorld::boxOf(const ColliderEntry& e, btVector3& lo, btVector3& hi) const {
+    e.shape->getAabb(e.pose, lo, hi);
+    const btVector3 grow(kReachMargin, kReachMargin, kReachMargin);
+    lo -= grow;
+    hi += grow;
+}
+
+void PhysicsWorld::putFar(ColliderEntry& e) {
+    world_->removeCollisionObject(e.object.get());
+    e.far = true;
+    boxOf(e, e.farLo, e.farHi);
+    auto at = std::upper_bound(
+        far_.begin(), far_.end(), &e,
+        [](const ColliderEntry* a, const ColliderEntry* b) { return a->serial < b->serial; });
+    far_.insert(at, &e);
+}
+
+void PhysicsWorld::bringNear(ColliderEntry& e) {
+    std::erase(far_, &e);
+    e.far = false;
+    world_->addCollisionObject(e.object.get());
+    world_->updateSingleAabb(e.object.get());
+}
+
+void PhysicsWorld::bringAllNear() {
+    const std::vector<ColliderEntry*> all = far_;
+    for (ColliderEntry* e : all) bringNear(*e);
+    reachKnown_ = false;
+}
+
+namespace {
+
+bool overlaps(const btVector3& lo, const btVector3& hi, const btVector3& lo2,
+              const btVector3& hi2) {
+    return lo.x() <= hi2.x() && lo2.x() <= hi.x() && lo.y() <= hi2.y() && lo2.y() <= hi.y() &&
+           lo.z() <= hi2.z() && lo2.z() <= hi.z();
+}
+
+// Box [lo, hi] lies within box [lo2, hi2].
+bool inside(const btVector3& lo, const btVector3& hi, const btVector3& lo2,
+            const btVector3& hi2) {
+    return lo.x() >= lo2.x() && lo.y() >= lo2.y() && lo.z() >= lo2.z() && hi.x() <= hi2.x() &&
+           hi.y() <= hi2.y() && hi.z() <= hi2.z();
+}
+
+}  // namespace
+
+void PhysicsWorld::reach(const btVector3& lo, const btVector3& hi) {
+    if (far_.empty()) return;
+    const btVector3 margin(kReachMargin, kReachMargin, kReachMargin);
+    if (inside(lo, hi, reachLo_ + margin, reachHi_ - margin)) return;
+    std::vector<ColliderEntry*> met;
+    for (ColliderEntry* e : far_)
+        if (overlaps(lo, hi, e->farLo, e->farHi)) met.push_back(e);
+    for (ColliderEntry* e : met) bringNear(*e);
+}
+
+void PhysicsWorld::reachSweep(const btCollisionShape& shape, const btTransform& from,
+                              const btTransform& to) {
+    if (far_.empty()) return;
+    btVector3 lo, hi, lo2, hi2;
+    shape.getAabb(from, lo, hi);
+    shape.getAabb(to, lo2, hi2);
+    lo.setMin(lo2);
+    hi.setMax(hi2);
+    reach(lo, hi);
+}
+
+void PhysicsWorld::reachObject(const btCollisionObject& o) {
+    if (far_.empty()) return;
+    btVector3 lo, hi;
+    o.getCollisionShape()->getAabb(o.getWorldTransform(), lo, hi);
+    reach(lo, hi);
+}
+
+void PhysicsWorld::reachBodies(float dt) {
+    if (far_.empty()) return;
+    bodies_->forEachBody([&](const btRigidBody& b) {
+        btVector3 lo, hi;
+        b.getCollisionShape()->getAabb(b.getWorldTransform(), lo, hi);
+        const float travel = b.getLinearVelocity().length() * dt + kReachMargin;
+        const btVector3 grow(travel, travel, travel);
+        reach(lo - grow, hi + grow);
+    });
+}
+
+// Only resting plain colliders go far: anything that moves, or moves with a body or a
+// controller, stays in the world (and one that starts to move comes back, see noteAwake).
+void PhysicsWorld::keepReach() {
+    bool any = false;
+    btVector3 lo(0.f, 0.f, 0.f), hi(0.f, 0.f, 0.f);
+    for (const ColliderEntry* e : awake_) {
+        if (!e->active() || !e->ref || !live(*e)) continue;
+        const btVector3 at = toSim(e->transform->position());
+        if (!any) lo = hi = at;
+        lo.setMin(at);
+        hi.setMax(at);
+        any = true;
+    }
+    if (!any) {
+        bringAllNear();
+        return;
+    }
+    const float keep = kReach - kReachSlack;
+    if (reachKnown_ && inside(lo - btVector3(keep, keep, keep), hi + btVector3(keep, keep, keep),
+                              reachLo_, reachHi_))
+        return;
+    reachLo_ = lo - btVector3(kReach, kReach, kReach);
+    reachHi_ = hi + btVector3(kReach, kReach, kReach);
+    reachKnown_ = true;
+    const btVector3 a = reachLo_, b = reachHi_;
+    for (ColliderEntry* e : order_) {
+        if (e->far) {
+            if (overlaps(e->farLo, e->farHi, a, b)) bringNear(*e);
+            continue;
+        }
+        if (e->dead || !e->object || e->body || e->awake || !live(*e)) continue;
+        btVector3 lo, hi;
+        boxOf(*e, lo, hi);
+        if (!overlaps(lo, hi, a, b)) putFar(*e);
+    }
 }
 
 void PhysicsWorld::retire(ColliderEntry& e) {
@@ -338,6 +479,8 @@ void PhysicsWorld::rebase() {
         return;
     Vec3 next = glm::round(p / kRebaseStep) * kRebaseStep;
     bodies_->shift(toBt(next - origin_));
+    reachLo_ -= toBt(next - origin_);  // the same place in the new coordinates
+    reachHi_ -= toBt(next - origin_);
     origin_ = next;
     originMoved_ = true;
 }
@@ -357,8 +500,10 @@ void PhysicsWorld::step(float dt) {
     ++steps_;
     rebase();
     sync();
+    keepReach();
     world_->setGravity(toBt(Physics::gravity()));
     bodies_->applyForces();
+    if (bodies_->count() > 0) reachBodies(dt);
     if (dt > 0.f) world_->stepSimulation(dt, 0);
     if (bodies_->count() > 0) {
         bodies_->writeBack();

@@ -67,6 +67,17 @@ class PhysicsWorld {
     // settle. A long run's many resting colliders cost the steps nothing here.
     const std::vector<ColliderEntry*>& awake() const { return awake_; }
 
+    // Far colliders. Resting plain colliders whose boxes lie outside the reach (a box reaching
+    // some way beyond every collider that looks for contacts itself: the controllers, bodies
+    // and moving solids, as they stood at the last look) are taken out of Bullet's world, so that its trees, pair search and upkeep never see the
+    // coins and pick-ups placed far down the track. Every query first names the box it
+    // covers (simulation coordinates): one that pokes out of the reach brings back the far
+    // colliders it may touch, so no query ever misses one.
+    void reach(const btVector3& lo, const btVector3& hi);
+    void reachSweep(const btCollisionShape& shape, const btTransform& from, const btTransform& to);
+    void reachObject(const btCollisionObject& object);
+    std::size_t farCount() const { return far_.size(); }
+
   private:
     void reconcile();
     // Whether anything other than transforms changed since the last sync.
@@ -88,6 +99,15 @@ class PhysicsWorld {
     void settleResting();
     // Puts the entry on the awake list or takes it off, as it now is.
     void noteAwake(ColliderEntry& entry);
+    // Looks again at what is far once the focus has moved a little (see reach()).
+    void keepReach();
+    void putFar(ColliderEntry& entry);
+    void bringNear(ColliderEntry& entry);
+    void bringAllNear();
+    // The box Bullet keeps for the entry's object (its shape's, grown by the contact threshold).
+    void boxOf(const ColliderEntry& entry, btVector3& lo, btVector3& hi) const;
+    // Bodies are stepped by Bullet itself: their pair search must see what they may meet.
+    void reachBodies(float dt);
 
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
@@ -107,6 +127,9 @@ class PhysicsWorld {
     std::uint64_t seenDestroyRequests_ = 0;
     std::uint64_t seenMembership_ = 0;
     std::uint64_t seenStructure_ = 0;
+    std::vector<ColliderEntry*> far_;  // by serial
+    bool reachKnown_ = false;           // far_ is empty while false
+    btVector3 reachLo_{0.f, 0.f, 0.f}, reachHi_{0.f, 0.f, 0.f};
     Vec3 origin_{0.f};
     bool originMoved_ = false;
     std::uint64_t steps_ = 1;

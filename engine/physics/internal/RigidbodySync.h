@@ -33,6 +33,11 @@ class RigidbodySync {
     void shift(const btVector3& delta);
     btTransform childPose(const ColliderEntry& entry) const;
     std::size_t count() const { return bodies_.size(); }
+    template <class F>
+    void forEachBody(F&& f) const {
+        for (const auto& [key, b] : bodies_)
+            if (b->body) f(*b->body);
+    }
 
   private:
     void rebuild(BodyEntry& body);

@@ -113,8 +113,24 @@ void RendererGroups::regroup(RendererGroup& group) {
     dropIfEmpty(group);  // last: it may delete the group
 }
 
+// Whether a member's mesh had its bounds worked out again since the group's bound was checked.
+bool RendererGroups::meshesChanged(const RendererGroup& group) {
+    for (const MeshRenderer* r : group.members)
+        if (r->mesh() && r->mesh()->boundsVersion() > group.meshChanges) return true;
+    return false;
+}
+
+bool RendererGroups::boundAtHand(const RendererGroup& group) {
+    return group.boundKnown &&
+           (group.meshChanges == Mesh::boundsChanges() || !meshesChanged(group));
+}
+
 const Bounds& RendererGroups::bound(RendererGroup& group) {
-    if (group.boundKnown && group.meshChanges == MeshRenderer::meshChanges()) return group.bound;
+    const std::uint64_t changes = Mesh::boundsChanges();
+    if (group.boundKnown && (group.meshChanges == changes || !meshesChanged(group))) {
+        group.meshChanges = changes;
+        return group.bound;
+    }
     bool any = false;
     for (const MeshRenderer* r : group.members) {
         Bounds box;
@@ -127,7 +143,7 @@ const Bounds& RendererGroups::bound(RendererGroup& group) {
     }
     if (!any) group.bound = {group.root->position(), Vec3(0.f)};
     group.boundKnown = true;
-    group.meshChanges = MeshRenderer::meshChanges();
+    group.meshChanges = changes;
     return group.bound;
 }
 
