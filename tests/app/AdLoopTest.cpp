@@ -27,7 +27,7 @@
 #include "run_ui/IngameUiControlQLMTOne.h"
 #include "tests/app/ReplayRun.h"
 #include "tests/store/ChildProcess.h"
-#include "tests/store/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace dl::test {
 namespace {

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <thread>
 
-#include "tests/store/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 extern char** environ;
 

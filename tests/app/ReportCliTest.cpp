@@ -11,7 +11,7 @@
 #include "tests/app/DashlineProcess.h"
 #include "tests/app/JsonValue.h"
 #include "tests/app/ReplayRun.h"
-#include "tests/store/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/OneThreadGlDriver.h"
 
 namespace dl::test {

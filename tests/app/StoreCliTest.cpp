@@ -14,7 +14,7 @@
 #include "engine/store/SqliteDatabase.h"
 #include "tests/app/DashlineProcess.h"
 #include "tests/app/ReplayRun.h"
-#include "tests/store/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace dl::test {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/store/SqliteDatabase.h"
 #include "engine/store/SqliteStore.h"
 #include "persistence/PrefsRanges.h"
-#include "tests/store/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace dl {
 namespace {
