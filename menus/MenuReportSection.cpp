@@ -16,29 +16,19 @@ namespace {
 
 constexpr int kMenuScene = 1;
 
-std::string quoted(const std::string& text) {
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\') out += '\\';
-        out += c;
-    }
-    return out + "\"";
-}
-
-std::string taskMember(const MissionTask& task) {
+dl::ReportJson taskMember(const MissionTask& task) {
     const int count = dl::Prefs::getInt(task.counterKey, task.readDefault);
-    return "{\"label\": " + quoted(MissionLadder::label(task, count)) +
-           ", \"count\": " + std::to_string(count) +
-           ", \"done\": " + (MissionLadder::done(count) ? "true" : "false") + "}";
+    return {{"label", MissionLadder::label(task, count)},
+            {"count", count},
+            {"done", MissionLadder::done(count)}};
 }
 
-std::string missionsMember() {
+dl::ReportJson missionsMember() {
     const int number = dl::Prefs::getInt(PrefsKeys::kMission, 0);
-    std::string tasks;
+    dl::ReportJson tasks = dl::ReportJson::array();
     if (const MissionLevel* level = MissionLadder::level(number))
-        for (const MissionTask& task : level->tasks)
-            tasks += (tasks.empty() ? "" : ", ") + taskMember(task);
-    return "\"missions\": {\"level\": " + std::to_string(number) + ", \"tasks\": [" + tasks + "]}";
+        for (const MissionTask& task : level->tasks) tasks.push_back(taskMember(task));
+    return {{"level", number}, {"tasks", std::move(tasks)}};
 }
 
 int walletBalance() {
@@ -48,34 +38,30 @@ int walletBalance() {
 }
 
 // The character shown on the character screen (the one the next run takes).
-std::string characterMember() {
+dl::ReportJson characterMember() {
     const int index = Playerselection_QLmtone::PlayerIndex;
     const CharacterOffer* offer = characterOffer(index);
-    return "\"character\": {\"index\": " + std::to_string(index) +
-           ", \"name\": " + quoted(offer ? offer->name : "") +
-           ", \"owned\": " + (characterOwned(index) ? "true" : "false") + "}";
+    return {{"index", index},
+            {"name", offer ? std::string(offer->name) : std::string()},
+            {"owned", characterOwned(index)}};
 }
 
-std::string upgradesMember() {
-    std::string levels;
+dl::ReportJson upgradesMember() {
+    dl::ReportJson levels = dl::ReportJson::object();
     for (const PowerUpUpgrade& u : kPowerUpUpgrades)
-        levels += std::string(levels.empty() ? "" : ", ") + "\"" + u.name +
-                  "\": " + std::to_string(dl::Prefs::getInt(u.levelKey, 0));
-    return "\"upgrades\": {" + levels + "}";
+        levels[u.name] = dl::Prefs::getInt(u.levelKey, 0);
+    return levels;
 }
 
 }  // namespace
 
-std::vector<std::string> menuReportMembers() {
-    std::vector<std::string> members;
+void menuReportMembers(dl::ReportJson& report) {
     if (dl::SceneManager::activeSceneIndex() == kMenuScene) {
-        members.push_back(
-            "\"menu_screen\": " +
-            quoted(MainMenuScreens_QLMTone::screenName(MainMenuScreens_QLMTone::currentScreen)));
-        members.push_back("\"wallet\": " + std::to_string(walletBalance()));
-        members.push_back(characterMember());
-        members.push_back(upgradesMember());
+        report["menu_screen"] =
+            MainMenuScreens_QLMTone::screenName(MainMenuScreens_QLMTone::currentScreen);
+        report["wallet"] = walletBalance();
+        report["character"] = characterMember();
+        report["upgrades"] = upgradesMember();
     }
-    members.push_back(missionsMember());
-    return members;
+    report["missions"] = missionsMember();
 }
