@@ -47,7 +47,7 @@ int runWindowed(const RunOptions& options, std::unique_ptr<InputScript> script) 
     appOptions.multisamples = options.multisamples;
     appOptions.screenshotPath = options.screenshotFile;
     appOptions.screenshotAt = options.screenshotAt;
-    appOptions.fixedFrames = !options.recordFile.empty();
+    appOptions.fixedFrames = options.fixedFrames || !options.recordFile.empty();
     SdlInput::setHints();
     keepGlDriverLoaded();
     SdlApp app(appOptions);
