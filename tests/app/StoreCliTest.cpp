@@ -92,23 +92,26 @@ TEST_F(StoreCliTest, AWriteLockHeldThroughoutNeverFreezesTheGame) {
     EXPECT_NE(dump(path).find("TotalCoins\tint\t700\n"), std::string::npos);
 }
 
-// The lock goes once the game has met it: from then on the game saves (at the latest when it
-// ends), and it ends with what a run without the lock saves.
+// The lock goes once the game has said it met it (after the lock has stood for a second on the
+// clock: long enough to be another program's, not a passing commit): from then on the game
+// saves again, and it ends with what a run without the lock saves. The run is long enough to
+// go on well past that second on a loaded machine.
 TEST_F(StoreCliTest, ALockReleasedDuringTheRunLosesNothing) {
     const std::string free = folder.file("free.db");
     seed(path);
     seed(free);
-    ASSERT_EQ(play(free, 40).code, 0);
+    ASSERT_EQ(play(free, 120).code, 0);
 
     SqliteDatabase holder;
     ASSERT_EQ(holder.open(path, OpenMode::ReadWrite), 0);
     ASSERT_EQ(holder.exec("BEGIN IMMEDIATE"), 0);
     bool released = false;
     ProcessOutcome run =
-        play(path, 40, {}, {},
+        play(path, 120, {}, {},
              {"locked by another program", [&] { released = holder.exec("COMMIT") == 0; }});
     EXPECT_TRUE(released) << "the game never said it met the lock: " << run.err;
     EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(run.err.find("is saved again"), std::string::npos) << run.err;
     EXPECT_EQ(dump(path), dump(free));
 }
 
