@@ -3,15 +3,7 @@
 #include "ads/FBADsManagertwo.h"
 #include "engine/ads/SimulatedAdNetworks.h"
 
-namespace {
-
-const char* flag(bool on) {
-    return on ? "true" : "false";
-}
-
-}  // namespace
-
-std::string adsReportMember() {
+void adsReportMember(dl::ReportJson& report) {
     const dl::SimulatedAdNetworks* ads = dl::SimulatedAdNetworks::current();
     const FBADsManagertwo* primary = FBADsManagertwo::Instance.get();
     bool banner1 = false, banner2 = false, zentri = false, open = false;
@@ -24,13 +16,11 @@ std::string adsReportMember() {
         zentri = ads->secondary().bannerShown();
         const dl::AdScreen& screen = ads->screen();
         interstitials = screen.shownCount(dl::AdFormat::Interstitial);
-        videos = screen.shownCount(dl::AdFormat::Video) +
-                 screen.shownCount(dl::AdFormat::RewardedVideo);
+        videos =
+            screen.shownCount(dl::AdFormat::Video) + screen.shownCount(dl::AdFormat::RewardedVideo);
         open = screen.isOpen();
     }
-    return std::string("\"ads\": {\"banner1\": ") + flag(banner1) + ", \"banner2\": " +
-           flag(banner2) + ", \"zentri_banner\": " + flag(zentri) +
-           ", \"interstitials_shown\": " + std::to_string(interstitials) +
-           ", \"videos_shown\": " + std::to_string(videos) + ", \"full_screen_open\": " +
-           flag(open) + "}";
+    report["ads"] = {{"banner1", banner1},      {"banner2", banner2},
+                     {"zentri_banner", zentri}, {"interstitials_shown", interstitials},
+                     {"videos_shown", videos},  {"full_screen_open", open}};
 }

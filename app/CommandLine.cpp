@@ -124,6 +124,11 @@ constexpr std::array kOptions = {
                o.logFile = v;
                return !v.empty();
            }},
+    Option{"--fixed-frames", "", "",
+           [](const std::string&, RunOptions& o) {
+               o.fixedFrames = true;
+               return true;
+           }},
     Option{"--report", "", "",
            [](const std::string&, RunOptions& o) {
                o.report = true;

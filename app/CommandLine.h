@@ -20,6 +20,9 @@ struct RunOptions {
     std::string inputScript;
     std::string recordFile;  // where the run's input is written as an input script
     std::string logFile;
+    // Each frame in a window advances the game by exactly 1/60 s, as headless frames do (and
+    // as while recording), however long the display takes to show it.
+    bool fixedFrames = false;
     bool report = false;
     bool autoplay = false;
     bool autoplayPaysAtRandom = false;  // each continue at a random moment of its offer

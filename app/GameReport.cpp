@@ -1,8 +1,8 @@
 #include "app/GameReport.h"
 
+#include "ads/AdsReportSection.h"
 #include "app/AutoplayBot.h"
 #include "app/RunReport.h"
-#include "ads/AdsReportSection.h"
 #include "engine/core/SceneObject.h"
 #include "menus/MenuReportSection.h"
 #include "menus/Playerselection_QLmtone.h"
@@ -44,49 +44,45 @@ const char* laneName(PlayerController_QLMTone::PlayerLane lane) {
     return "two";
 }
 
-void addPlayer(std::vector<std::string>& members) {
+void addPlayer(ReportJson& report) {
     SceneObject* o = SceneObject::findWithTag("Player");
     auto* p = o ? o->getComponent<PlayerController_QLMTone>() : nullptr;
     if (!p) return;
     Vec3 pos = o->transform().position();
-    members.push_back(
-        "\"player\": {\"state\": " + RunReport::quote(stateName(p->CurrentState)) +
-        ", \"lane\": " + RunReport::quote(laneName(p->currentLane)) +
-        ", \"x\": " + RunReport::number(pos.x) + ", \"y\": " + RunReport::number(pos.y) +
-        ", \"z\": " + RunReport::number(pos.z) + ", \"speed\": " + RunReport::number(p->speed) +
-        ", \"coins\": " + std::to_string(p->Coin) +
-        ", \"character\": " + std::to_string(Playerselection_QLmtone::PlayerIndex) +
-        ", \"touch_limit\": " + std::to_string(p->hitCount) + "}");
+    report["player"] = {{"state", stateName(p->CurrentState)},
+                        {"lane", laneName(p->currentLane)},
+                        {"x", reportSixDigits(pos.x)},
+                        {"y", reportSixDigits(pos.y)},
+                        {"z", reportSixDigits(pos.z)},
+                        {"speed", reportSixDigits(p->speed)},
+                        {"coins", p->Coin},
+                        {"character", Playerselection_QLmtone::PlayerIndex},
+                        {"touch_limit", p->hitCount}};
 }
 
 }  // namespace
 
 void installGameReport() {
     RunReport::addContributor(addPlayer);
-    RunReport::addContributor([](std::vector<std::string>& members) {
-        auto run = runReportMembers();
-        if (run.empty())
-            run.push_back("\"run\": {\"distance\": 0, \"multiplier\": 0, \"coins\": 0}");
-        for (auto& m : run) members.push_back(std::move(m));
+    RunReport::addContributor([](ReportJson& report) {
+        runReportMembers(report);
+        if (!report.contains("run"))
+            report["run"] = {{"distance", 0}, {"multiplier", 0}, {"coins", 0}};
     });
-    RunReport::addContributor([](std::vector<std::string>& members) {
-        for (auto& m : menuReportMembers()) members.push_back(std::move(m));
-    });
-    RunReport::addContributor([](std::vector<std::string>& members) {
-        members.push_back(adsReportMember());
-    });
+    RunReport::addContributor(menuReportMembers);
+    RunReport::addContributor(adsReportMember);
 }
 
 void installAutoplayReport(const AutoplayBot& bot) {
-    RunReport::addContributor([&bot](std::vector<std::string>& members) {
-        members.push_back("\"autoplay\": {\"runs\": " + std::to_string(bot.runs()) +
-                          ", \"crashes\": " + std::to_string(bot.crashes()) +
-                          ", \"running_seconds\": " + RunReport::number(bot.runningSeconds()) +
-                          ", \"first_crash_seconds\": " + RunReport::number(bot.firstCrashAt()) +
-                          ", \"continues\": " + std::to_string(bot.continues()) +
-                          ", \"ended_runs\": " + std::to_string(bot.endedRuns()) +
-                          ", \"stuck_runs\": " + std::to_string(bot.stuckRuns()) +
-                          ", \"lowest_y\": " + RunReport::number(bot.lowestRunningY()) + "}");
+    RunReport::addContributor([&bot](ReportJson& report) {
+        report["autoplay"] = {{"runs", bot.runs()},
+                              {"crashes", bot.crashes()},
+                              {"running_seconds", reportSixDigits(bot.runningSeconds())},
+                              {"first_crash_seconds", reportSixDigits(bot.firstCrashAt())},
+                              {"continues", bot.continues()},
+                              {"ended_runs", bot.endedRuns()},
+                              {"stuck_runs", bot.stuckRuns()},
+                              {"lowest_y", reportSixDigits(bot.lowestRunningY())}};
     });
 }
 

@@ -2,7 +2,8 @@
 
 #include <functional>
 #include <string>
-#include <vector>
+
+#include "engine/core/ReportJson.h"
 
 namespace dl {
 
@@ -10,13 +11,11 @@ namespace dl {
 // common part; the game adds its own sections through contributors.
 class RunReport {
   public:
-    // A contributor appends `"key": value` members (without braces) to the object.
-    using Contributor = std::function<void(std::vector<std::string>& members)>;
+    // A contributor adds its members to the report, after those added before it.
+    using Contributor = std::function<void(ReportJson& report)>;
     static void addContributor(Contributor c);
 
     static std::string build(long long frames, double simSeconds);
-    static std::string quote(const std::string& text);
-    static std::string number(double v);
 };
 
 }  // namespace dl

@@ -1,5 +1,7 @@
 #include "app/WindowedRun.h"
 
+#include <limits>
+
 #include <SDL.h>
 
 #include <cstdio>
@@ -47,7 +49,13 @@ int runWindowed(const RunOptions& options, std::unique_ptr<InputScript> script) 
     appOptions.multisamples = options.multisamples;
     appOptions.screenshotPath = options.screenshotFile;
     appOptions.screenshotAt = options.screenshotAt;
-    appOptions.fixedFrames = !options.recordFile.empty();
+    appOptions.fixedFrames = options.fixedFrames || !options.recordFile.empty();
+    if (options.fixedFrames) {
+        // Frames follow one another as fast as the window draws them, as headless frames do
+        // (a recording instead plays at the game's own pace for the player).
+        appOptions.vsync = false;
+        appOptions.frameCap = std::numeric_limits<int>::max();
+    }
     SdlInput::setHints();
     keepGlDriverLoaded();
     SdlApp app(appOptions);

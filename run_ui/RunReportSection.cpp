@@ -1,8 +1,5 @@
 #include "run_ui/RunReportSection.h"
 
-#include <charconv>
-#include <cmath>
-
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -10,14 +7,6 @@
 #include "run_ui/RunLinks.h"
 
 namespace {
-
-// Shortest text that reads back as the same float; JSON has no NaN or infinity.
-std::string jsonNumber(float v) {
-    if (!std::isfinite(v)) return "0";
-    char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    return ec == std::errc() ? std::string(buf, end) : "0";
-}
 
 bool shown(const dl::ObjectRef& object) {
     return object && object->activeInHierarchy();
@@ -37,14 +26,12 @@ std::string runScreenName() {
     return "running";
 }
 
-std::vector<std::string> runReportMembers() {
+void runReportMembers(dl::ReportJson& report) {
     IngameUiControlQLMTOne* hud = runlinks::find<IngameUiControlQLMTOne>();
-    if (!hud) return {};
-    return {
-        "\"run\": {\"distance\": " + jsonNumber(hud->inGameDistance) +
-            ", \"multiplier\": " + std::to_string(hud->multiplierValue) +
-            ", \"coins\": " + std::to_string(hud->inGameCoinCount) + "}",
-        "\"screen\": \"" + runScreenName() + "\"",
-        "\"continue_price\": " + jsonNumber(hud->lastOfferedPrice()),
-    };
+    if (!hud) return;
+    report["run"] = {{"distance", dl::reportFloat(hud->inGameDistance)},
+                     {"multiplier", hud->multiplierValue},
+                     {"coins", hud->inGameCoinCount}};
+    report["screen"] = runScreenName();
+    report["continue_price"] = dl::reportFloat(hud->lastOfferedPrice());
 }

@@ -19,7 +19,7 @@ cd "$(dirname "$0")/.."
 # the sanitizers' runtimes and the font the text tests read.
 sysroot_packages=(libc6-dev libstdc++-12-dev libasan8 libubsan1 libsqlite3-dev libglm-dev
     libbullet-dev libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libepoxy-dev libstb-dev
-    libgtest-dev libgmock-dev fonts-dejavu-core)
+    libgtest-dev libgmock-dev fonts-dejavu-core nlohmann-json3-dev)
 mirror=${ARM64_MIRROR:-http://deb.debian.org/debian}
 # The sysroot's release is the host's, so its C and C++ libraries match the cross compiler's.
 release=$(. /etc/os-release && echo "$VERSION_CODENAME")

@@ -5,8 +5,8 @@ set -euo pipefail
 
 common=(cmake ninja-build g++ pkg-config libsqlite3-dev libglm-dev libbullet-dev
         libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev fonts-dejavu-core libepoxy-dev
-        libstb-dev libgl1-mesa-dri)
-test_only=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth sox)
+        libstb-dev libgl1-mesa-dri nlohmann-json3-dev)
+test_only=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth sox python3)
 # The arm64 cross-build (scripts/arm64.sh): host tools only. Its arm64 libraries are unpacked
 # into a sysroot of their own, never installed on the host.
 arm64=(cmake ninja-build pkg-config g++-aarch64-linux-gnu qemu-user mmdebstrap)

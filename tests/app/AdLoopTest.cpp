@@ -27,7 +27,7 @@
 #include "run_ui/IngameUiControlQLMTOne.h"
 #include "tests/app/ReplayRun.h"
 #include "tests/store/ChildProcess.h"
-#include "tests/store/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace dl::test {
 namespace {
@@ -131,7 +131,7 @@ class LoopPlayer final : public InputSource {
 struct LoopOutcome {
     int runs = 0;
     bool finished = false;  // the last run reached its end screen in time
-    std::string ads;        // the report's "ads" member
+    std::string ads;        // the report's "ads" member, alone in an object
     int liveAds = 0;        // ad objects of the primary network left after the engine went
     Lines lines;            // the engine log
 };
@@ -157,7 +157,9 @@ LoopOutcome playHere(RunOptions options) {
     }
     outcome.runs = player.runsStarted();
     outcome.finished = player.done();
-    outcome.ads = adsReportMember();
+    ReportJson report;
+    adsReportMember(report);
+    outcome.ads = printReport(report);
     runtime.input().removeSource(player);
     runtime.engine().shutdown();  // the managers' last lines
     if (runtime.ads()) outcome.liveAds = static_cast<int>(runtime.ads()->primary().liveAds());
@@ -262,8 +264,8 @@ TEST_F(AdLoopTest, OnAndroidTheAdsComeAtTheirPointsFromSplashToHomeWithTheManage
         "RewardedVideoAdTest was destroyed!", "InterstitialAdTest was destroyed!",
         "InterstitialAd2Test was destroyed!", "AdViewTest was destroyed!"}));
     EXPECT_EQ(loop.ads,
-              "\"ads\": {\"banner1\": false, \"banner2\": true, \"zentri_banner\": false, "
-              "\"interstitials_shown\": 7, \"videos_shown\": 1, \"full_screen_open\": false}");
+              "{\"ads\": {\"banner1\": false, \"banner2\": true, \"zentri_banner\": false, "
+              "\"interstitials_shown\": 7, \"videos_shown\": 1, \"full_screen_open\": false}}");
     EXPECT_EQ(loop.liveAds, 0) << "every ad object was released";
 }
 
@@ -275,8 +277,8 @@ TEST_F(AdLoopTest, OffAndroidNothingOfTheAdsHappens) {
                     l == "BBB BM")
             << l;
     EXPECT_EQ(loop.ads,
-              "\"ads\": {\"banner1\": false, \"banner2\": false, \"zentri_banner\": false, "
-              "\"interstitials_shown\": 0, \"videos_shown\": 0, \"full_screen_open\": false}");
+              "{\"ads\": {\"banner1\": false, \"banner2\": false, \"zentri_banner\": false, "
+              "\"interstitials_shown\": 0, \"videos_shown\": 0, \"full_screen_open\": false}}");
 }
 
 struct NetworkCase {

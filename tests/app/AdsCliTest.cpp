@@ -5,7 +5,7 @@
 #include "ads/AdIdentifiers.h"
 #include "tests/app/DashlineProcess.h"
 #include "tests/app/JsonValue.h"
-#include "tests/store/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace dl::test {
 namespace {

@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "tests/store/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 extern char** environ;
 
@@ -63,16 +63,24 @@ std::vector<char*> pointersTo(std::vector<std::string>& words) {
     _exit(127);
 }
 
-// Waits for the child, killing it once the timeout has passed (0: no timeout).
-int waitWithTimeout(pid_t pid, double timeoutSeconds, bool& timedOut) {
+// Waits for the child, killing it once the timeout has passed (0: no timeout), and acts once
+// on what it says in `errPath`.
+int waitWithTimeout(pid_t pid, double timeoutSeconds, bool& timedOut, const std::string& errPath,
+                    const WhenItSays& when) {
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + std::chrono::duration<double>(timeoutSeconds);
+    bool watching = !when.text.empty() && when.action;
     int status = 0;
     while (true) {
-        const pid_t done = waitpid(pid, &status, timeoutSeconds > 0 ? WNOHANG : 0);
+        const bool poll = timeoutSeconds > 0 || watching;
+        const pid_t done = waitpid(pid, &status, poll ? WNOHANG : 0);
         if (done == pid) return status;
+        if (watching && readFile(errPath).find(when.text) != std::string::npos) {
+            watching = false;
+            when.action();
+        }
         if (done < 0) return -1;
-        if (Clock::now() >= deadline && !timedOut) {
+        if (timeoutSeconds > 0 && Clock::now() >= deadline && !timedOut) {
             timedOut = true;
             kill(pid, SIGKILL);
         }
@@ -139,7 +147,7 @@ bool RunningDashline::kill() {
 
 ProcessOutcome runDashline(const std::vector<std::string>& args,
                            const std::vector<std::string>& extraEnvironment,
-                           const ProcessLimits& limits) {
+                           const ProcessLimits& limits, const WhenItSays& when) {
     TempFolder scratch;
     const std::string outPath = scratch.file("stdout"), errPath = scratch.file("stderr");
     std::vector<std::string> argv = dashlineWords(args);
@@ -155,7 +163,7 @@ ProcessOutcome runDashline(const std::vector<std::string>& args,
         outcome.err = std::string("cannot start ") + argv[0] + ": " + std::strerror(errno);
         return outcome;
     }
-    const int status = waitWithTimeout(pid, limits.timeoutSeconds, outcome.timedOut);
+    const int status = waitWithTimeout(pid, limits.timeoutSeconds, outcome.timedOut, errPath, when);
     outcome.seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     if (status == -1) return outcome;

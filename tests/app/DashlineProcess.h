@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,13 +22,20 @@ struct ProcessLimits {
     long long fileSizeLimit = 0;
 };
 
+// Something to do while the program runs, once, as soon as its standard error holds `text`
+// (a test that must act at a moment of the program's, not after a guessed time).
+struct WhenItSays {
+    std::string text;
+    std::function<void()> action;
+};
+
 // Runs the `dashline` built alongside the tests with the given arguments and waits for it.
 // XDG_DATA_HOME points into a scratch folder, so a run that names no --prefs file never reaches
 // the saved progress of whoever runs the tests; stdin reads nothing. `extraEnvironment` holds
 // NAME=VALUE entries that are added to (or replace) the inherited ones.
 ProcessOutcome runDashline(const std::vector<std::string>& args,
                            const std::vector<std::string>& extraEnvironment = {},
-                           const ProcessLimits& limits = {});
+                           const ProcessLimits& limits = {}, const WhenItSays& when = {});
 
 // A `dashline` left running (for a test that needs two at once), its stderr in a pipe.
 class RunningDashline {

@@ -11,7 +11,7 @@
 
 #include "tests/app/DashlineProcess.h"
 #include "tests/app/JsonValue.h"
-#include "tests/store/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/OneThreadGlDriver.h"
 
 namespace dl::test {
@@ -348,7 +348,7 @@ TEST_F(FrontDoorCliTest, OkayOnTheStoresShortOfCoinsPopupGoesBackToTheStore) {
 }
 
 #if DL_TEST_WINDOW
-// The same purchase and run in a window at a phone's size.
+// The same purchase and run in a window of a phone's shape (small: every frame is drawn).
 TEST_F(FrontDoorCliTest, ACharacterBoughtInAWindowRuns) {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) GTEST_SKIP() << "no display (run under xvfb-run)";
@@ -357,20 +357,23 @@ TEST_F(FrontDoorCliTest, ACharacterBoughtInAWindowRuns) {
     std::vector<std::string> environment = oneThreadGlEnvironment();
     environment.push_back("ASAN_OPTIONS=detect_leaks=0");
     auto json =
-        play({"--seconds", "19", "--size", "540x960", "--input", shopScript()}, environment);
+        play({"--seconds", "19", "--fixed-frames", "--size", "270x480", "--input", shopScript()},
+             environment);
     ASSERT_TRUE(json);
     expectBoughtAndRunning(*json);
 }
 
-// The same loop in a window at a phone's size, as a player taps it.
+// The same loop in a window of a phone's shape, as a player taps it. Frames of 1/60 s each, as
+// headless: the taps land on the same frames however slowly the display draws.
 TEST_F(FrontDoorCliTest, ThePlayersLoopInAWindow) {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) GTEST_SKIP() << "no display (run under xvfb-run)";
     returningPlayer();
     std::vector<std::string> environment = oneThreadGlEnvironment();
     environment.push_back("ASAN_OPTIONS=detect_leaks=0");
-    auto json = play({"--seconds", "30", "--size", "540x960", "--input", loopScript()},
-                     environment);
+    auto json = play(
+        {"--seconds", "30", "--fixed-frames", "--size", "270x480", "--input", loopScript()},
+        environment);
     ASSERT_TRUE(json);
     EXPECT_EQ(textAt(*json, {"scene"}), "MainMenu");
     EXPECT_EQ(numberAt(*json, {"missions", "level"}), 2);

@@ -6,7 +6,7 @@
 #include <map>
 
 #include "tests/app/DashlineProcess.h"
-#include "tests/store/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace dl::test {
 namespace {
@@ -91,8 +91,11 @@ TEST_F(PrefsCliTest, BadArgumentsExitWithTwoAndWriteNothing) {
         const auto before = snapshot();
         for (const auto& words : cases) {
             ProcessOutcome refused = prefs(words);
-            std::string shown =
-                words[0] + (words.size() > 1 ? " " + words.back().substr(0, 20) : "");
+            std::string shown = words[0];  // appended to: GCC 12 misreads " " + ... as overlapping
+            if (words.size() > 1) {
+                shown += ' ';
+                shown += words.back().substr(0, 20);
+            }
             EXPECT_EQ(refused.code, 2) << shown;
             EXPECT_EQ(refused.out, "") << shown;
             EXPECT_NE(refused.err, "") << shown;

@@ -10,7 +10,7 @@
 #include "engine/core/Log.h"
 #include "tests/app/DashlineProcess.h"
 #include "tests/app/ReplayRun.h"
-#include "tests/store/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/OneThreadGlDriver.h"
 
 namespace dl::test {

@@ -15,7 +15,7 @@
 #include "tests/app/FrameHasher.h"
 #include "tests/support/TrackStatics.h"
 #include "tests/store/ChildProcess.h"
-#include "tests/store/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace dl::test {
 namespace {

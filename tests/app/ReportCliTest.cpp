@@ -11,7 +11,7 @@
 #include "tests/app/DashlineProcess.h"
 #include "tests/app/JsonValue.h"
 #include "tests/app/ReplayRun.h"
-#include "tests/store/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/OneThreadGlDriver.h"
 
 namespace dl::test {
@@ -168,12 +168,13 @@ TEST_F(ReportCliTest, TheBotPaysContinuesAtRandomMomentsThatTheSeedReplays) {
 TEST_F(ReportCliTest, AWindowedRunReportsToo) {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) GTEST_SKIP() << "no display (run under xvfb-run)";
-    auto json = report({"--seconds", "1", "--seed", "5", "--autoplay", "--size", "180x320"},
-                       "gamePlay", /*inWindow=*/true);
+    auto json = report(
+        {"--seconds", "1", "--fixed-frames", "--seed", "5", "--autoplay", "--size", "180x320"},
+        "gamePlay", /*inWindow=*/true);
     ASSERT_TRUE(json);
     EXPECT_EQ(textAt(*json, "scene"), "gamePlay");
-    EXPECT_GT(numberAt(*json, "frames"), 0);
-    EXPECT_GE(numberAt(*json, "sim_seconds"), 1);
+    EXPECT_EQ(numberAt(*json, "frames"), 60);
+    EXPECT_EQ(numberAt(*json, "sim_seconds"), 1);
 }
 #endif
 

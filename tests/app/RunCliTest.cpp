@@ -10,7 +10,7 @@
 #include <map>
 
 #include "tests/app/DashlineProcess.h"
-#include "tests/store/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace dl::test {
 namespace {

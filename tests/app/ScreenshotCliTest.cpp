@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "tests/app/DashlineProcess.h"
-#include "tests/store/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/OneThreadGlDriver.h"
 
 namespace dl::test {

@@ -12,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "scenes/sounds/ClipCache.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -24,13 +25,7 @@ class ClipCacheTest : public ::testing::Test {
     void SetUp() override {
         dl::Log::setEcho(false);
         dl::Log::clear();
-        std::string pattern = (fs::temp_directory_path() / "dl-clip-cache-XXXXXX").string();
-        folder = mkdtemp(pattern.data());
-        file = (folder / "sounds.cache").string();
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
+        file = folder.file("sounds.cache");
     }
     static const ClipTable& made() {
         static const ClipTable clips = dl::sounds::makeGameClips();
@@ -65,7 +60,7 @@ class ClipCacheTest : public ::testing::Test {
         return n;
     }
 
-    fs::path folder;
+    dl::test::TempFolder folder;
     std::string file;
 };
 
@@ -129,8 +124,8 @@ TEST_F(ClipCacheTest, DamagedOrForeignFilesAreMadeAgainAndRewritten) {
 
 // A plain file stands where the cache's folder would be: no one can write there.
 TEST_F(ClipCacheTest, UnwritablePlaceCostsOneLineNotTheSounds) {
-    std::ofstream(folder / "taken") << "not a folder";
-    const std::string blocked = (folder / "taken" / "sounds.cache").string();
+    std::ofstream(folder.root() / "taken") << "not a folder";
+    const std::string blocked = (folder.root() / "taken" / "sounds.cache").string();
     EXPECT_TRUE(same(ClipCache::loadOrMake(blocked), made()));
     EXPECT_EQ(linesSaying("Cannot keep the sounds"), 1);
     EXPECT_EQ(dl::Log::lines().size(), 1u);

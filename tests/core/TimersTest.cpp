@@ -31,7 +31,9 @@ class Caller : public dl::Behaviour {
     }
     dl::Sequence everyFrame() {
         for (;;) {
-            j_.push_back("f" + std::to_string(dl::Time::frameCount()));
+            std::string frame = "f";  // not "f" + ...: GCC 12 misreads it as an overlapping copy
+            frame += std::to_string(dl::Time::frameCount());
+            j_.push_back(frame);
             co_await dl::nextFrame();
         }
     }

@@ -2,8 +2,6 @@
 // the picture is the same, at the cost of the panel alone.
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -15,18 +13,18 @@
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/UiElement.h"
 #include "platform/sdl/SdlApp.h"
-#include "tests/support/WindowTest.h"
+#include "tests/support/PictureWindow.h"
 
 using namespace dl;
 
 namespace {
 
-TEST(CoveredWorldTest, AnOpaquePanelOverTheScreenLeavesTheWorldUndrawn) {
-    if (!test::hasDisplay()) GTEST_SKIP() << "no display (run under xvfb-run)";
-    Log::setEcho(false);
-    ShaderGlobals::clear();
-    auto app = std::make_unique<SdlApp>(test::hiddenWindow(90, 160));
-    ASSERT_TRUE(app->open());
+class CoveredWorldTest : public test::PictureWindowTest {
+  protected:
+    CoveredWorldTest() : PictureWindowTest(90, 160) {}
+};
+
+TEST_F(CoveredWorldTest, AnOpaquePanelOverTheScreenLeavesTheWorldUndrawn) {
     {
         Engine engine;
         engine.addSubsystem(app->render());
@@ -64,7 +62,6 @@ TEST(CoveredWorldTest, AnOpaquePanelOverTheScreenLeavesTheWorldUndrawn) {
         EXPECT_EQ(app->device().lastFrameStats().drawCalls, seeThrough) << "a gap shows the world";
         engine.removeSubsystem(app->render());
     }
-    ShaderGlobals::clear();
 }
 
 }  // namespace

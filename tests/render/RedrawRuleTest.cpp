@@ -22,20 +22,19 @@
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/UiElement.h"
 #include "platform/sdl/SdlApp.h"
-#include "tests/support/WindowTest.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/PictureWindow.h"
 
 using namespace dl;
 
 namespace {
 
-class RedrawRuleTest : public ::testing::Test {
+class RedrawRuleTest : public test::PictureWindowTest {
   protected:
+    RedrawRuleTest() : PictureWindowTest(90, 160) {}
     void SetUp() override {
-        if (!test::hasDisplay()) GTEST_SKIP() << "no display (run under xvfb-run)";
-        Log::setEcho(false);
-        ShaderGlobals::clear();
-        app = std::make_unique<SdlApp>(test::hiddenWindow(90, 160));
-        ASSERT_TRUE(app->open());
+        PictureWindowTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         engine = std::make_unique<Engine>();
         engine->addSubsystem(app->render());
         SceneObject& cam = SceneObject::create("Camera");
@@ -51,8 +50,7 @@ class RedrawRuleTest : public ::testing::Test {
     void TearDown() override {
         if (engine) engine->removeSubsystem(app->render());
         engine.reset();
-        app.reset();
-        ShaderGlobals::clear();
+        PictureWindowTest::TearDown();
     }
     void setRule(double lightPeriod) {
         RedrawRule rule;
@@ -67,13 +65,13 @@ class RedrawRuleTest : public ::testing::Test {
         return app->device().drewLastFrame();
     }
 
-    std::unique_ptr<SdlApp> app;
     std::unique_ptr<Engine> engine;
     MaterialPtr material;
     MeshRenderer* box = nullptr;
 };
 
 TEST_F(RedrawRuleTest, AStillPictureIsDrawnOnceAndEveryKindOfChangeDrawsItAgain) {
+    test::TempFolder folder;
     EXPECT_TRUE(frame());
     const RenderStats drawn = app->device().lastFrameStats();
     EXPECT_FALSE(frame());
@@ -102,8 +100,7 @@ TEST_F(RedrawRuleTest, AStillPictureIsDrawnOnceAndEveryKindOfChangeDrawsItAgain)
         {"asked for", [&] { app->device().requestRedraw(); }},
         {"screenshot",
          [&] {
-             app->render().requestScreenshot(
-                 (std::filesystem::temp_directory_path() / "dl-redraw-shot.png").string());
+             app->render().requestScreenshot(folder.file("shot.png"));
          }},
         {"sparks",
          [&] {
@@ -119,7 +116,6 @@ TEST_F(RedrawRuleTest, AStillPictureIsDrawnOnceAndEveryKindOfChangeDrawsItAgain)
             EXPECT_FALSE(frame()) << what;
         }
     }
-    std::filesystem::remove(std::filesystem::temp_directory_path() / "dl-redraw-shot.png");
 }
 
 TEST_F(RedrawRuleTest, WithoutTheRuleEveryFrameIsDrawn) {

@@ -15,22 +15,20 @@
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/UiElement.h"
 #include "platform/sdl/SdlApp.h"
-#include "tests/support/WindowTest.h"
+#include "tests/support/PictureWindow.h"
 
 using namespace dl;
 
 namespace {
 
-class RenderScaleTest : public ::testing::Test {
+class RenderScaleTest : public test::PictureWindowTest {
   protected:
     static constexpr int kWidth = 180, kHeight = 320;
 
+    RenderScaleTest() : PictureWindowTest(kWidth, kHeight) {}
     void SetUp() override {
-        if (!test::hasDisplay()) GTEST_SKIP() << "no display (run under xvfb-run)";
-        Log::setEcho(false);
-        ShaderGlobals::clear();
-        app = std::make_unique<SdlApp>(test::hiddenWindow(kWidth, kHeight));
-        ASSERT_TRUE(app->open());
+        PictureWindowTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         engine = std::make_unique<Engine>();
         engine->addSubsystem(app->render());
         SceneObject& cam = SceneObject::create("Camera");
@@ -47,8 +45,7 @@ class RenderScaleTest : public ::testing::Test {
     void TearDown() override {
         if (engine) engine->removeSubsystem(app->render());
         engine.reset();
-        app.reset();
-        ShaderGlobals::clear();
+        PictureWindowTest::TearDown();
     }
     std::vector<std::uint8_t> picture() {
         engine->frame(Engine::kHeadlessFrame);
@@ -65,7 +62,6 @@ class RenderScaleTest : public ::testing::Test {
         return n;
     }
 
-    std::unique_ptr<SdlApp> app;
     std::unique_ptr<Engine> engine;
     Camera* camera = nullptr;
 };

@@ -31,7 +31,8 @@
 #include "platform/sdl/SdlApp.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/UiGeometry.h"
-#include "tests/support/WindowTest.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/PictureWindow.h"
 
 #include <epoxy/gl.h>
 
@@ -45,18 +46,19 @@ struct Rgb {
     int r, g, b;
 };
 
-class WindowFrameTest : public ::testing::Test {
+class WindowFrameTest : public test::PictureWindowTest {
   protected:
     static constexpr int kWidth = 180, kHeight = 320;
 
-    void SetUp() override {
-        if (!test::hasDisplay()) GTEST_SKIP() << "no display (run under xvfb-run)";
-        Log::setEcho(false);
-        ShaderGlobals::clear();
-        SdlAppOptions o = test::hiddenWindow(kWidth, kHeight);
+    WindowFrameTest() : PictureWindowTest(kWidth, kHeight) {}
+    SdlAppOptions windowOptions(int w, int h) const override {
+        SdlAppOptions o = test::hiddenWindow(w, h);
         o.gles = gles();
-        app = std::make_unique<SdlApp>(o);
-        ASSERT_TRUE(app->open()) << Log::lines().back();
+        return o;
+    }
+    void SetUp() override {
+        PictureWindowTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         engine = std::make_unique<Engine>();
         engine->addSubsystem(app->render());
         SceneObject& cam = SceneObject::create("Camera");
@@ -71,8 +73,7 @@ class WindowFrameTest : public ::testing::Test {
     void TearDown() override {
         if (engine) engine->removeSubsystem(app->render());
         engine.reset();
-        app.reset();
-        ShaderGlobals::clear();
+        PictureWindowTest::TearDown();
     }
 
     MeshRenderer& box(const Vec3& at, const Vec4& colour, MaterialPtr material = nullptr) {
@@ -127,12 +128,10 @@ class WindowFrameTest : public ::testing::Test {
         EXPECT_LT(corner.r + corner.g, 40);
     }
 
-    std::unique_ptr<SdlApp> app;
     std::unique_ptr<Engine> engine;
     Camera* camera = nullptr;
     MeshPtr mesh = std::make_shared<Mesh>(Primitives::box());
-    std::vector<std::uint8_t> pixels;
-    int width = 0, height = 0;
+    std::vector<std::uint8_t> pixels;  // as drawOneFrame() read them, `width` by `height`
 };
 
 TEST_F(WindowFrameTest, KnownObjectsShowTheirColoursWhereTheCameraPutsThem) {
@@ -242,9 +241,8 @@ TEST_F(WindowFrameTest, RendererRebuildsAfterALostContext) {
 
 TEST_F(WindowFrameTest, ScreenshotIsThePictureOnScreen) {
     box({0.f, 1.f, 5.f}, {1.f, 0.f, 0.f, 1.f});
-    const std::string path =
-        (std::filesystem::temp_directory_path() / "ScreenShot-180X320-0.png").string();
-    std::filesystem::remove(path);
+    test::TempFolder folder;
+    const std::string path = folder.file("ScreenShot-180X320-0.png");
     app->render().requestScreenshot(path);
     drawOneFrame();
     int w = 0, h = 0, channels = 0;
@@ -258,19 +256,16 @@ TEST_F(WindowFrameTest, ScreenshotIsThePictureOnScreen) {
     EXPECT_GT(p[0], 200);
     EXPECT_EQ(p[3], 255);
     stbi_image_free(png);
-    std::filesystem::remove(path);
 }
 
 TEST_F(WindowFrameTest, PlatformScreenshotIsTheFrameBeingDrawnAndQuitEndsTheLoop) {
     SdlPlatform platform(app->window(), app->render());
-    const std::string path =
-        (std::filesystem::temp_directory_path() / "dl-platform-shot.png").string();
-    std::filesystem::remove(path);
+    test::TempFolder folder;
+    const std::string path = folder.file("shot.png");
     EXPECT_TRUE(platform.captureScreenshot(path));
     EXPECT_FALSE(std::filesystem::exists(path));  // saved once this frame has been drawn
     drawOneFrame();
     EXPECT_TRUE(std::filesystem::exists(path));
-    std::filesystem::remove(path);
     platform.quit();
     EXPECT_TRUE(engine->quitRequested());
 }
@@ -278,8 +273,8 @@ TEST_F(WindowFrameTest, PlatformScreenshotIsTheFrameBeingDrawnAndQuitEndsTheLoop
 TEST_F(WindowFrameTest, DriverCapturesAtTheSimulatedTimeAndEnds) {
     box({0.f, 1.f, 5.f}, {1.f, 0.f, 0.f, 1.f});
     engine->removeSubsystem(app->render());  // run() adds it itself
-    const std::string path = (std::filesystem::temp_directory_path() / "dl-render-at.png").string();
-    std::filesystem::remove(path);
+    test::TempFolder folder;
+    const std::string path = folder.file("at.png");
     SdlAppOptions o;
     o.width = 180;
     o.height = 320;
@@ -292,7 +287,6 @@ TEST_F(WindowFrameTest, DriverCapturesAtTheSimulatedTimeAndEnds) {
     EXPECT_EQ(driver.run(*engine), 0);
     EXPECT_TRUE(std::filesystem::exists(path));
     EXPECT_NEAR(engine->clock().unscaledTime, 0.5, 1.0 / 60.0);
-    std::filesystem::remove(path);
     engine.reset();
 }
 

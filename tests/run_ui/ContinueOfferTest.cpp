@@ -18,6 +18,12 @@ using dl::Prefs;
 
 constexpr float kBoxSeconds = 1.f;  // how long this fixture's continue box stays up
 
+dl::ReportJson runReport() {
+    dl::ReportJson report = dl::ReportJson::object();
+    runReportMembers(report);
+    return report;
+}
+
 // The overlay animator as the scene needs it: the continue box moves in on
 // "CountinueBoXMoving" and ends in "Base Layer.finish", where it rests until the next offer.
 std::shared_ptr<const dl::AnimatorController> overlayAnimator() {
@@ -164,10 +170,9 @@ TEST_F(ContinueOffer, ContinuePriceIsReportedOnlyOnceOffered) {
     EXPECT_EQ(hud->lastOfferedPrice(), 0.f);
     crash();
     EXPECT_EQ(hud->lastOfferedPrice(), 500.f);
-    const std::vector<std::string> members = runReportMembers();
-    ASSERT_EQ(members.size(), 3u);
-    EXPECT_EQ(members[1], "\"screen\": \"continue\"");
-    EXPECT_EQ(members[2], "\"continue_price\": 500");
+    const dl::ReportJson run = runReport();
+    EXPECT_EQ(run["screen"], "continue");
+    EXPECT_EQ(dl::printReport(run["continue_price"]), "500");
 }
 
 TEST_F(HudTest, ReportCarriesTheRunCounters) {
@@ -175,14 +180,13 @@ TEST_F(HudTest, ReportCarriesTheRunCounters) {
     hud->inGameCoinCount = 12;
     hud->multiplierValue = 2;
     hud->inGameDistance = 40.5f;
-    EXPECT_EQ(
-        runReportMembers(),
-        (std::vector<std::string>{"\"run\": {\"distance\": 40.5, \"multiplier\": 2, \"coins\": 12}",
-                                  "\"screen\": \"running\"", "\"continue_price\": 0"}));
+    EXPECT_EQ(dl::printReport(runReport()),
+              "{\"run\": {\"distance\": 40.5, \"multiplier\": 2, \"coins\": 12}, "
+              "\"screen\": \"running\", \"continue_price\": 0}");
 }
 
 TEST_F(RunUiTest, NoOverlayNoRunReport) {
-    EXPECT_TRUE(runReportMembers().empty());
+    EXPECT_EQ(dl::printReport(runReport()), "{}");
 }
 
 // Pause, resume and the back key.

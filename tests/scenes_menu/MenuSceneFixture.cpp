@@ -34,11 +34,6 @@ MenuSceneFixture::MenuSceneFixture() {
     dl::Log::clear();
     dl::test::resetGameStatics();
     dl::Platform::setServices(&platform_);
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    prefsFile_ =
-        std::filesystem::temp_directory_path() /
-        (std::string("dashline-menu-") + info->test_suite_name() + "-" + info->name() + ".db");
-    std::filesystem::remove(prefsFile_);
 }
 
 MenuSceneFixture::~MenuSceneFixture() {
@@ -46,9 +41,6 @@ MenuSceneFixture::~MenuSceneFixture() {
     dl::Platform::setServices(nullptr);
     dl::Physics::resetSettings();
     dl::test::resetGameStatics();
-    std::error_code ignored;
-    for (const char* suffix : {"", "-wal", "-shm"})
-        std::filesystem::remove(prefsFile_.string() + suffix, ignored);
 }
 
 void MenuSceneFixture::open(const std::string& scene, const std::function<void()>& savedBefore) {

@@ -12,6 +12,7 @@
 #include "engine/core/Math.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/NullPlatformServices.h"
+#include "tests/support/TempFolder.h"
 
 namespace dl {
 class SceneObject;
@@ -58,5 +59,6 @@ class MenuSceneFixture : public ::testing::Test {
     bool actAsAndroid_ = false;  // the next open() runs as on Android
 
   private:
-    std::filesystem::path prefsFile_;
+    dl::test::TempFolder folder_;  // the saved progress and its journals
+    std::filesystem::path prefsFile_ = folder_.file("progress.db");
 };

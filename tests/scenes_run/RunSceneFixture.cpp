@@ -21,20 +21,12 @@ RunSceneFixture::RunSceneFixture() {
     dl::Log::setEcho(false);
     dl::Log::clear();
     dl::test::resetGameStatics();
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    prefsFile_ =
-        std::filesystem::temp_directory_path() /
-        (std::string("dashline-run-") + info->test_suite_name() + "-" + info->name() + ".db");
-    std::filesystem::remove(prefsFile_);
 }
 
 RunSceneFixture::~RunSceneFixture() {
     runtime_.reset();
     dl::Physics::resetSettings();
     dl::test::resetGameStatics();
-    std::error_code ignored;
-    for (const char* suffix : {"", "-wal", "-shm"})
-        std::filesystem::remove(prefsFile_.string() + suffix, ignored);
 }
 
 void RunSceneFixture::open(const std::string& scene, int tutorialRuns) {

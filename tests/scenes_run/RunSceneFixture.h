@@ -8,6 +8,7 @@
 
 #include "app/GameRuntime.h"
 #include "engine/core/Math.h"
+#include "tests/support/TempFolder.h"
 
 class PlayerController_QLMTone;
 class IngameUiControlQLMTOne;
@@ -50,5 +51,6 @@ class RunSceneFixture : public ::testing::Test {
     std::unique_ptr<dl::GameRuntime> runtime_;
 
   private:
-    std::filesystem::path prefsFile_;
+    dl::test::TempFolder folder_;  // the saved progress and its journals
+    std::filesystem::path prefsFile_ = folder_.file("progress.db");
 };

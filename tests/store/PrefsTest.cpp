@@ -7,7 +7,7 @@
 #include "engine/store/SqliteStore.h"
 #include "engine/store/StoreSubsystem.h"
 #include "persistence/PrefsKeys.h"
-#include "tests/store/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace dl {
 namespace {

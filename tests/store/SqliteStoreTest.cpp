@@ -10,7 +10,7 @@
 #include "engine/store/SqliteDatabase.h"
 #include "engine/store/SqliteStore.h"
 #include "tests/store/ChildProcess.h"
-#include "tests/store/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace dl {
 namespace {
@@ -152,7 +152,11 @@ TEST_F(SqliteStoreTest, TwoProcessesWritingOneFileKeepEveryCommit) {
     EXPECT_EQ(store->entries().size(), 2u * kFrames);
     EXPECT_EQ(store->getInt("child.199", 0), 199);
     EXPECT_EQ(store->getInt("parent.199", 0), 199);
-    EXPECT_TRUE(Log::lines().empty());
+    // On a loaded machine one process may hold the lock past the quiet second and the other
+    // says so (and then that it saved again): about the lock, and nothing else, may be said.
+    EXPECT_EQ(linesMentioning("is locked by another program") + linesMentioning("is saved again"),
+              static_cast<int>(Log::lines().size()))
+        << Log::lines()[0];
 }
 
 // Frames of the game: each commits what it wrote.

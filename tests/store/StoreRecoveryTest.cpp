@@ -12,7 +12,7 @@
 #include "engine/store/SqliteDatabase.h"
 #include "engine/store/SqliteStore.h"
 #include "tests/store/ChildProcess.h"
-#include "tests/store/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace dl {
 namespace {

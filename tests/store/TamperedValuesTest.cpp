@@ -12,7 +12,7 @@
 #include "engine/store/SqliteDatabase.h"
 #include "engine/store/SqliteStore.h"
 #include "persistence/PrefsRanges.h"
-#include "tests/store/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace dl {
 namespace {
@@ -79,9 +79,13 @@ TEST(TamperedValuesTest, EachValueIsBroughtIntoItsKeysRangeWithOneLinePerKey) {
                                       [&](const StoreEntry& e) { return e.key == t.key; });
             ASSERT_NE(entry, all.end());
             EXPECT_EQ(entry->value, t.reads);
+            // Built up piece by piece: GCC 12 misreads "'" + std::string(..) as overlapping.
+            std::string held = "'";
+            held += t.key;
+            held += "' held";
             int lines = 0;
             for (const std::string& line : Log::lines())
-                lines += line.find("'" + std::string(t.key) + "' held") != std::string::npos;
+                lines += line.find(held) != std::string::npos;
             EXPECT_EQ(lines, t.logged ? 1 : 0);
             loggedKeys += t.logged;
         }

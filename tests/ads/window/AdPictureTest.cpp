@@ -2,25 +2,14 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
-#include <vector>
 
-#include "ads/AdsManagerN.h"
-#include "ads/FBADsManagertwo.h"
-#include "app/GameRuntime.h"
-#include "engine/core/Log.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputSubsystem.h"
-#include "engine/render/RenderSubsystem.h"
-#include "engine/render/ShaderGlobals.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/UiSubsystem.h"
 #include "persistence/PrefsKeys.h"
-#include "platform/sdl/PngWriter.h"
-#include "platform/sdl/SdlApp.h"
-#include "tests/support/WindowTest.h"
+#include "tests/support/GamePicture.h"
 
 DL_IGNORE_GL_DRIVER_LEAKS()
 
@@ -35,71 +24,39 @@ struct Colour {
 // The simulated ads over the run, drawn by the window's renderer on a 720 × 1280 phone screen:
 // the primary network's interstitial at the first pause, then banner 2 across the top of the
 // paused run. Set DL_PICTURE_DIR to keep the pictures.
-class AdPictureTest : public ::testing::Test {
+class AdPictureTest : public test::GamePictureTest {
   protected:
     static constexpr int kWidth = 720, kHeight = 1280;
 
+    AdPictureTest() : GamePictureTest(kWidth, kHeight) {}
     void SetUp() override {
-        if (!test::hasDisplay()) GTEST_SKIP() << "no display (run under xvfb-run)";
-        Log::setEcho(false);
-        ShaderGlobals::clear();
-        app = std::make_unique<SdlApp>(test::hiddenWindow(kWidth, kHeight));
-        ASSERT_TRUE(app->open());
-        prefs = std::filesystem::temp_directory_path() / "dashline-ad-pictures.db";
-        std::filesystem::remove(prefs);
+        GamePictureTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         RunOptions o;
-        o.headless = true;
         o.scene = "gamePlay";
-        o.prefsFile = prefs.string();
         o.seed = 5;
-        o.width = kWidth;
-        o.height = kHeight;
         o.actAsAndroid = true;
-        runtime = std::make_unique<GameRuntime>(o, nullptr, false);  // the window draws
-        runtime->engine().addSubsystem(app->render());
-        Prefs::setInt(PrefsKeys::kTutorials, 2);
-        ASSERT_TRUE(runtime->startFirstScene());
-    }
-    void TearDown() override {
-        if (runtime) runtime->engine().removeSubsystem(app->render());
-        runtime.reset();
-        app.reset();
-        ShaderGlobals::clear();
-        std::filesystem::remove(prefs);
-        FBADsManagertwo::IsInitialized = false;
+        openGame(o, [] { Prefs::setInt(PrefsKeys::kTutorials, 2); });
     }
 
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) app->step(runtime->engine(), 1.f / 60.f);
-    }
     void pressBack() {
         runtime->input().push(InputEvent::keyDown(Key::Escape));
         frames(2);
         runtime->input().push(InputEvent::keyUp(Key::Escape));
         frames(3);
     }
-    void shoot(const std::string& name) {
-        int w = 0, h = 0;
-        rgba = app->device().readPixels(w, h);
-        ASSERT_EQ(w, kWidth);
-        ASSERT_EQ(h, kHeight);
-        if (const char* dir = std::getenv("DL_PICTURE_DIR"))
-            PngWriter::write(std::string(dir) + "/" + name + ".png", w, h, rgba);
-    }
+    void shoot(const std::string& name) { picture = GamePictureTest::shoot(name); }
     // The pixel `fromTop` rows below the top of the screen.
     Colour at(int x, int fromTop) const {
-        const std::size_t i = (std::size_t(fromTop) * kWidth + std::size_t(x)) * 4;
-        return {rgba[i], rgba[i + 1], rgba[i + 2]};
+        const std::uint8_t* c = picture.at(x, fromTop);
+        return {c[0], c[1], c[2]};
     }
     static bool near(Colour c, Colour want) {
         return std::abs(c.r - want.r) <= 12 && std::abs(c.g - want.g) <= 12 &&
                std::abs(c.b - want.b) <= 12;
     }
 
-    std::unique_ptr<SdlApp> app;
-    std::unique_ptr<GameRuntime> runtime;
-    std::filesystem::path prefs;
-    std::vector<std::uint8_t> rgba;
+    test::Picture picture;
 };
 
 constexpr Colour kPrimaryBlue{41, 97, 219};  // the primary network's test colour

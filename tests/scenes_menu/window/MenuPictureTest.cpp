@@ -2,25 +2,13 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
-#include <vector>
 
-#include "app/GameRuntime.h"
-#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderSubsystem.h"
-#include "engine/render/ShaderGlobals.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/UiSubsystem.h"
-#include "menus/MainMenuScreens_QLMTone.h"
-#include "menus/Playerselection_QLmtone.h"
-#include "platform/sdl/PngWriter.h"
-#include "platform/sdl/SdlApp.h"
-#include "tests/support/WindowTest.h"
+#include "tests/support/GamePicture.h"
 
 DL_IGNORE_GL_DRIVER_LEAKS()
 
@@ -30,52 +18,29 @@ using namespace dl;
 
 // The menu scene drawn by the window's renderer: buttons in their colours with light captions
 // on them, over the backdrop. Set DL_PICTURE_DIR to keep the pictures.
-class MenuPictureTest : public ::testing::Test {
+class MenuPictureTest : public test::GamePictureTest {
   protected:
     static constexpr int kWidth = 360, kHeight = 640;
 
+    MenuPictureTest() : GamePictureTest(kWidth, kHeight) {}
     void SetUp() override {
-        if (!test::hasDisplay()) GTEST_SKIP() << "no display (run under xvfb-run)";
-        Log::setEcho(false);
-        ShaderGlobals::clear();
-        app = std::make_unique<SdlApp>(test::hiddenWindow(kWidth, kHeight));
-        ASSERT_TRUE(app->open());
-        prefs = std::filesystem::temp_directory_path() / "dashline-menu-pictures.db";
-        std::filesystem::remove(prefs);
+        GamePictureTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         RunOptions o;
-        o.headless = true;
         o.scene = "MainMenu";
-        o.prefsFile = prefs.string();
         o.seed = 5;
-        o.width = kWidth;
-        o.height = kHeight;
-        runtime = std::make_unique<GameRuntime>(o, nullptr, false);  // the window draws
-        runtime->engine().addSubsystem(app->render());
-        ASSERT_TRUE(runtime->startFirstScene());
-    }
-    void TearDown() override {
-        if (runtime) runtime->engine().removeSubsystem(app->render());
-        runtime.reset();
-        app.reset();
-        ShaderGlobals::clear();
-        MainMenuScreens_QLMTone::currentScreen = MainMenuScreens_QLMTone::MenuScreens::mainmenu;
-        Playerselection_QLmtone::PlayerIndex = 0;
-        std::filesystem::remove(prefs);
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) app->step(runtime->engine(), 1.f / 60.f);
+        openGame(o);
     }
     void shoot(const std::string& name) {
-        rgba = app->device().readPixels(w, h);
-        ASSERT_EQ(w, kWidth);
-        if (const char* dir = std::getenv("DL_PICTURE_DIR"))
-            PngWriter::write(std::string(dir) + "/" + name + ".png", w, h, rgba);
+        picture = GamePictureTest::shoot(name);
+        w = picture.width;
+        h = picture.height;
     }
     // At a screen point (origin bottom left, as the layout's); the picture's rows run down.
     Vec4 pixel(Vec2 at) const {
         const int x = static_cast<int>(at.x), y = h - 1 - static_cast<int>(at.y);
-        const std::size_t i = (static_cast<std::size_t>(y) * w + x) * 4;
-        return Vec4(rgba[i], rgba[i + 1], rgba[i + 2], 255) / 255.f;
+        const std::uint8_t* c = picture.at(x, y);
+        return Vec4(c[0], c[1], c[2], 255) / 255.f;
     }
     static Rect rectOf(const std::string& name) {
         SceneObject* o = SceneObject::find(name);
@@ -99,10 +64,7 @@ class MenuPictureTest : public ::testing::Test {
         return all ? static_cast<float>(light) / static_cast<float>(all) : 0.f;
     }
 
-    std::unique_ptr<SdlApp> app;
-    std::unique_ptr<GameRuntime> runtime;
-    std::filesystem::path prefs;
-    std::vector<std::uint8_t> rgba;
+    test::Picture picture;
     int w = 0, h = 0;
 };
 

@@ -1,16 +1,20 @@
 // How the run looks at the moments players notice: a crash, the bend at its widest, a flight
-// through the city, the banners as they go, the countdown's first frames.
+// through the city, obstacles at night, the banners as they go, the end screen sideways.
 #include "tests/scenes_run/window/RunPictureFixture.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiSubsystem.h"
 #include "platform/sdl/SdlInput.h"
-#include "run_ui/IngameUiControlQLMTOne.h"
 #include "player/PlayerController_QLMTone.h"
 #include "player/curverSetter.h"
+#include "run_ui/IngameUiControlQLMTOne.h"
 #include "track/GameControllerQLMTONE.h"
 #include "track/ObstacleGeneratorQLMTone.h"
 
@@ -51,6 +55,23 @@ class LookPictureTest : public RunPictureTest {
         bend->targetCurveVector = {sideways, -12.f, 0.f, 0.f};
         bend->curveOffsetValues = bend->targetCurveVector;
     }
+    static PlayerController_QLMTone& runner() {
+        return *SceneObject::findWithTag("Player")->getComponent<PlayerController_QLMTone>();
+    }
+    // Where the run camera shows a point of the world, in picture pixels (row 0 at the top).
+    Vec2 onPicture(const Vec3& world) const {
+        const Vec3 s = Camera::main()->worldToScreenPoint(
+            world, {float(frame().width), float(frame().height)});
+        return {s.x, float(frame().height) - s.y};
+    }
+    Vec2 runnerOnPicture() const {
+        return onPicture(PlayerController_QLMTone::thisPosition + Vec3(0.f, 0.9f, 0.f));
+    }
+    // No bend at all: the picture is then where the camera's projection puts things.
+    void straighten() {
+        auto* bend = SceneObject::findWithTag("GameController")->getComponent<curverSetter>();
+        bend->targetCurveVector = bend->curveOffsetValues = {0.f, 0.f, 0.f, 0.f};
+    }
     void pickUp(const std::string& powerUp) {
         for (const Template& t : GameControllerQLMTONE::Static->powerUps)
             if (t.name() == powerUp)
@@ -61,46 +82,143 @@ class LookPictureTest : public RunPictureTest {
     std::vector<Template> groups_;
 };
 
-TEST_F(LookPictureTest, ACrashIntoACart) {
+// Rows from the top where the runner's red shirt and blue trousers lie on average, in a box
+// around where the camera shows the runner (-1: none of that colour seen).
+struct Outfit {
+    float shirtRow = -1.f, trousersRow = -1.f;
+};
+
+Outfit outfitAround(const Picture& p, Vec2 at) {
+    const int half = p.width / 6;
+    double shirt = 0.0, trousers = 0.0;
+    int shirts = 0, trouserss = 0;
+    for (int y = std::max(0, int(at.y) - half); y < std::min(p.height, int(at.y) + half); ++y)
+        for (int x = std::max(0, int(at.x) - half); x < std::min(p.width, int(at.x) + half); ++x) {
+            const std::uint8_t* c = p.at(x, y);
+            // By hue, not brightness: the continue offer dims the picture behind it.
+            if (c[0] > 60 && c[0] > 2 * c[1] && c[0] > 2 * c[2]) shirt += y, ++shirts;
+            if (c[2] > 50 && c[2] * 5 > c[0] * 8 && c[2] * 4 > c[1] * 5) trousers += y, ++trouserss;
+        }
+    return {shirts ? float(shirt / shirts) : -1.f, trouserss ? float(trousers / trouserss) : -1.f};
+}
+
+// Standing, the shirt is above the trousers; fallen on its back after the crash, with the legs
+// thrown up the road, the trousers lie beyond (above) the shirt.
+TEST_F(LookPictureTest, ACrashIntoACartLaysTheRunnerOnItsBack) {
     startRun();
     frames(30);
+    const Outfit running = outfitAround(shoot("crash-cart-running"), runnerOnPicture());
+    ASSERT_GE(running.shirtRow, 0.f);
+    ASSERT_GE(running.trousersRow, 0.f);
+    EXPECT_LT(running.shirtRow, running.trousersRow) << "running upright";
+
     placeGroup("CartBetweenWalls", 16.f);
-    for (int i = 0; i < 8; ++i) {
-        frames(10);
-        shoot("crash-cart-" + std::to_string(i));
-    }
+    for (int i = 0; i < 120 && runner().CurrentState != PlayerStates::PlayerDead; ++i) frames(1);
+    ASSERT_EQ(runner().CurrentState, PlayerStates::PlayerDead) << "the cart stopped the runner";
+    frames(50);  // the fall ends
+    const Outfit fallen = outfitAround(shoot("crash-cart-fallen"), runnerOnPicture());
+    ASSERT_GE(fallen.shirtRow, 0.f);
+    ASSERT_GE(fallen.trousersRow, 0.f);
+    EXPECT_GT(fallen.shirtRow, fallen.trousersRow) << "the crash pose is not the running pose";
 }
 
-TEST_F(LookPictureTest, TheBendAtItsWidest) {
+// Where the road runs, by the stone's pale grey pixels in a band across the middle distance.
+float roadMiddle(const Picture& p) {
+    double sum = 0.0;
+    int n = 0;
+    for (int y = p.height * 48 / 100; y < p.height * 54 / 100; ++y)
+        for (int x = 0; x < p.width; ++x) {
+            const std::uint8_t* c = p.at(x, y);
+            const bool stone = c[0] > 120 && c[0] < 235 && std::abs(c[0] - c[1]) < 25 &&
+                               std::abs(c[1] - c[2]) < 30;
+            if (stone) sum += x, ++n;
+        }
+    return n ? float(sum / n) : -1.f;
+}
+
+TEST_F(LookPictureTest, TheBendAtItsWidestSwingsTheRoadToEitherSide) {
     startRun();
     frames(20);
-    for (float side : {-18.f, 18.f}) {
-        bendFully(side);
-        frames(2);
-        shoot(side < 0.f ? "bend-left" : "bend-right");
-    }
+    bendFully(-18.f);
+    frames(2);
+    const float left = roadMiddle(shoot("bend-left"));
+    bendFully(18.f);
+    frames(2);
+    const float right = roadMiddle(shoot("bend-right"));
+    ASSERT_GE(left, 0.f);
+    ASSERT_GE(right, 0.f);
+    EXPECT_LT(left, width * 0.5f);
+    EXPECT_GT(right, width * 0.5f);
+    EXPECT_GT(right - left, width * 0.12f) << "the far road moves with the bend";
 }
 
-TEST_F(LookPictureTest, AJetPackFlightInTheCity) {
+// Pavement, the city's or the temple's: grey, neither a lamp's glow nor a lit window.
+bool pavement(const std::uint8_t* c) {
+    const int lo = std::min({c[0], c[1], c[2]}), hi = std::max({c[0], c[1], c[2]});
+    const int mean = (c[0] + c[1] + c[2]) / 3;
+    return hi - lo < 40 && mean > 15 && mean < 200;
+}
+
+// High above the road the camera tilts down further than while running, and under the runner
+// the picture is road down to the bottom buttons.
+TEST_F(LookPictureTest, AJetPackFlightInTheCityLooksDownOntoTheRoad) {
     startRun();
     GameControllerQLMTONE::Static->ChangeWorld();  // the stretches ahead are the city's
     frames(10);
+    const float runningTilt = Camera::main()->transform().forward().y;
     pickUp("FlyMode");
     for (int i = 0; i < 4; ++i) {
         frames(60);
-        shoot("flight-city-" + std::to_string(i));
+        SCOPED_TRACE(i);
+        const Picture p = shoot("flight-city-" + std::to_string(i));
+        ASSERT_EQ(runner().CurrentState, PlayerStates::fly);
+        EXPECT_LT(Camera::main()->transform().forward().y, runningTilt - 0.1f);
+        const Vec2 at = runnerOnPicture();
+        int grey = 0, all = 0;
+        for (int y = std::max(0, int(at.y) + p.height / 20); y < p.height * 8 / 10; ++y)
+            for (int x = int(at.x) - 6; x < int(at.x) + 6; ++x, ++all)
+                grey += pavement(p.at(std::clamp(x, 0, p.width - 1), y)) ? 1 : 0;
+        ASSERT_GT(all, 0) << "the runner is low in the picture";
+        EXPECT_GT(grey * 10, all * 6) << "road under the runner";
     }
 }
 
-TEST_F(LookPictureTest, ObstaclesOnTheCitysRoad) {
+// Pixels bright enough to be lit, night or not.
+int litPixels(const Picture& p, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = std::max(0, y0); y < std::min(p.height, y1); ++y)
+        for (int x = std::max(0, x0); x < std::min(p.width, x1); ++x) {
+            const std::uint8_t* c = p.at(x, y);
+            n += std::max({c[0], c[1], c[2]}) > 150 ? 1 : 0;
+        }
+    return n;
+}
+
+// The night road is dark; the obstacles on it stand out lit, not as black shapes.
+TEST_F(LookPictureTest, ObstaclesOnTheCitysRoadAreLit) {
     startRun();
     GameControllerQLMTONE::Static->ChangeWorld();
     keepTheTrackClear();
     frames(420);  // past the temple stretches already laid
+    straighten();
+    frames(1);
+    const Picture road = shoot("city-road");
+    const float z = PlayerController_QLMTone::thisPosition.z;
     placeGroup("BarHurdleWall", 30.f);
     placeGroup("Breakables", 55.f);
     frames(2);
-    shoot("city-obstacles");
+    const Picture obstacles = shoot("city-obstacles");
+    // Where they stand: across the lanes, from the nearer group's foot to the farther's top.
+    const Vec2 nearLeft = onPicture({-4.f, 0.f, z + 30.f}),
+               nearRight = onPicture({4.f, 0.f, z + 30.f});
+    const Vec2 farTop = onPicture({0.f, 3.f, z + 55.f});
+    const int x0 = int(nearLeft.x), x1 = int(nearRight.x), y0 = int(farTop.y), y1 = int(nearLeft.y);
+    ASSERT_LT(x0, x1);
+    ASSERT_LT(y0, y1);
+    const int before = litPixels(road, x0, y0, x1, y1),
+              after = litPixels(obstacles, x0, y0, x1, y1);
+    EXPECT_GT(after - before, (x1 - x0) * (y1 - y0) / 50)
+        << before << " lit pixels there before, " << after << " with the obstacles";
 }
 
 // Gold text pixels inside a rectangle of layout pixels (origin bottom left).

@@ -1,60 +1,31 @@
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
-#include "engine/render/ShaderGlobals.h"
-#include "platform/sdl/PngWriter.h"
-#include "platform/sdl/SdlApp.h"
+#include "engine/render/RenderSubsystem.h"
 #include "scenes/world/WorldContent.h"
-#include "tests/support/WindowTest.h"
+#include "tests/support/PictureWindow.h"
 
 DL_IGNORE_GL_DRIVER_LEAKS()
 
 namespace {
 
 using namespace dl;
-
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<std::uint8_t> rgba;
-
-    double meanBrightness() const {
-        double sum = 0.0;
-        for (std::size_t i = 0; i + 3 < rgba.size(); i += 4)
-            sum += (rgba[i] + rgba[i + 1] + rgba[i + 2]) / 3.0;
-        return sum / (rgba.size() / 4);
-    }
-    template <class Test>
-    int count(Test test) const {
-        int n = 0;
-        for (std::size_t i = 0; i + 3 < rgba.size(); i += 4)
-            n += test(rgba[i], rgba[i + 1], rgba[i + 2]);
-        return n;
-    }
-};
+using test::Picture;
 
 // The track as the runner sees it at the start: the camera a little behind and above the
 // middle lane, the opening stretch or a world's segments ahead, with obstacles and coins.
-class WorldPictureTest : public ::testing::Test {
+class WorldPictureTest : public test::PictureWindowTest {
   protected:
-    static constexpr int kWidth = 270, kHeight = 480;
-
     void SetUp() override {
-        if (!test::hasDisplay()) GTEST_SKIP() << "no display (run under xvfb-run)";
-        Log::setEcho(false);
-        ShaderGlobals::clear();
-        SdlAppOptions o = test::hiddenWindow(kWidth, kHeight);
-        app = std::make_unique<SdlApp>(o);
-        ASSERT_TRUE(app->open()) << Log::lines().back();
+        PictureWindowTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         freshEngine();
     }
     // One engine at a time: the old one goes (and lets go of the renderer) first.
@@ -67,8 +38,7 @@ class WorldPictureTest : public ::testing::Test {
     void TearDown() override {
         if (engine) engine->removeSubsystem(app->render());
         engine.reset();
-        app.reset();
-        ShaderGlobals::clear();
+        PictureWindowTest::TearDown();
     }
 
     Picture shoot(const std::vector<Template>& segments, const WorldLook& look,
@@ -93,14 +63,9 @@ class WorldPictureTest : public ::testing::Test {
         content.coins[3].clone({0.f, 1.5f, 4.f});
         content.powerUps[0].clone({-2.5f, 2.f, 30.f});
         engine->runFrames(3);
-        Picture p;
-        p.rgba = app->device().readPixels(p.width, p.height);
-        if (const char* dir = std::getenv("DL_PICTURE_DIR"))
-            PngWriter::write(std::string(dir) + "/" + name + ".png", p.width, p.height, p.rgba);
-        return p;
+        return PictureWindowTest::shoot(name);
     }
 
-    std::unique_ptr<SdlApp> app;
     std::unique_ptr<Engine> engine;
     WorldContent content = makeWorldContent();
 };

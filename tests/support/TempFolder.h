@@ -13,7 +13,8 @@ namespace dl::test {
 class TempFolder {
   public:
     TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "dl-store-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "dashline-test-XXXXXX").string();
         root_ = mkdtemp(pattern.data());
     }
     ~TempFolder() {
