@@ -3,6 +3,8 @@
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputSubsystem.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/TextPainter.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/UiSubsystem.h"
 #include "menus/Playerselection_QLmtone.h"
@@ -80,7 +82,13 @@ TEST_F(RunPictureTest, AMagnetAndThePursuerClosingIn) {
     shoot("run-magnet-chase");
 }
 
+// The countdown's digits are set in the UI's own type: the window paints world text with the
+// overlay's font, not the block letters.
 TEST_F(RunPictureTest, TheTrainingRunsCountdown) {
+    TextPainter* type = TextPainter::installed();
+    ASSERT_NE(type, nullptr);
+    Texture digit(96, 128, TextureFormat::Rgba8);
+    ASSERT_TRUE(type->paint("3", Vec4(1.f), Vec4(0.f, 0.f, 0.f, 1.f), digit)) << "no UI font";
     open("gameplay T");
     frames(3);
     ASSERT_TRUE(UiSubsystem::clickButtonNamed("MissionDialog"));
@@ -115,7 +123,7 @@ TEST_F(RunPictureTest, TheLoadingSpinnerTurnsFromFrameToFrame) {
     frames(1);
     const auto second = crop(shoot("loading-spinner-2"));
     ASSERT_FALSE(first.empty());
-    EXPECT_NE(first, second) << "the spinner stood still";
+    EXPECT_TRUE(first != second) << "the spinner stood still";
 }
 
 }  // namespace
