@@ -119,10 +119,10 @@ void buildContinueOffer(SceneObject& ui, IngameUiControlQLMTOne& hud) {
     SceneObject& poor = cover("UnsufficientCoins", ui, colour::kDim);
     hud.unSufficentCoins = &poor;
     SceneObject& note = card(poor, "Box", {560.f, 400.f}, kAboveTheCrash);
-    label("Title", note, {kCentre, {0.f, 110.f}, {520.f, 80.f}}, "NOT ENOUGH COINS", 46.f,
+    label("Title", note, {kCentre, {0.f, 110.f}, {520.f, 80.f}}, "NOT ENOUGH COINS", 40.f,
           colour::kRed);
     label("Text", note, {kCentre, {0.f, 20.f}, {520.f, 60.f}}, "COLLECT MORE ON YOUR NEXT RUN",
-          28.f);
+          24.f);
     Button& okay =
         button("Okay", note, {kCentre, {0.f, -110.f}, {300.f, 96.f}}, "OKAY", colour::kBlue);
     reportClicks(okay, hud);

@@ -50,7 +50,7 @@ TEST_F(GoldenReplayTest, SameSeedAndScriptReplayTheSameRun) {
 // The run that seed and script play, pinned: a change that alters play in any way (a tuning
 // value, the order of calls, a random draw more or less) changes it. When a change is meant to
 // alter play, run this test and put the hash it reports here.
-constexpr std::uint64_t kGoldenHash = 0xe1c4e2d6f850009aull;
+constexpr std::uint64_t kGoldenHash = 0xb468bcbbe2b94f38ull;
 
 TEST_F(GoldenReplayTest, TheSeedAndScriptPlayThePinnedRun) {
     const std::uint64_t hash = run(20261223).hash;

@@ -48,6 +48,8 @@ class RunSceneFixture : public ::testing::Test {
     std::string sceneProblems() const;
 
     std::unique_ptr<dl::GameRuntime> runtime_;
+    // Set before open(): the run acts as Android, with the simulated ad networks.
+    bool actAsAndroid = false;
 
   private:
     std::filesystem::path prefsFile_;

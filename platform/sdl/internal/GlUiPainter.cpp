@@ -157,7 +157,7 @@ void GlUiPainter::paintText(const Text& text, Vec2 scale) {
     // At rest the label has only the canvas's scale; the rest is animation.
     const Canvas* canvas = layout->canvas();
     const float rest = text.fontSize() * (canvas ? canvas->scaleFactor() : 1.f) * scale.y;
-    fonts_.draw(geometry_, text.text(), scaled(text.screenRect(), scale), pixels, text.bold(),
+    fonts_.draw(geometry_, text.shownText(), scaled(text.screenRect(), scale), pixels, text.bold(),
                 text.alignment(), text.color(), rest);
 }
 
