@@ -276,12 +276,18 @@ void IngameUiControlQLMTOne::pauseRun() {
 }
 
 // Leaving the app mid-run pauses it, so the player comes back to the pause menu rather than
-// to a run that goes on at once; no ad is asked for on the way out.
+// to a run that goes on at once; no ad is asked for on the way out. Leaving it during the
+// continue offer holds the offer's clock (the box animation) until the player is back.
 void IngameUiControlQLMTOne::onApplicationPause(bool paused) {
-    const bool running = dl::Time::timeScale() != 0.f && !isGameEnd &&
-                         !(loadingParent && loadingParent->activeInHierarchy()) &&
-                         !(GameEndMenuParent && GameEndMenuParent->activeInHierarchy());
+    const bool loading = loadingParent && loadingParent->activeInHierarchy();
+    const bool ended = GameEndMenuParent && GameEndMenuParent->activeInHierarchy();
+    const bool running = dl::Time::timeScale() != 0.f && !isGameEnd && !loading && !ended;
     if (paused && running) showPauseMenu();
+    const bool offerUp = isGameEnd && !ended;
+    if (InGameAnimator && (offerUp || offerHeld_)) {
+        offerHeld_ = paused;
+        InGameAnimator->setSpeed(paused ? 0.f : 1.f);
+    }
 }
 
 void IngameUiControlQLMTOne::showPauseMenu() {

@@ -108,4 +108,6 @@ class IngameUiControlQLMTOne : public dl::Behaviour {
     // The overlay animator was seen outside "finish" after the offer opened, so resting in
     // "finish" now means this offer's box animation ran out (not an earlier one's).
     bool offerLeftFinish_ = false;
+    // The app went to the background during the offer; its clock stands still until it is back.
+    bool offerHeld_ = false;
 };

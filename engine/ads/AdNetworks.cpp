@@ -10,6 +10,7 @@ struct Installed {
     NullSecondaryAdNetwork nullSecondary;
     PrimaryAdNetwork* primary = &nullPrimary;
     SecondaryAdNetwork* secondary = &nullSecondary;
+    float topBannerCover = 0.f;
 };
 
 Installed& installed() {
@@ -31,6 +32,14 @@ void AdNetworks::install(PrimaryAdNetwork* primary, SecondaryAdNetwork* secondar
     Installed& s = installed();
     s.primary = primary ? primary : &s.nullPrimary;
     s.secondary = secondary ? secondary : &s.nullSecondary;
+}
+
+float AdNetworks::topBannerCover() {
+    return installed().topBannerCover;
+}
+
+void AdNetworks::setTopBannerCover(float pixels) {
+    installed().topBannerCover = pixels > 0.f ? pixels : 0.f;
 }
 
 const char* showResultName(ShowResult result) {

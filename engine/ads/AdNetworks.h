@@ -14,6 +14,12 @@ class AdNetworks {
     static SecondaryAdNetwork& secondary();
     // The networks stay owned by the caller; null brings back the null network.
     static void install(PrimaryAdNetwork* primary, SecondaryAdNetwork* secondary);
+
+    // How far down from the top of the screen the banners shown now reach, in screen pixels
+    // (0 while none is up there), so that the game lays its top row out below them. Whatever
+    // draws the banners keeps it up to date.
+    static float topBannerCover();
+    static void setTopBannerCover(float pixels);
 };
 
 }  // namespace dl

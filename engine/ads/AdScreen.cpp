@@ -3,16 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ads/AdNetworks.h"
 #include "engine/ads/internal/AdPictures.h"
 #include "engine/audio/AudioSubsystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputState.h"
 #include "engine/input/InputSubsystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/Text.h"
 
 namespace dl {
@@ -68,6 +71,7 @@ void AdScreen::showBanner(const std::string& key, const BannerStrip& strip, Bann
         slot = &button.object();
     }
     adpictures::place(*slot, strip.height, place);
+    updateTopCover();
 }
 
 void AdScreen::removeBanner(const std::string& key) {
@@ -75,6 +79,22 @@ void AdScreen::removeBanner(const std::string& key) {
     if (it == banners_.end()) return;
     destroyNow(it->second);
     banners_.erase(it);
+    updateTopCover();
+}
+
+// Banners in the upper half of the screen count as covering it from the top down to their
+// lower edge; those at the bottom edge leave the top alone.
+void AdScreen::updateTopCover() {
+    const float top = static_cast<float>(Input::screenHeight());
+    float cover = 0.f;
+    for (const auto& [key, banner] : banners_) {
+        if (!banner || !banner->activeInHierarchy()) continue;
+        const RectLayout* layout = banner->getComponent<RectLayout>();
+        if (!layout) continue;
+        const Rect r = layout->screenRect();
+        if (r.center().y > top * 0.5f) cover = std::max(cover, top - r.min.y);
+    }
+    AdNetworks::setTopBannerCover(cover);
 }
 
 bool AdScreen::bannerShown(const std::string& key) const {
@@ -146,6 +166,7 @@ void AdScreen::beginFrame(const InputState& input) {
     // The device's back key arrives as Escape; either edge closes the ad.
     if (open_ && (input.keyDown(Key::Escape) || input.keyUp(Key::Escape))) close();
     coverGame(open_.has_value() || (inputCovered_ && stillPressing(input)));
+    updateTopCover();  // the screen may have changed size
 }
 
 void AdScreen::update(double now) {
@@ -167,6 +188,7 @@ void AdScreen::update(double now) {
 void AdScreen::shutdown() {
     releaseHold();
     coverGame(false);
+    AdNetworks::setTopBannerCover(0.f);
 }
 
 }  // namespace dl

@@ -103,6 +103,7 @@ class AdScreen {
     void takeDown();
     void coverGame(bool covered);
     void releaseHold();
+    void updateTopCover();
 
     ObjectRef canvas_, bannerLayer_, fullScreenLayer_;
     std::map<std::string, ObjectRef> banners_;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <vector>
+#include <string>
 
+#include "engine/render/TextPainter.h"
 #include "engine/render/TextureCanvas.h"
 #include "engine/render/internal/BlockFont.h"
 
@@ -115,7 +117,12 @@ std::shared_ptr<Texture> ProceduralTextures::label(std::string_view text, const 
                 centres.emplace_back((px - float(width) * 0.5f) / unit,
                                      (py - float(height) * 0.5f) / unit);
             }
-    auto t = Texture::deferred(width, height, [=, centres = std::move(centres)](Texture& out) {
+    auto t = Texture::deferred(width, height, [=, centres = std::move(centres),
+                                               line = std::string(text)](Texture& out) {
+        // In the UI's type where the platform has it; the block letters otherwise.
+        if (TextPainter* painter = TextPainter::installed();
+            painter && painter->paint(line, fill, outline, out))
+            return;
         const Vec2 half(float(cell) * 0.5f / unit);
         const float corner = 0.1f * cell / unit;
         auto cells = [&](Vec2 p) {

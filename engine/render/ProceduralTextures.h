@@ -28,8 +28,9 @@ class ProceduralTextures {
     // From the centre to the edge.
     static std::shared_ptr<Texture> radialGradient(const Vec4& centre, const Vec4& edge,
                                                    int size = 64);
-    // Bold outlined text in a block font: digits, A–Z, "!", "?", "x", "+", "-", ".", ":"
-    // and space ("3", "2", "1", "GO!"). Transparent background, clamped edges.
+    // Bold outlined text ("3", "2", "1", "GO!"), painted when first drawn: in the UI's type
+    // through the installed TextPainter, else in a block font (digits, A–Z, "!", "?", "x",
+    // "+", "-", ".", ":" and space). Transparent background, clamped edges.
     static std::shared_ptr<Texture> label(std::string_view text, const Vec4& fill,
                                           const Vec4& outline, int height = 128);
     // A white-on-clear symbol from a shape (tint it with the material or image colour),

@@ -32,12 +32,18 @@ class Text : public Graphic {
     void setAlignment(TextAlignment alignment) { alignment_ = alignment; }
     bool bold() const { return bold_; }
     void setBold(bool on) { bold_ = on; }
+    // Drawn in capitals whatever the case of its text: a caption's style, for texts that come
+    // in either case (the text itself is kept as set).
+    bool allCaps() const { return allCaps_; }
+    void setAllCaps(bool on) { allCaps_ = on; }
+    std::string shownText() const;
 
   private:
     std::string text_;
     float fontSize_ = 32.f;
     TextAlignment alignment_ = TextAlignment::MiddleCenter;
     bool bold_ = false;
+    bool allCaps_ = false;
 };
 
 }  // namespace dl

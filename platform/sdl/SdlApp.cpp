@@ -8,6 +8,7 @@
 #include "engine/platform/PlatformServices.h"
 #include "platform/sdl/GameFrame.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "platform/sdl/SdlTextPainter.h"
 #include "platform/sdl/internal/GlUiPainter.h"
 
 namespace dl {
@@ -19,9 +20,12 @@ SdlApp::SdlApp(SdlAppOptions options) : options_(std::move(options)) {
     render_.setDevice(device_);
     render_.setScreenSize(options_.width, options_.height);
     device_.setRenderScale(options_.renderScale);
+    textPainter_ = std::make_unique<SdlTextPainter>();
+    TextPainter::install(textPainter_.get());
 }
 
 SdlApp::~SdlApp() {
+    if (TextPainter::installed() == textPainter_.get()) TextPainter::install(nullptr);
     // GL objects go while their context still exists.
     if (window_.isOpen()) device_.contextLost();
     window_.close();

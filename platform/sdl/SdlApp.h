@@ -14,6 +14,7 @@ namespace dl {
 
 class Engine;
 class PlatformServices;
+class TextPainter;
 
 // The desktop loop driver: opens the window and its GL context, drives engine frames at
 // the display's refresh (60 fps with vsync, a frame cap without), hands every window event
@@ -67,6 +68,7 @@ class SdlApp {
     GlRenderDevice device_;
     std::unique_ptr<GlOverlay> ui_;               // the UI painter
     std::unique_ptr<PlatformServices> platform_;  // installed while run() loops
+    std::unique_ptr<TextPainter> textPainter_;    // world text in the UI's type, while it lives
     RenderSubsystem render_;
     std::vector<SdlEventSink*> sinks_;
     bool quit_ = false;

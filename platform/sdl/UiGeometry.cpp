@@ -97,4 +97,12 @@ void UiGeometry::roundedRect(const Rect& r, float radius, const Vec4& colour,
                  colour, disc);
 }
 
+void UiGeometry::turn(std::size_t firstVertex, Vec2 centre, float radians) {
+    const float c = std::cos(radians), s = std::sin(radians);
+    for (std::size_t i = firstVertex; i < vertices_.size(); ++i) {
+        const Vec2 d = vertices_[i].position - centre;
+        vertices_[i].position = centre + Vec2(c * d.x - s * d.y, s * d.x + c * d.y);
+    }
+}
+
 }  // namespace dl

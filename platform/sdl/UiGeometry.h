@@ -34,6 +34,9 @@ class UiGeometry {
                 float turns, bool clockwise);
     // A rectangle with round corners of `radius` pixels, from a disc texture's quarters.
     void roundedRect(const Rect& rect, float radius, const Vec4& colour, const TexturePtr& disc);
+    // Turns the vertices from `firstVertex` on by `radians` (counter-clockwise on screen, y up)
+    // about `centre`: an element drawn turned, such as a spinner.
+    void turn(std::size_t firstVertex, Vec2 centre, float radians);
 
     const std::vector<Vertex>& vertices() const { return vertices_; }
     const std::vector<std::uint32_t>& indices() const { return indices_; }

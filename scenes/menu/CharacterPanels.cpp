@@ -8,7 +8,9 @@
 #include "menus/StoreMenu_QLMTone.h"
 #include "menus/UnsufficentCoinsForPlayerselectionQLMT.h"
 #include "menus/buyPopUP_QLMTone.h"
+#include "scenes/ads/BelowTopBanner.h"
 #include "scenes/menu/MenuPanels.h"
+#include "scenes/menu/PriceTagForSale.h"
 #include "scenes/run/OverlayKit.h"
 
 namespace dl {
@@ -32,6 +34,7 @@ Text& caption(const std::string& name, SceneObject& parent, const Place& place,
 // Under the coin counter: the screen's title, then the character's name and toughness.
 void buildHeading(SceneObject& panel, Playerselection_QLmtone& choice) {
     SceneObject& top = group("Heading", panel, {{0.5f, 1.f}, {0.f, -245.f}, {680.f, 250.f}});
+    top.addComponent<BelowTopBanner>();  // under the coin counter, wherever a banner puts it
     menukit::title(top, "CHOOSE YOUR RUNNER", 92.f, 40.f);
     choice.PlayerNameText = &label("Name", top, {kCentre, {0.f, 12.f}, {680.f, 96.f}}, "", 74.f);
     choice.playerDescriptionText =
@@ -57,6 +60,7 @@ void buildBrowsing(SceneObject& panel, Playerselection_QLmtone& choice) {
           colour::kGold);
     choice.PlayerPriceDisplayText =
         &label("Price", tag, {kCentre, {30.f, 0.f}, {370.f, 64.f}}, "", 38.f);
+    panel.addComponent<PriceTagForSale>().tag = &tag;
 }
 
 // The run button and the buy button share a place; one caption shows over whichever is up.
@@ -71,7 +75,9 @@ void buildRunOrBuy(SceneObject& panel, Playerselection_QLmtone& choice) {
     for (Button* b : {&run, &buy}) b->bindClick(choice, &Playerselection_QLmtone::OnButtonClick);
     choice.playButton = &run.object();
     choice.buyButton = &buy.object();
+    // "Run", "BUY" and "buy" all read in the capitals of the screen's other buttons.
     choice.playOrBuy = &caption("Caption", spot, place, "", 62.f);
+    choice.playOrBuy->setAllCaps(true);
 }
 
 // WORLDS shows only with the run button: it is another way into a run.
@@ -90,9 +96,9 @@ SceneObject& shortOfCoins(const std::string& name, SceneObject& ui, const std::s
                           Screen& from) {
     SceneObject& popup = cover(name, ui, colour::kDim);
     SceneObject& box = menukit::card(popup, "Box", {600.f, 440.f});
-    label("Title", box, {kCentre, {0.f, 130.f}, {560.f, 80.f}}, "NOT ENOUGH COINS", 50.f,
+    label("Title", box, {kCentre, {0.f, 130.f}, {560.f, 80.f}}, "NOT ENOUGH COINS", 42.f,
           colour::kRed);
-    label("Text", box, {kCentre, {0.f, 40.f}, {560.f, 60.f}}, detail, 30.f);
+    label("Text", box, {kCentre, {0.f, 40.f}, {560.f, 60.f}}, detail, 26.f);
     button("Okay", box, {kCentre, {0.f, -110.f}, {320.f, 110.f}}, "OKAY", colour::kBlue)
         .bindClick(from, &Screen::OnButtonClick);
     popup.setActive(false);
@@ -105,7 +111,7 @@ SceneObject& buyConfirmation(SceneObject& ui) {
     auto& confirm = popup.addComponent<buyPopUP_QLMTone>();
     confirm.buyPopUpMenuParent = &popup;
     SceneObject& box = menukit::card(popup, "Box", {600.f, 480.f});
-    label("Title", box, {kCentre, {0.f, 150.f}, {560.f, 70.f}}, "UNLOCK THIS RUNNER?", 44.f,
+    label("Title", box, {kCentre, {0.f, 150.f}, {560.f, 70.f}}, "UNLOCK THIS RUNNER?", 40.f,
           colour::kGold);
     SceneObject& cost = group("Cost", box, {kCentre, {0.f, 40.f}, {360.f, 90.f}});
     image("CoinIcon", cost, {{0.f, 0.5f}, {50.f, 0.f}, {70.f, 70.f}}, iconSprite(Icon::Coin),

@@ -7,6 +7,7 @@
 #include "menus/MainMenu_QLmtone.h"
 #include "menus/SoundSwitch.h"
 #include "menus/SwitchImageButton.h"
+#include "scenes/ads/BelowTopBanner.h"
 #include "scenes/menu/MenuPanels.h"
 #include "scenes/menu/ModeHighlight.h"
 #include "scenes/run/OverlayKit.h"
@@ -21,6 +22,7 @@ constexpr Vec4 kTrainingTint{0.55f, 0.35f, 0.85f, 1.f};
 
 void buildTitle(SceneObject& panel) {
     SceneObject& logo = group("Logo", panel, {{0.5f, 1.f}, {0.f, -250.f}, {680.f, 220.f}});
+    logo.addComponent<BelowTopBanner>();  // it moves down with the top row
     label("Name", logo, {kCentre, {4.f, 26.f}, {680.f, 150.f}}, "DASHLINE", 112.f,
           {0.f, 0.f, 0.f, 0.45f});
     label("Name", logo, {kCentre, {0.f, 30.f}, {680.f, 150.f}}, "DASHLINE", 112.f, colour::kGold);
@@ -71,17 +73,19 @@ void buildLinks(SceneObject& panel, MainMenu_QLmtone& menu) {
                  {"Exit", "EXIT", colour::kRed}};
     float x = -228.f;
     for (const auto& l : links) {
-        Button& b = menukit::textButton(l.name, row, {x, 0.f}, {144.f, 88.f}, l.caption, l.tint, 28.f);
+        Button& b = menukit::textButton(l.name, row, {x, 0.f}, {144.f, 88.f}, l.caption, l.tint, 24.f);
         b.bindClick(menu, &MainMenu_QLmtone::OnButtunClick);
         x += 152.f;
     }
 }
 
+// In the top left corner, kept below a banner shown at the top.
 void buildSoundButton(SceneObject& panel) {
-    const Place place{{0.f, 1.f}, {90.f, -80.f}, {112.f, 112.f}};
-    image("SoundBack", panel, place, circle(), colour::kCard);
+    SceneObject& corner = group("SoundCorner", panel, {{0.f, 1.f}, {90.f, -80.f}, {112.f, 112.f}});
+    corner.addComponent<BelowTopBanner>();
+    image("SoundBack", corner, {kCentre, {0.f, 0.f}, {112.f, 112.f}}, circle(), colour::kCard);
     // The icon is the button's own picture (the switch swaps it), as large as a thumb.
-    SceneObject& sound = group("Sound", panel, {place.anchor, place.position, {96.f, 96.f}});
+    SceneObject& sound = group("Sound", corner, {kCentre, {0.f, 0.f}, {96.f, 96.f}});
     sound.addComponent<Image>().setSprite(iconSprite(Icon::SoundOn));
     Button& b = sound.addComponent<Button>();
     auto& picture = sound.addComponent<SwitchImageButton>();

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "menus/CreditsMenu_qlmtone.h"
 #include "menus/ExitParent_QLMTone.h"
+#include "scenes/ads/BelowTopBanner.h"
 #include "scenes/menu/MenuPanels.h"
 #include "scenes/run/OverlayKit.h"
 
@@ -40,7 +41,7 @@ void buildExitPanel(SceneObject& ui, MenuPanels& panels) {
     panels.exit = &panel;
     auto& exit = panel.addComponent<ExitParent_QLMTone>();
     SceneObject& box = menukit::card(panel, "Box", {600.f, 460.f});
-    label("Title", box, {kCentre, {0.f, 140.f}, {560.f, 80.f}}, "LEAVE THE GAME?", 54.f,
+    label("Title", box, {kCentre, {0.f, 140.f}, {560.f, 80.f}}, "LEAVE THE GAME?", 50.f,
           colour::kGold);
     label("Text", box, {kCentre, {0.f, 60.f}, {560.f, 50.f}}, "YOUR PROGRESS IS SAVED",
           28.f);
@@ -56,6 +57,7 @@ void buildCoinCounter(SceneObject& ui, MenuPanels& panels) {
     const Vec2 size{300.f, 84.f};
     SceneObject& counter = group("TotalCoins", ui, {{1.f, 1.f}, {-170.f, -80.f}, size});
     panels.coinCounter = &counter;
+    counter.addComponent<BelowTopBanner>();  // the screens' top row stays in sight under a banner
     image("Back", counter, {kCentre, {0.f, 0.f}, size}, rounded(0.5f), {0.f, 0.f, 0.f, 0.55f});
     image("CoinIcon", counter, {{0.f, 0.5f}, {44.f, 0.f}, {64.f, 64.f}}, iconSprite(Icon::Coin),
           colour::kGold);

@@ -82,7 +82,7 @@ RowParts buildRow(SceneObject& rows, std::size_t i, StoreMenu_QLMTone& store) {
     image("IconBack", row, {{0.f, 0.5f}, {72.f, 0.f}, {104.f, 104.f}}, circle(), look.tint);
     image("Icon", row, {{0.f, 0.5f}, {72.f, 0.f}, {72.f, 72.f}}, iconSprite(look.icon),
           colour::kWhite);
-    label("Title", row, {kCentre, {-36.f, 30.f}, {260.f, 44.f}}, look.title, 32.f, colour::kWhite,
+    label("Title", row, {kCentre, {-36.f, 30.f}, {260.f, 44.f}}, look.title, 30.f, colour::kWhite,
           TextAlignment::MiddleLeft);
     label("Detail", row, {kCentre, {-36.f, -2.f}, {260.f, 30.f}}, look.detail, 20.f,
           {1.f, 1.f, 1.f, 0.7f}, TextAlignment::MiddleLeft);

@@ -50,7 +50,7 @@ void buildControlSelection(SceneObject& ui, MenuPanels& panels) {
     SceneObject& panel = menukit::screen("ControlSelection", ui);
     panels.controlSelection = &panel;
     auto& controls = panel.addComponent<ControlSelection_QLMTone>();
-    menukit::title(panel, "CHOOSE CONTROLS", 420.f, 60.f);
+    menukit::title(panel, "CHOOSE CONTROLS", 420.f, 54.f);
     menukit::choiceButton("AccelarationMode", panel, 150.f, "TILT", "TILT TO LOOK, SWIPE TO MOVE",
                           colour::kBlue)
         .bindClick(controls, &ControlSelection_QLMTone::OnButtonClic);

@@ -12,6 +12,7 @@
 #include "run_ui/IngameUiControlQLMTOne.h"
 #include "run_ui/ProgressBarQLMTone.h"
 #include "run_ui/RunLinks.h"
+#include "scenes/ads/BelowTopBanner.h"
 #include "scenes/run/OverlayAnimations.h"
 #include "scenes/run/OverlayKit.h"
 #include "scenes/run/RunOverlayParts.h"
@@ -24,7 +25,10 @@ using namespace overlay;
 constexpr Vec2 kTopLeft{0.f, 1.f};
 constexpr Vec2 kTopRight{1.f, 1.f};
 constexpr Vec2 kTop{0.5f, 1.f};
+constexpr Vec2 kBottom{0.5f, 0.f};
 constexpr Vec2 kBottomLeft{0.f, 0.f};
+// The power-up column's right edge, from the left of the screen.
+constexpr float kColumnLeft = 24.f, kColumnWidth = 230.f, kColumnRight = kColumnLeft + kColumnWidth;
 constexpr Vec2 kBottomRight{1.f, 0.f};
 
 void buildCounters(SceneObject& hudPanel, IngameUiControlQLMTOne& hud) {
@@ -60,7 +64,7 @@ SceneObject& indicator(SceneObject& column, const std::string& name, Icon icon, 
 
 void buildIndicators(SceneObject& hudPanel, IngameUiControlQLMTOne& hud, ProgressBarQLMTone& bars) {
     SceneObject& column =
-        group("PowerUps", hudPanel, {kTopLeft, {24.f, -120.f}, {230.f, 300.f}, kTopLeft});
+        group("PowerUps", hudPanel, {kTopLeft, {kColumnLeft, -120.f}, {kColumnWidth, 300.f}, kTopLeft});
     hud.magnetIndicator = &indicator(column, "MagnetIndicator", Icon::Magnet, 0.f,
                                      {0.95f, 0.3f, 0.3f, 1.f}, bars.magnetProgressBar);
     hud.multiplierIndicator = &indicator(column, "MultiplierIndicator", Icon::Multiplier, -72.f,
@@ -76,25 +80,29 @@ Animator& banner(SceneObject& banner, std::shared_ptr<const AnimatorController> 
     return animator;
 }
 
-void buildBanners(SceneObject& hudPanel, IngameUiControlQLMTOne& hud) {
-    SceneObject& power = group("PowerUpBanner", hudPanel, {kTop, {0.f, -230.f}, {460.f, 90.f}});
-    image("Back", power, {{0.5f, 0.5f}, {0.f, 0.f}, {460.f, 90.f}}, rounded(0.5f),
+// The power-up's name pops up beside the power-up column, clear of its timer bars; the best
+// distance at the bottom, between the two buttons, away from the track ahead; the mission
+// banner slides in under the column.
+void buildBanners(SceneObject& top, SceneObject& hudPanel, IngameUiControlQLMTOne& hud) {
+    SceneObject& power =
+        group("PowerUpBanner", top, {kTopLeft, {kColumnRight + 178.f, -225.f}, {332.f, 80.f}});
+    image("Back", power, {{0.5f, 0.5f}, {0.f, 0.f}, {332.f, 80.f}}, rounded(0.5f),
           {0.1f, 0.45f, 0.85f, 0.9f});
     hud.powerUpIndicatorText =
-        &label("Name", power, {{0.5f, 0.5f}, {0.f, 0.f}, {440.f, 70.f}}, "", 44.f);
+        &label("Name", power, {{0.5f, 0.5f}, {0.f, 0.f}, {316.f, 64.f}}, "", 32.f);
     hud.powerIndicatorAnim = &banner(power, makePopBanner("ShowPowerUp", "HidePowerUps"));
 
-    SceneObject& best = group("BestBanner", hudPanel, {kTop, {0.f, -340.f}, {400.f, 100.f}});
-    image("Back", best, {{0.5f, 0.5f}, {0.f, 0.f}, {400.f, 100.f}}, rounded(0.5f),
+    SceneObject& best = group("BestBanner", hudPanel, {kBottom, {0.f, 111.f}, {320.f, 84.f}});
+    image("Back", best, {{0.5f, 0.5f}, {0.f, 0.f}, {320.f, 84.f}}, rounded(0.5f),
           {0.55f, 0.2f, 0.75f, 0.9f});
-    label("Title", best, {{0.5f, 0.5f}, {-80.f, 0.f}, {200.f, 60.f}}, "BEST", 40.f, colour::kGold);
+    label("Title", best, {{0.5f, 0.5f}, {-78.f, 0.f}, {140.f, 60.f}}, "BEST", 34.f, colour::kGold);
     hud.highestScoreText =
-        &label("Value", best, {{0.5f, 0.5f}, {80.f, 0.f}, {200.f, 60.f}}, "0", 44.f);
+        &label("Value", best, {{0.5f, 0.5f}, {70.f, 0.f}, {160.f, 60.f}}, "0", 38.f);
     hud.highestScoreAnim = &banner(best, makePopBanner("ShowHighestScore", "HideHighestScore"));
 
     // Slides in from beyond the right edge of the screen.
-    constexpr float kShownX = 0.f, kHiddenX = 720.f, kY = -450.f;
-    SceneObject& mission = group("MissionBanner", hudPanel, {kTop, {kHiddenX, kY}, {620.f, 90.f}});
+    constexpr float kShownX = 0.f, kHiddenX = 720.f, kY = -460.f;
+    SceneObject& mission = group("MissionBanner", top, {kTop, {kHiddenX, kY}, {620.f, 90.f}});
     image("Back", mission, {{0.5f, 0.5f}, {0.f, 0.f}, {620.f, 90.f}}, rounded(0.5f),
           {0.15f, 0.6f, 0.3f, 0.92f});
     hud.missionCompletedText =
@@ -103,9 +111,9 @@ void buildBanners(SceneObject& hudPanel, IngameUiControlQLMTOne& hud) {
         &banner(mission, makeSlideBanner("NewPosition", "Previous", kHiddenX, kShownX, kY));
 }
 
-void buildControls(SceneObject& hudPanel, IngameUiControlQLMTOne& hud) {
+void buildControls(SceneObject& top, SceneObject& hudPanel, IngameUiControlQLMTOne& hud) {
     Button& pause =
-        iconButton("Pause", hudPanel, {kTopRight, {-24.f, -180.f}, {88.f, 88.f}, kTopRight},
+        iconButton("Pause", top, {kTopRight, {-24.f, -180.f}, {88.f, 88.f}, kTopRight},
                    Icon::Pause, colour::kGrey);
     reportClicks(pause, hud);
     // The jump button acts like the space bar: held through a landing it jumps on landing,
@@ -135,10 +143,14 @@ void buildHudPanel(SceneObject& ui, IngameUiControlQLMTOne& hud, ProgressBarQLMT
     SceneObject& panel = createUiObject("HUD", &ui);
     panel.getComponent<RectLayout>()->fillParent();
     hud.HUD = &panel;
-    buildCounters(panel, hud);
-    buildIndicators(panel, hud, bars);
-    buildBanners(panel, hud);
-    buildControls(panel, hud);
+    // What hangs from the top edge moves down, as one, below a banner shown there.
+    SceneObject& top = createUiObject("Top", &panel);
+    top.getComponent<RectLayout>()->fillParent();
+    top.addComponent<BelowTopBanner>();
+    buildCounters(top, hud);
+    buildIndicators(top, hud, bars);
+    buildBanners(top, panel, hud);
+    buildControls(top, panel, hud);
     // Shown when the run starts (by the tutorial or the countdown).
     panel.setActive(false);
 }

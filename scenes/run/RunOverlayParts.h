@@ -25,7 +25,7 @@ void reportClicks(Button& button, IngameUiControlQLMTOne& hud);
 
 // Paths below "IngameUI" that the overlay's animator poses.
 namespace overlaypaths {
-inline constexpr const char* kCoinIcon = "HUD/CoinCounter/CoinIcon";
+inline constexpr const char* kCoinIcon = "HUD/Top/CoinCounter/CoinIcon";
 inline constexpr const char* kContinueBox = "ContinueScreen/Box";
 inline constexpr const char* kContinueTimer = "ContinueScreen/Box/Timer/Fill";
 }  // namespace overlaypaths

@@ -13,6 +13,7 @@
 #include "run_ui/IngameUiControlQLMTOne.h"
 #include "scenes/run/LoadingScreen.h"
 #include "scenes/run/MissionTasks.h"
+#include "scenes/run/OfferBackdropTap.h"
 #include "scenes/run/OverlayAnimations.h"
 #include "scenes/run/OverlayKit.h"
 #include "scenes/run/RunOverlayParts.h"
@@ -24,7 +25,7 @@ namespace {
 using namespace overlay;
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr float kAboveTheCrash = 190.f;
+constexpr float kAboveTheCrash = 150.f;
 
 SceneObject& card(SceneObject& parent, const std::string& name, Vec2 size, float y = 0.f) {
     SceneObject& box = group(name, parent, {kCentre, {0.f, y}, size});
@@ -37,6 +38,11 @@ Button& menuButton(SceneObject& parent, const std::string& name, const std::stri
     Button& b = button(name, parent, {kCentre, {0.f, y}, {380.f, 96.f}}, caption, tint);
     reportClicks(b, hud);
     return b;
+}
+
+void declineOffer(const Ref<IngameUiControlQLMTOne>& overlay) {
+    if (IngameUiControlQLMTOne* h = overlay.get(); h && h->InGameAnimator)
+        h->InGameAnimator->setTrigger(RunOverlayAnimator::kDecline);
 }
 
 }  // namespace
@@ -79,44 +85,44 @@ void buildContinueOffer(SceneObject& ui, IngameUiControlQLMTOne& hud) {
     SceneObject& screen = cover("ContinueScreen", ui, colour::kDim);
     hud.continueScreen = &screen;
     // Above the middle: the crashed runner lies in the lower part of the screen, in view.
-    SceneObject& box = card(screen, "Box", {560.f, 600.f}, kAboveTheCrash);
-    label("Title", box, {kCentre, {0.f, 220.f}, {520.f, 80.f}}, "CONTINUE?", 60.f, colour::kGold);
-    // A tap beside the offer declines it at once, as if it had run out; the card itself
-    // swallows taps that miss its button.
+    SceneObject& box = card(screen, "Box", {560.f, 720.f}, kAboveTheCrash);
+    label("Title", box, {kCentre, {0.f, 290.f}, {520.f, 80.f}}, "CONTINUE?", 60.f, colour::kGold);
+    // Declining, as if the offer had run out: NO THANKS at once; a tap beside the card once the
+    // offer has been up for a moment. The card itself swallows taps that miss its buttons.
     Ref<IngameUiControlQLMTOne> overlay(&hud);
-    screen.addComponent<Button>().addClickHandler([overlay](const std::string&) {
-        if (IngameUiControlQLMTOne* h = overlay.get(); h && h->InGameAnimator)
-            h->InGameAnimator->setTrigger(RunOverlayAnimator::kDecline);
-    });
+    auto& backdrop = screen.addComponent<Button>();
+    screen.addComponent<OfferBackdropTap>().attach(backdrop, [overlay] { declineOffer(overlay); });
     box.addComponent<Button>().setInteractable(false);
-    image("CoinIcon", box, {kCentre, {-90.f, 110.f}, {72.f, 72.f}}, iconSprite(Icon::Coin),
+    image("CoinIcon", box, {kCentre, {-90.f, 180.f}, {72.f, 72.f}}, iconSprite(Icon::Coin),
           colour::kGold);
-    hud.cointinueCost = &label("Cost", box, {kCentre, {-40.f, 110.f}, {220.f, 80.f}, {0.f, 0.5f}},
+    hud.cointinueCost = &label("Cost", box, {kCentre, {-40.f, 180.f}, {220.f, 80.f}, {0.f, 0.5f}},
                                "500", 60.f, colour::kWhite, TextAlignment::MiddleLeft);
     Button& yes =
-        button("YesBtn", box, {kCentre, {0.f, -10.f}, {380.f, 100.f}}, "CONTINUE", colour::kGreen);
+        button("YesBtn", box, {kCentre, {0.f, 60.f}, {380.f, 100.f}}, "CONTINUE", colour::kGreen);
     reportClicks(yes, hud);
     // The timer's fill is scaled from 1 to 0 across by the overlay's animator; its pivot on
     // the left keeps it draining towards the left edge.
-    SceneObject& timer = group("Timer", box, {kCentre, {0.f, -120.f}, {440.f, 28.f}});
+    SceneObject& timer = group("Timer", box, {kCentre, {0.f, -50.f}, {440.f, 28.f}});
     image("Back", timer, {kCentre, {0.f, 0.f}, {440.f, 28.f}}, rounded(0.5f),
           {0.f, 0.f, 0.f, 0.5f});
     image("Fill", timer, {{0.f, 0.5f}, {0.f, 0.f}, {440.f, 28.f}, {0.f, 0.5f}}, rounded(0.5f),
           colour::kGold);
-    label("HaveTitle", box, {kCentre, {60.f, -210.f}, {240.f, 50.f}, {1.f, 0.5f}}, "YOU HAVE", 32.f,
+    label("HaveTitle", box, {kCentre, {60.f, -130.f}, {240.f, 50.f}, {1.f, 0.5f}}, "YOU HAVE", 32.f,
           colour::kWhite, TextAlignment::MiddleRight);
     hud.totalCoinsAtContinueScreen =
-        &label("Have", box, {kCentre, {76.f, -210.f}, {200.f, 50.f}, {0.f, 0.5f}}, "0", 36.f,
+        &label("Have", box, {kCentre, {76.f, -130.f}, {200.f, 50.f}, {0.f, 0.5f}}, "0", 36.f,
                colour::kGold, TextAlignment::MiddleLeft);
+    button("NoThanks", box, {kCentre, {0.f, -260.f}, {320.f, 88.f}}, "NO THANKS", colour::kGrey)
+        .addClickHandler([overlay](const std::string&) { declineOffer(overlay); });
     screen.setActive(false);
 
     SceneObject& poor = cover("UnsufficientCoins", ui, colour::kDim);
     hud.unSufficentCoins = &poor;
     SceneObject& note = card(poor, "Box", {560.f, 400.f}, kAboveTheCrash);
-    label("Title", note, {kCentre, {0.f, 110.f}, {520.f, 80.f}}, "NOT ENOUGH COINS", 46.f,
+    label("Title", note, {kCentre, {0.f, 110.f}, {520.f, 80.f}}, "NOT ENOUGH COINS", 40.f,
           colour::kRed);
     label("Text", note, {kCentre, {0.f, 20.f}, {520.f, 60.f}}, "COLLECT MORE ON YOUR NEXT RUN",
-          28.f);
+          24.f);
     Button& okay =
         button("Okay", note, {kCentre, {0.f, -110.f}, {300.f, 96.f}}, "OKAY", colour::kBlue);
     reportClicks(okay, hud);

@@ -36,7 +36,7 @@ AudioSource& loop(AudioSource& s, std::string_view clip, float volume) {
 SoundController& buildRunSound() {
     SceneObject& object = SceneObject::create("SoundController");
     // The music is the controller's own source: StopSounds stops it.
-    AudioSource& music = loop(object.addComponent<AudioSource>(), sounds::kMusicClip, 0.85f);
+    AudioSource& music = loop(object.addComponent<AudioSource>(), sounds::kMusicClip, kRunMusicVolume);
     auto& sound = object.addComponent<SoundController>();
     sound.bgSound = &music;
     sound.audioSources = {&source("Effects1", object), &source("Effects2", object)};

@@ -38,7 +38,8 @@ void buildTutorial(SceneObject& ui, IngameUiControlQLMTOne& hud) {
     tutorial.swipeLeft_Obj = &arrow(hints, "SwipeLeft", Icon::ArrowLeft, {-180.f, 80.f});
     tutorial.swiperight_Obj = &arrow(hints, "SwipeRight", Icon::ArrowRight, {180.f, 80.f});
     tutorial.swipeUp_Obj = &arrow(hints, "SwipeUp", Icon::ArrowUp, {0.f, 160.f});
-    tutorial.swipeDown_Obj = &arrow(hints, "SwipeDown", Icon::ArrowDown, {0.f, -20.f});
+    // Above the top of a jump: the down arrow comes up as the runner leaves the ground.
+    tutorial.swipeDown_Obj = &arrow(hints, "SwipeDown", Icon::ArrowDown, {0.f, 110.f});
 }
 
 }  // namespace dl

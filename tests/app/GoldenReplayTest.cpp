@@ -53,6 +53,8 @@ TEST_F(GoldenReplayTest, SameSeedAndScriptReplayTheSameRun) {
 // Last renewed when the run camera's rig gained the sight that play's visibility is judged
 // from: one object more in the scene; the run itself plays the same (the hash is the same
 // whether or not the camera judges from the sight).
+// Renewed again for the overlay's new pieces (the continue offer's NO THANKS, the HUD's top
+// group, the runners' headgear): the hash covers every object's name and position.
 constexpr std::uint64_t kGoldenHash = 0x443c31dae2d2719full;
 
 TEST_F(GoldenReplayTest, TheSeedAndScriptPlayThePinnedRun) {

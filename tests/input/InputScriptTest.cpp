@@ -10,7 +10,7 @@
 #include "engine/input/InputJournal.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSubsystem.h"
-#include "tests/store/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 using dl::Input;
 using dl::InputScript;

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 #include "engine/render/ProceduralTextures.h"
+#include "engine/render/TextPainter.h"
+#include "engine/render/Texture.h"
 #include "scenes/icons/GameIcons.h"
 
 using namespace dl;
@@ -28,6 +33,31 @@ TEST(TextureTest, CountdownLabelsDifferAndLeaveSpaceAround) {
         EXPECT_LT(c, 0.8f);
         EXPECT_EQ(t->pixel(0, 0).a, 0.f);  // corners stay clear
     }
+}
+
+// Where the platform has the UI's type, labels are painted in it (when first drawn); without a
+// painter, or when it cannot paint, they fall back to the block letters.
+TEST(TextureTest, LabelsArePaintedInTheInstalledTypeElseInBlockLetters) {
+    struct Marker final : TextPainter {
+        bool can = true;
+        std::string asked;
+        bool paint(std::string_view text, const Vec4&, const Vec4&, Texture& out) override {
+            asked = std::string(text);
+            if (can) out.setPixel(0, 0, Vec4(1.f));
+            return can;
+        }
+    } marker;
+    const Vec4 fill(1.f), edge(0.f, 0.f, 0.f, 1.f);
+    auto block = ProceduralTextures::label("3", fill, edge);
+    TextPainter::install(&marker);
+    auto typed = ProceduralTextures::label("3", fill, edge);
+    EXPECT_EQ(typed->width(), block->width());
+    EXPECT_EQ(typed->pixel(0, 0).a, 1.f);
+    EXPECT_EQ(marker.asked, "3");
+    marker.can = false;
+    auto fallback = ProceduralTextures::label("3", fill, edge);
+    EXPECT_EQ(fallback->pixels(), block->pixels());
+    TextPainter::install(nullptr);
 }
 
 TEST(TextureTest, EveryIconDrawsASymbolThatIsNotAFullSquare) {

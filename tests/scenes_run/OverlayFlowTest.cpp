@@ -62,7 +62,7 @@ TEST_F(OverlayFlow, AnUnansweredContinueOfferEndsTheRunAfterItsTime) {
     EXPECT_TRUE(shown(hud().GameEndMenuParent));
 }
 
-// Half a second into a continue offer after half a second of running.
+// A continue offer that has just opened, after half a second of running.
 class ContinueOffer : public OverlayFlow {
   protected:
     void SetUp() override {
@@ -70,18 +70,65 @@ class ContinueOffer : public OverlayFlow {
         tapStart();
         runSeconds(0.5);
         hud().ContinueScreen();
-        runSeconds(0.5);
+    }
+    bool declined() const {
+        return shown(hud().GameEndMenuParent) && !shown(hud().continueScreen);
+    }
+    float timerFill() const {
+        return hud().continueScreen->transform().find("Box/Timer/Fill")->localScale().x;
     }
 };
 
-TEST_F(ContinueOffer, ATapBesideItDeclinesItAtOnce) {
-    tap({40.f, 40.f});  // the dim backdrop, low on the left
+// The dim backdrop beside the card declines only a deliberate tap: not the swipe of a player
+// still dodging, and nothing in the first moment of the offer.
+TEST_F(ContinueOffer, TheBackdropDeclinesOnlyATapOnceTheOfferHasBeenUp) {
+    struct Case {
+        const char* what;
+        double after;  // seconds since the offer opened
+        bool swipe;
+        bool declines;
+    };
+    for (const Case c : {Case{"an early swipe", 0.15, true, false},
+                         Case{"an early tap", 0.15, false, false},
+                         Case{"a later swipe", 1.5, true, false},
+                         Case{"a later tap", 1.5, false, true}}) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        runSeconds(c.after);
+        const dl::Vec2 at{60.f, 60.f};  // the backdrop, low on the left
+        if (c.swipe)
+            swipe(at, at + dl::Vec2{200.f, 0.f});
+        else
+            tap(at);
+        runFrames(2);
+        EXPECT_EQ(declined(), c.declines);
+    }
+}
+
+TEST_F(ContinueOffer, NoThanksDeclinesItAtOnce) {
     runFrames(2);
-    EXPECT_TRUE(shown(hud().GameEndMenuParent));
-    EXPECT_FALSE(shown(hud().continueScreen));
+    ASSERT_TRUE(dl::UiSubsystem::clickButtonNamed("NoThanks"));
+    runFrames(2);
+    EXPECT_TRUE(declined());
+}
+
+// Away from the app, the offer's timer holds; back, it runs on for the time it had left.
+TEST_F(ContinueOffer, ItsClockHoldsWhileTheAppIsInTheBackground) {
+    runSeconds(1.0);
+    const float before = timerFill();
+    runtime_->engine().applicationPause(true);
+    runSeconds(2.0 * kOffer);
+    EXPECT_FALSE(declined()) << "the offer ran out in the background";
+    EXPECT_FLOAT_EQ(timerFill(), before);
+    runtime_->engine().applicationPause(false);
+    runSeconds(kOffer - 1.5);
+    EXPECT_FALSE(declined());
+    runSeconds(1.0);
+    EXPECT_TRUE(declined());
 }
 
 TEST_F(ContinueOffer, ATapOnItsCardBesideItsButtonDoesNothing) {
+    runSeconds(1.5);
     dl::Transform* box = hud().continueScreen->transform().find("Box");
     ASSERT_NE(box, nullptr);
     const dl::Rect card = box->object().getComponent<dl::RectLayout>()->screenRect();

@@ -36,6 +36,7 @@ void RunSceneFixture::open(const std::string& scene, int tutorialRuns) {
     o.scene = scene;
     o.prefsFile = prefsFile_.string();
     o.seed = 11;
+    o.actAsAndroid = actAsAndroid;
     runtime_ = std::make_unique<dl::GameRuntime>(o);
     dl::Prefs::setInt(PrefsKeys::kTutorials, tutorialRuns);
     ASSERT_TRUE(runtime_->startFirstScene());

@@ -49,6 +49,8 @@ class RunSceneFixture : public ::testing::Test {
     std::string sceneProblems() const;
 
     std::unique_ptr<dl::GameRuntime> runtime_;
+    // Set before open(): the run acts as Android, with the simulated ad networks.
+    bool actAsAndroid = false;
 
   private:
     dl::test::TempFolder folder_;  // the saved progress and its journals

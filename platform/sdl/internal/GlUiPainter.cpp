@@ -1,6 +1,9 @@
 #include "platform/sdl/internal/GlUiPainter.h"
 
+#include <cmath>
+
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/ProceduralTextures.h"
 #include "engine/render/TextureCanvas.h"
 #include "engine/ui/Button.h"
@@ -53,7 +56,22 @@ void applyLinearFill(const Image& image, Rect& r, Vec4& uv) {
     }
 }
 
+// How far an element's transform turns it in the screen's plane, in radians counter-clockwise.
+float screenTurn(const Transform& t) {
+    const Vec3 across = t.rotation() * Vec3(1.f, 0.f, 0.f);
+    return std::atan2(across.y, across.x);
+}
+
 }  // namespace
+
+// A turned element (a spinner) is drawn turned about its pivot; layout itself knows no turns.
+void GlUiPainter::turnAsItsTransform(const RectLayout& layout, std::size_t firstVertex,
+                                     Vec2 scale) {
+    const float radians = screenTurn(layout.object().transform());
+    if (std::abs(radians) < 1e-5f || firstVertex == geometry_.vertices().size()) return;
+    const Rect r = scaled(layout.screenRect(), scale);
+    geometry_.turn(firstVertex, r.min + r.size() * layout.pivot(), radians);
+}
 
 GlUiPainter::~GlUiPainter() {
     if (vao_) glDeleteVertexArrays(1, &vao_);
@@ -139,7 +157,7 @@ void GlUiPainter::paintText(const Text& text, Vec2 scale) {
     // At rest the label has only the canvas's scale; the rest is animation.
     const Canvas* canvas = layout->canvas();
     const float rest = text.fontSize() * (canvas ? canvas->scaleFactor() : 1.f) * scale.y;
-    fonts_.draw(geometry_, text.text(), scaled(text.screenRect(), scale), pixels, text.bold(),
+    fonts_.draw(geometry_, text.shownText(), scaled(text.screenRect(), scale), pixels, text.bold(),
                 text.alignment(), text.color(), rest);
 }
 
@@ -185,10 +203,12 @@ void GlUiPainter::prepare(int width, int height) {
                                ? Vec2(float(width), float(height)) / layoutScreen
                                : Vec2(1.f);
         const SceneObject& o = layout->object();
+        const std::size_t first = geometry_.vertices().size();
         if (const Image* image = o.getComponent<Image>(); image && image->isActiveAndEnabled())
             paintImage(*image, scale);
         if (const Text* text = o.getComponent<Text>(); text && text->isActiveAndEnabled())
             paintText(*text, scale);
+        turnAsItsTransform(*layout, first, scale);
     }
     fonts_.commit();
 }

@@ -20,7 +20,8 @@ class Text;
 // Draws the overlay over the world: every visible element of the active canvases, back to
 // front, as the UI lays them out: images (sprites or generated shapes, tinted, filled
 // horizontally, vertically or around the centre), labels, and controls in their pressed
-// and non-interactable looks. Layout pixels are the input's screen pixels; they are
+// and non-interactable looks; an element whose transform turns it in the screen's plane is
+// drawn turned about its pivot. Layout pixels are the input's screen pixels; they are
 // scaled to the drawable, which is larger on a high-DPI screen.
 class GlUiPainter final : public GlOverlay {
   public:
@@ -40,6 +41,7 @@ class GlUiPainter final : public GlOverlay {
   private:
     void paintImage(const Image& image, Vec2 scale);
     void paintText(const Text& text, Vec2 scale);
+    void turnAsItsTransform(const RectLayout& layout, std::size_t firstVertex, Vec2 scale);
     TexturePtr shapeTexture(int shape);
     bool ensureReady();
 

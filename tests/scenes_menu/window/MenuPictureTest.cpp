@@ -116,8 +116,8 @@ TEST_F(MenuPictureTest, TheStageShowsEachCharacterInItsColoursOverItsRunOrBuyBut
         return pixel({screen.x, screen.y});
     };
     shoot("menu-stage-0");
-    const Vec4 red = chest(0);
-    EXPECT_GT(red.x, red.y + 0.3f) << "the first runner's shirt is red";
+    const Vec4 black = chest(0);
+    EXPECT_LT(std::max({black.x, black.y, black.z}), 0.35f) << "the first ninja wears black";
     const Vec4 run = buttonColour("Select");
     EXPECT_GT(run.y, run.x + 0.3f) << "its run button is green";
     EXPECT_GT(captionShare("Select"), 0.04f);
@@ -128,10 +128,9 @@ TEST_F(MenuPictureTest, TheStageShowsEachCharacterInItsColoursOverItsRunOrBuyBut
     }
     frames(40);  // the camera glides over
     shoot("menu-stage-3");
-    const Vec4 yellow = chest(3);
-    EXPECT_GT(yellow.x, 0.5f);
-    EXPECT_GT(yellow.y, 0.4f);
-    EXPECT_LT(yellow.z, yellow.y - 0.3f) << "the fourth runner's shirt is yellow";
+    const Vec4 blue = chest(3);
+    EXPECT_GT(blue.z, 0.45f);
+    EXPECT_GT(blue.z, blue.x + 0.3f) << "the water ninja's shirt is blue";
     const Rect b = rectOf("Buy");  // right of the caption, clear of the lock on the left
     const Vec4 buy = pixel({b.min.x + (b.max.x - b.min.x) * 0.92f, (b.min.y + b.max.y) * 0.5f});
     EXPECT_GT(buy.x, buy.z + 0.5f) << "a locked runner's button is orange";
