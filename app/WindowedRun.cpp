@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "app/GameRuntime.h"
+#include "app/RunReport.h"
 #include "app/WindowModule.h"
 #include "engine/core/Subsystem.h"
 #include "engine/input/InputScript.h"
@@ -37,12 +38,25 @@ void keepGlDriverLoaded() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) SDL_GL_LoadLibrary(nullptr);
 }
 
+// The report says what the window settled on, and for which device.
+void reportQuality(const SdlApp& app) {
+    RunReport::addContributor([q = app.quality(), device = app.renderer()](auto& members) {
+        members.push_back(
+            "\"quality\": {\"tier\": " + RunReport::quote(quality::name(q.tier)) +
+            ", \"device\": " + RunReport::quote(device) +
+            ", \"multisample\": " + std::to_string(q.multisamples) +
+            ", \"render_scale\": " + RunReport::number(q.renderScale) +
+            ", \"filtering\": " + RunReport::quote(quality::name(q.filtering)) + "}");
+    });
+}
+
 }  // namespace
 
 int runWindowed(const RunOptions& options, std::unique_ptr<InputScript> script) {
     SdlAppOptions appOptions;
     appOptions.width = options.width;
     appOptions.height = options.height;
+    appOptions.quality = options.quality;
     appOptions.renderScale = options.renderScale;
     appOptions.multisamples = options.multisamples;
     appOptions.screenshotPath = options.screenshotFile;
@@ -52,6 +66,7 @@ int runWindowed(const RunOptions& options, std::unique_ptr<InputScript> script) 
     keepGlDriverLoaded();
     SdlApp app(appOptions);
     if (!app.open()) return 1;
+    if (options.report) reportQuality(app);
     // Declared after the window so that the engine (and the mixer it owns) goes first.
     GameRuntime runtime(options, SdlAudio::open(), /*ownRender=*/false);
     runtime.useInputScript(std::move(script));

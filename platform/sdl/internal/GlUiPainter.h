@@ -32,8 +32,10 @@ class GlUiPainter final : public GlOverlay {
     void prepare(int width, int height) override;
     void record(FrameRecord& out) const override;
     int submit() override;
+    int maskOpaque() override;
     bool hidesWorld() const override { return hidesWorld_; }
     void contextLost() override;
+    void setFiltering(TextureFiltering filtering) override { textures_.setFiltering(filtering); }
 
     bool hasFont() const { return fonts_.hasFont(); }
 
@@ -42,8 +44,13 @@ class GlUiPainter final : public GlOverlay {
     void paintText(const Text& text, Vec2 scale);
     TexturePtr shapeTexture(int shape);
     bool ensureReady();
+    bool ensurePlain();
+    void upload();
+    // The program for a run, in use, with its uniforms set.
+    void useProgram(GlProgram& program);
 
-    GlProgram program_;
+    GlProgram program_;  // textured
+    GlProgram plain_;    // plain colour, no texture read; built on its first use
     GlTextureCache textures_;
     FontLibrary fonts_;
     UiGeometry geometry_;
@@ -52,6 +59,8 @@ class GlUiPainter final : public GlOverlay {
     int width_ = 0, height_ = 0;
     bool hidesWorld_ = false;
     bool failed_ = false;
+    bool plainFailed_ = false;
+    bool uploaded_ = false;  // this frame's geometry is in the buffers
 };
 
 }  // namespace dl
