@@ -35,7 +35,7 @@ done
 scripts/deps.sh test
 size=720x1280
 window_cores=0,1
-headless_core=2
+headless_core=${DL_HEADLESS_CORE:-2}  # a core of its own, when others measure on core 2
 play_seconds=30
 headless_seconds=600
 
