@@ -122,8 +122,14 @@ void GlRenderDevice::prepare(const RenderScene& scene) {
 
 void GlRenderDevice::record(const RenderScene& scene) {
     world_.clear();
+    ui_.clear();
+    if (overlay_) overlay_->record(ui_);
     world_.add(width_);
     world_.add(height_);
+    // A world hidden under the overlay changes nothing on screen, however it moves.
+    const bool hidden = overlay_ && overlay_->hidesWorld();
+    world_.add(hidden);
+    if (hidden) return;
     world_.add(renderScale_);
     const Light* sun = scene.sun;
     world_.add(sun ? sun->direction() : Vec3(0.f));
@@ -146,8 +152,6 @@ void GlRenderDevice::record(const RenderScene& scene) {
         pass.list.record(world_);
         GlParticleDrawer::record(pass.particles, world_);
     }
-    ui_.clear();
-    if (overlay_) overlay_->record(ui_);
 }
 
 bool GlRenderDevice::shouldDraw(const RenderScene& scene) const {
