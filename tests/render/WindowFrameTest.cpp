@@ -21,6 +21,7 @@
 #include "scenes/effects/ParticlePresets.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/ShaderGlobals.h"
+#include "engine/render/ViewVolume.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -31,6 +32,7 @@
 #include "platform/sdl/SdlApp.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/UiGeometry.h"
+#include "platform/sdl/internal/GlDrawList.h"
 #include "tests/support/WindowTest.h"
 
 #include <epoxy/gl.h>
@@ -403,6 +405,28 @@ TEST(UiGeometryTest, RadialFillCoversItsShareOfTheRect) {
                 EXPECT_EQ(side > 0.f, clockwise) << turns;
             }
         }
+}
+
+// Opaque surfaces go near to far, so that the nearest hide the rest before they are shaded;
+// a material's queue still comes first.
+TEST(DrawListTest, OpaqueBatchesGoNearToFarWithinTheirQueue) {
+    Engine engine;
+    SceneObject& eye = SceneObject::create("Camera");
+    const Camera& camera = eye.addComponent<Camera>();
+    auto boxAt = [](float z, int queue = 0) {
+        auto m = Material::make(Vec4(1.f));
+        m->queueOffset = queue;
+        SceneObject& o = SceneObject::create("Box");
+        o.transform().setPosition({0.f, 0.f, z});
+        return &o.addComponent<MeshRenderer>(std::make_shared<Mesh>(Primitives::box()), m);
+    };
+    std::vector<MeshRenderer*> boxes = {boxAt(20.f), boxAt(5.f), boxAt(10.f), boxAt(2.f, 1)};
+    GlDrawList list;
+    list.build(boxes, ViewVolume(camera, 0.5f));
+    ASSERT_EQ(list.opaque().size(), 4u);
+    std::vector<float> order;
+    for (const GlBatch& b : list.opaque()) order.push_back(std::round(b.nearest));
+    EXPECT_EQ(order, (std::vector<float>{5.f, 10.f, 20.f, 2.f}));
 }
 
 TEST(UiGeometryTest, RunsBreakOnlyWhereTheTextureOrTheBlendChanges) {
