@@ -98,6 +98,15 @@ constexpr std::array kOptions = {
                o.renderScale = static_cast<float>(scale);
                return true;
            }},
+    Option{"--quality", "TIER", "auto, low or high",
+           [](const std::string& v, RunOptions& o) {
+               if (v == "auto") {
+                   o.quality.reset();
+                   return true;
+               }
+               o.quality = quality::tierNamed(v);
+               return o.quality.has_value();
+           }},
     // Smoothed edges cost little on a phone's tiled GPU but double the fill of a software
     // renderer: 0 turns them off.
     Option{"--multisample", "N", "0, 2, 4 or 8",

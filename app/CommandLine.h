@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/QualityTier.h"
+
 namespace dl {
 
 // What `dashline` was asked to do. Options take their value from the next word, which is never
@@ -15,8 +17,10 @@ struct RunOptions {
     std::optional<unsigned> seed;
     std::string prefsFile;  // empty: the user's data folder
     int width = 540, height = 960;
-    float renderScale = 1.f;  // the world's share of the window's resolution
-    int multisamples = 4;     // samples per pixel asked of the device (fewer if it has fewer)
+    // Unset, each is the quality tier's; an unset tier is chosen by the device (the window's).
+    std::optional<QualityTier> quality;
+    std::optional<float> renderScale;  // the world's share of the window's resolution
+    std::optional<int> multisamples;   // samples per pixel asked (fewer if the device has fewer)
     std::string inputScript;
     std::string recordFile;  // where the run's input is written as an input script
     std::string logFile;

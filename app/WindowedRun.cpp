@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "app/GameRuntime.h"
+#include "app/RunReport.h"
 #include "app/WindowModule.h"
 #include "engine/core/Subsystem.h"
 #include "engine/input/InputScript.h"
@@ -39,12 +40,24 @@ void keepGlDriverLoaded() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) SDL_GL_LoadLibrary(nullptr);
 }
 
+// The report says what the window settled on, and for which device.
+void reportQuality(const SdlApp& app) {
+    RunReport::addContributor([q = app.quality(), device = app.renderer()](ReportJson& report) {
+        report["quality"] = {{"tier", quality::name(q.tier)},
+                             {"device", device},
+                             {"multisample", q.multisamples},
+                             {"render_scale", reportSixDigits(q.renderScale)},
+                             {"filtering", quality::name(q.filtering)}};
+    });
+}
+
 }  // namespace
 
 int runWindowed(const RunOptions& options, std::unique_ptr<InputScript> script) {
     SdlAppOptions appOptions;
     appOptions.width = options.width;
     appOptions.height = options.height;
+    appOptions.quality = options.quality;
     appOptions.renderScale = options.renderScale;
     appOptions.multisamples = options.multisamples;
     appOptions.screenshotPath = options.screenshotFile;
@@ -60,6 +73,7 @@ int runWindowed(const RunOptions& options, std::unique_ptr<InputScript> script) 
     keepGlDriverLoaded();
     SdlApp app(appOptions);
     if (!app.open()) return 1;
+    if (options.report) reportQuality(app);
     // Declared after the window so that the engine (and the mixer it owns) goes first.
     GameRuntime runtime(options, SdlAudio::open(), /*ownRender=*/false);
     runtime.useInputScript(std::move(script));

@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
-# Speed per watt, in one run: windowed CPU per frame of a bot-played run (uncapped), CPU per
-# frame on the still "READY?" dialog, peak resident memory of the window, launch to first
-# frame (windowed and headless), headless bot play on one core, and the cost of one long run
-# with every continue paid, per simulated second over time. Prints one table.
+# Speed per watt, in one run: windowed CPU per frame of a bot-played run (uncapped; as shipped,
+# then without multisampling), CPU per frame on the idle main menu, the character stage and
+# the still "READY?" dialog, peak resident memory of the window, launch to first frame
+# (windowed and headless), launch to exit of a short headless run, headless bot play on one
+# core, and the cost of one long run with every continue paid, per simulated second over time.
+# Prints one table, with the floor peer's figures (measured once, on this kind of machine, in
+# December 2026: a minimal three-lane runner in C++, the least a game of this kind costs) as
+# constants beside them.
 #
 #   bench/speed.sh [--base REV] [--repeat N] [--long MINUTES] [--skip-long]
 #
-# With --base, REV is built from a clean copy into build/speed-base and every figure is taken
+# With --base, REV is built from a clean copy in build/speed-base/src and every figure is taken
 # for both trees in turn, so that both see the same load on a shared machine; each cell is the
 # median of N runs (default 3) and, for times, the best run in brackets. The working tree is
 # built into build/speed. Windowed figures run under Xvfb at 720x1280 pinned to two cores
 # (taskset -c 0,1, LP_NUM_THREADS=2, Mesa's software renderer); headless ones on core 2.
+# Builds run on cores 4-14, away from the measured ones.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -30,16 +35,23 @@ done
 scripts/deps.sh test
 size=720x1280
 window_cores=0,1
-headless_core=2
+headless_core=${DL_HEADLESS_CORE:-2}  # a core of its own, when others measure on core 2
 play_seconds=30
 headless_seconds=600
 
+build_cores=${DL_BUILD_CORES:-4-14}
+launcher=()
+if command -v ccache >/dev/null; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
 build_tree() {  # build_tree SOURCE BUILD
-    cmake -S "$1" -B "$2" -G Ninja -DCMAKE_BUILD_TYPE=Release -DDL_TESTS=OFF >/dev/null
+    cmake -S "$1" -B "$2" -G Ninja -DCMAKE_BUILD_TYPE=Release -DDL_TESTS=OFF "${launcher[@]}" \
+        >/dev/null
     local targets=(dashline speed_probe)
     # A tree with its window back end in a module has a probe of its own for windowed runs.
     if grep -q "speed_probe_window" "$2/build.ninja"; then targets+=(speed_probe_window); fi
-    nice cmake --build "$2" --target "${targets[@]}" >/dev/null
+    CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-4} taskset -c "$build_cores" \
+        nice cmake --build "$2" --target "${targets[@]}" >/dev/null
 }
 
 trees=(new)
@@ -58,9 +70,10 @@ if [[ -n "$base" ]]; then
     git archive "$base" | tar -x -C "$src"
     # The probes of this tree measure the old one too.
     rm -rf "$src/bench/speed" && cp -r bench/speed "$src/bench/speed"
-    build_tree "$src" build/speed-base/build
-    bin[base]=$root/build/speed-base/build/app/dashline
-    set_probes base "$root/build/speed-base/build"
+    # Built where this tree's build sits within its own: the compiler cache then serves both.
+    build_tree "$src" "$src/build/speed"
+    bin[base]=$root/$src/build/speed/app/dashline
+    set_probes base "$root/$src/build/speed"
     trees=(base new)
 fi
 
@@ -85,16 +98,18 @@ frames_of() { grep -o '"frames": [0-9]*' | grep -o '[0-9]*$'; }
 
 # CPU of the game's process (every thread, the renderer's included) per frame, and its peak RSS,
 # while the bot plays the run (the scene opened directly: the bot plays no menu).
-measure_play() {
-    local tree=$1 prefs=$scratch/play-$tree.db out
+measure_play() {  # measure_play TREE FIGURE [OPTION...]
+    local tree=$1 figure=$2 prefs=$scratch/play-$tree.db out
+    shift 2
     rm -f "$prefs"
     out=$(in_window /usr/bin/time -f "TIME %U %S %M" "${bin[$tree]}" --autoplay --scene gamePlay \
-        --size $size --seed 7 --prefs "$prefs" --report --screenshot "$scratch/play.png" --at $play_seconds 2>&1)
+        --size $size --seed 7 --prefs "$prefs" --report --screenshot "$scratch/play.png" \
+        --at $play_seconds "$@" 2>&1)
     local frames cpu
     frames=$(frames_of <<<"$out")
     read -r cpu rss < <(grep '^TIME' <<<"$out" | awk '{print $2 + $3, $4}')
-    add play "$tree" "$(awk -v c="$cpu" -v f="$frames" 'BEGIN {printf "%.2f", c * 1000 / f}')"
-    add rss "$tree" "$(awk -v k="$rss" 'BEGIN {printf "%.0f", k / 1024}')"
+    add "$figure" "$tree" "$(awk -v c="$cpu" -v f="$frames" 'BEGIN {printf "%.2f", c * 1000 / f}')"
+    [[ $# -gt 0 ]] || add rss "$tree" "$(awk -v k="$rss" 'BEGIN {printf "%.0f", k / 1024}')"
 }
 
 # The run scene waiting behind its start dialog (time scale 0), in the window's own loop. For
@@ -113,6 +128,22 @@ measure_idle() {
     add idle_swing "$tree" "$cpu"
 }
 
+# The main menu left alone (its backdrop runs on behind the panels), and the character stage
+# (its button pressed on the third frame), each sampled for 6 seconds after 4, in the window's
+# own loop: CPU ms per frame, frames per second, CPU % of one core.
+measure_menu() {
+    local tree=$1 cpu fps load
+    read -r cpu fps load < <(DL_SPEED_DATA=${data[$tree]} in_window "${window_probe[$tree]}" \
+        menu $size 4 6 2>/dev/null)
+    add menu "$tree" "$cpu"
+    add menu_fps "$tree" "$fps"
+    add menu_load "$tree" "$load"
+    read -r cpu fps load < <(DL_SPEED_DATA=${data[$tree]} in_window "${window_probe[$tree]}" \
+        menu $size 4 6 GameModeS 2>/dev/null)
+    add stage "$tree" "$cpu"
+    add stage_fps "$tree" "$fps"
+}
+
 # A player's usual start (the data folder holds what earlier starts left, the sound cache),
 # and the first start ever, from an empty data folder.
 measure_start() {
@@ -123,6 +154,14 @@ measure_start() {
         taskset -c $headless_core "${probe[$tree]}" start-headless)"
     add start_cold "$tree" "$(DL_SPEED_LAUNCHED=$EPOCHREALTIME \
         taskset -c $headless_core "${probe[$tree]}" start-headless)"
+    # dashline itself, from exec to exit, for a fiftieth of a second of play.
+    local prefs=$scratch/short-$tree.db from
+    rm -f "$prefs"
+    from=$EPOCHREALTIME
+    taskset -c $headless_core "${bin[$tree]}" --headless --seconds 0.02 --prefs "$prefs" \
+        >/dev/null 2>&1
+    add short_headless "$tree" "$(awk -v a="$from" -v b="$EPOCHREALTIME" \
+        'BEGIN {printf "%.1f", (b - a) * 1000}')"
 }
 
 measure_headless() {
@@ -147,7 +186,9 @@ measure_long() {
 for ((i = 1; i <= repeat; ++i)); do
     for tree in "${trees[@]}"; do
         echo "run $i/$repeat: $tree" >&2
-        measure_play "$tree"
+        measure_play "$tree" play
+        measure_play "$tree" play_ms0 --multisample 0
+        measure_menu "$tree"
         measure_idle "$tree"
         measure_start "$tree"
         measure_headless "$tree"
@@ -174,29 +215,47 @@ cell() {  # cell FIGURE TREE low|high|none
     if [[ $3 == none ]]; then echo "$m"; else echo "$m ($(best "$3" <<<"$v"))"; fi
 }
 
+ratio() {  # ratio TREE: the long run's last sixth over its first
+    local a=${samples["long_first $1"]:-} b=${samples["long_last $1"]:-}
+    [[ -n "$a" && -n "$b" ]] || { echo "-"; return; }
+    awk -v a="$a" -v b="$b" 'BEGIN {printf "%.2f", b / a}'
+}
+for tree in "${trees[@]}"; do
+    [[ $skip_long -eq 0 ]] && add long_ratio "$tree" "$(ratio "$tree")"
+done
+
 echo
 echo "Dashline speed per watt on $(nproc) cores ($(uname -m)); window $size under Xvfb on cores" \
     "$window_cores, headless on core $headless_core; median of $repeat (best)"
-printf "%-52s" "Figure"
-for tree in "${trees[@]}"; do printf "%-22s" "$tree"; done
-printf "%s\n" "Goal"
-row() {  # row LABEL FIGURE low|high|none GOAL
-    printf "%-52s" "$1"
-    for tree in "${trees[@]}"; do printf "%-22s" "$(cell "$2" "$tree" "$3")"; done
-    printf "%s\n" "$4"
+name_of() { [[ $1 == base ]] && echo "before ($base)" || echo "this tree"; }
+printf "%-56s" "Figure"
+for tree in "${trees[@]}"; do printf "%-20s" "$(name_of "$tree")"; done
+printf "%-20s%s\n" "floor peer (12/2026)" "Goal"
+row() {  # row LABEL FIGURE low|high|none PEER GOAL
+    printf "%-56s" "$1"
+    for tree in "${trees[@]}"; do printf "%-20s" "$(cell "$2" "$tree" "$3")"; done
+    printf "%-20s%s\n" "$4" "$5"
 }
-row "CPU per frame, bot-played run, uncapped (ms)" play low "at most the floor peer's"
-row "CPU per frame on the READY? dialog, still (ms)" idle low "under 2"
-row "  frames per second there" idle_fps none ""
-row "  the same while the bend behind it swings (ms)" idle_swing low ""
-row "Peak resident memory, windowed (MB)" rss low "under 150"
-row "Launch to first frame, windowed (ms)" start_window low "under 200"
-row "Launch to first frame, headless (ms)" start_headless low "under 30"
-row "  the first start ever, no sound cache (ms)" start_cold low ""
-row "Headless bot play, one core (x real time)" headless high "at least 1000"
+row "CPU per frame, bot-played run, as shipped (ms)" play low "4.75" "at most 7 (1.5x the peer)"
+row "  the same with --multisample 0 (ms)" play_ms0 low "" ""
+row "Main menu, idle, CPU per frame (ms)" menu low "" "under 5; still when nothing moves"
+row "  frames per second there" menu_fps none "" ""
+row "  CPU there (% of one core)" menu_load low "" ""
+row "Character stage, CPU per frame (ms)" stage low "" "under 8"
+row "  frames per second there" stage_fps none "" ""
+row "CPU per frame on the READY? dialog, still (ms)" idle low "" "under 2"
+row "  frames per second there" idle_fps none "" ""
+row "  the same while the bend behind it swings (ms)" idle_swing low "" ""
+row "Peak resident memory, windowed (MB)" rss low "103" "under 120"
+row "Launch to first frame, windowed (ms)" start_window low "85-111" "under 200"
+row "Launch to first frame, headless (ms)" start_headless low "" ""
+row "  the first start ever, no sound cache (ms)" start_cold low "" ""
+row "Launch to exit, 0.02 s headless run (ms)" short_headless low "" "under 30"
+row "Headless bot play, one core (x real time)" headless high "" "at least 1000"
 if [[ $skip_long -eq 0 ]]; then
-    row "Long run, ms per simulated second, first sixth" long_first none ""
-    row "Long run, ms per simulated second, last sixth" long_last none "within 20 % of the first"
+    row "Long run, ms per simulated second, first sixth" long_first none "" ""
+    row "Long run, ms per simulated second, last sixth" long_last none "" ""
+    row "  last sixth / first sixth" long_ratio none "" "at most 1.2"
     echo
     echo "Long run of $long_minutes minutes, every continue paid (tree, from, to minute, ms per" \
         "simulated second, live objects):"

@@ -3,8 +3,10 @@
 //   speed_probe start-windowed WxH   ms from launch to the first frame on screen
 //   speed_probe start-headless       ms from launch to the end of the first headless frame
 //   speed_probe idle WxH S M [F]     the window's own loop on the still start dialog: CPU ms
-//                                    per frame and frames per second over M seconds, after S
-//                                    seconds and F frames
+//                                    per frame, frames per second and CPU per wall second (%)
+//                                    over M seconds, after S seconds and F frames
+//   speed_probe menu WxH S M [BUTTON] the same on the main menu, after pressing BUTTON (the
+//                                    character stage is "GameModeS")
 //   speed_probe headless SECONDS     bot play on one core: simulated seconds per CPU second
 //   speed_probe long MINUTES STEP    one run with every continue paid: CPU ms per simulated
 //                                    second over each STEP minutes, and the live objects
@@ -32,6 +34,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/store/Prefs.h"
+#include "engine/ui/UiSubsystem.h"
 #include "persistence/PrefsKeys.h"
 #include "platform/headless/HeadlessLoop.h"
 #if DL_WINDOW
@@ -45,6 +48,7 @@ namespace {
 using Clock = std::chrono::system_clock;
 // The bot plays only the run; the still "READY?" dialog is its start.
 const std::string kRunScene = "gamePlay";
+const std::string kMenuScene = "MainMenu";
 const Clock::time_point kMainEntered = Clock::now();
 
 double msSinceLaunch() {
@@ -121,22 +125,29 @@ int startHeadless() {
 // Samples the process's CPU time once the settle time and frame count have passed and again
 // `measure` seconds of unscaled time later, then ends the loop. The frame count matters where
 // something on screen moves a step per frame: on a slow machine it takes longer to finish.
+// With a button named, it is pressed on the third frame (the screens are up by then).
 class IdleSampler final : public dl::Subsystem {
   public:
-    IdleSampler(double settle, double measure, long long settleFrames)
-        : from_(settle), measure_(measure), fromFrame_(settleFrames) {}
+    IdleSampler(double settle, double measure, long long settleFrames, std::string button = "")
+        : from_(settle), measure_(measure), fromFrame_(settleFrames), button_(std::move(button)) {}
     void endFrame() override {
         dl::Engine& e = dl::Engine::current();
+        if (!button_.empty() && e.clock().frameCount == 3 &&
+            !dl::UiSubsystem::clickButtonNamed(button_))
+            std::fprintf(stderr, "speed_probe: no button %s\n", button_.c_str());
         const double now = e.clock().unscaledTime;
         if (startFrame_ < 0 && now >= from_ && e.clock().frameCount >= fromFrame_) {
             startFrame_ = e.clock().frameCount;
             startCpu_ = cpuSeconds();
             startAt_ = now;
+            startWall_ = Clock::now();
         }
         if (startFrame_ >= 0 && now >= startAt_ + measure_) {
             const double frames = double(e.clock().frameCount - startFrame_);
-            std::printf("%.3f %.1f\n", (cpuSeconds() - startCpu_) * 1000.0 / frames,
-                        frames / (now - startAt_));
+            const double cpu = cpuSeconds() - startCpu_;
+            const double wall = std::chrono::duration<double>(Clock::now() - startWall_).count();
+            std::printf("%.3f %.1f %.0f\n", cpu * 1000.0 / frames, frames / (now - startAt_),
+                        100.0 * cpu / wall);
             e.requestQuit();
         }
     }
@@ -144,8 +155,10 @@ class IdleSampler final : public dl::Subsystem {
   private:
     double from_, measure_;
     long long fromFrame_;
+    std::string button_;
     long long startFrame_ = -1;
     double startCpu_ = 0.0, startAt_ = 0.0;
+    Clock::time_point startWall_;
 };
 #endif
 
@@ -182,9 +195,10 @@ int startWindowed(const std::string& size) {
     });
 }
 
-int idleWindowed(const std::string& size, double settle, double measure, long long frames) {
-    return windowed(size, kRunScene, [&](dl::SdlApp& app, dl::GameRuntime& runtime) {
-        IdleSampler sampler(settle, measure, frames);
+int idleWindowed(const std::string& size, const std::string& scene, double settle,
+                 double measure, long long frames, const std::string& button = "") {
+    return windowed(size, scene, [&](dl::SdlApp& app, dl::GameRuntime& runtime) {
+        IdleSampler sampler(settle, measure, frames, button);
         runtime.engine().addSubsystem(sampler);
         const int code = app.run(runtime.engine());
         runtime.engine().removeSubsystem(sampler);
@@ -199,7 +213,8 @@ int noWindow() {
 int startWindowed(const std::string&) {
     return noWindow();
 }
-int idleWindowed(const std::string&, double, double, long long) {
+int idleWindowed(const std::string&, const std::string&, double, double, long long,
+                 const std::string& = "") {
     return noWindow();
 }
 #endif
@@ -257,13 +272,16 @@ int main(int argc, char** argv) {
     if (mode == "start-headless") return startHeadless();
     if (mode == "start-windowed") return startWindowed(arg.empty() ? "720x1280" : arg);
     if (mode == "idle" && argc > 4)
-        return idleWindowed(arg, std::stod(argv[3]), std::stod(argv[4]),
+        return idleWindowed(arg, kRunScene, std::stod(argv[3]), std::stod(argv[4]),
                             argc > 5 ? std::stoll(argv[5]) : 0);
+    if (mode == "menu" && argc > 4)
+        return idleWindowed(arg, kMenuScene, std::stod(argv[3]), std::stod(argv[4]), 0,
+                            argc > 5 ? argv[5] : "");
     if (mode == "headless") return headlessSpeed(arg.empty() ? 600.0 : std::stod(arg));
     if (mode == "long")
         return longRun(arg.empty() ? 60 : std::stoi(arg), argc > 3 ? std::stoi(argv[3]) : 10);
     std::fprintf(stderr,
                  "usage: speed_probe start-windowed [WxH] | start-headless | idle WxH SETTLE "
-                 "MEASURE [FRAMES] | headless [SECONDS] | long [MINUTES [STEP]]\n");
+                 "MEASURE [FRAMES] | menu WxH SETTLE MEASURE [BUTTON] | headless [SECONDS] | long [MINUTES [STEP]]\n");
     return 2;
 }

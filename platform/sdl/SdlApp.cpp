@@ -19,7 +19,6 @@ SdlApp::SdlApp(SdlAppOptions options) : options_(std::move(options)) {
     platform_ = std::make_unique<SdlPlatform>(window_, render_);
     render_.setDevice(device_);
     render_.setScreenSize(options_.width, options_.height);
-    device_.setRenderScale(options_.renderScale);
     textPainter_ = std::make_unique<SdlTextPainter>();
     TextPainter::install(textPainter_.get());
 }
@@ -33,18 +32,55 @@ SdlApp::~SdlApp() {
 
 bool SdlApp::open() {
     if (window_.isOpen()) return true;
+    if (!openWindow()) return false;
+    applyQuality();
+    syncScreenSize();
+    return true;
+}
+
+// The device is known only once a context runs on it, and a window's samples are fixed when
+// it opens. Unless a tier is given, the window opens hidden with the samples a phone's GPU
+// would get (on the desktop, where software renderers are common, with those of the low tier),
+// and opens again only when the device's tier wants other samples.
+bool SdlApp::openWindow() {
+    const QualityRequest request{options_.quality, options_.multisamples, options_.renderScale};
+#if defined(__ANDROID__)
+    const QualityTier guess = QualityTier::High;
+#else
+    const QualityTier guess = QualityTier::Low;
+#endif
+    QualityTier tier = request.tier.value_or(guess);
     SdlWindow::Settings s;
     s.title = options_.title;
     s.width = options_.width;
     s.height = options_.height;
     // A capture runs flat out; waiting for the display would only slow it down.
     s.vsync = options_.vsync && !options_.capturesScreenshot();
-    s.hidden = options_.hidden;
+    s.hidden = options_.hidden || !request.tier;
     s.gles = options_.gles;
-    s.multisamples = options_.multisamples;
+    s.multisamples = quality::settle(tier, request).multisamples;
     if (!window_.open(s)) return false;
-    syncScreenSize();
+    renderer_ = window_.renderer();
+    if (!request.tier) {
+        tier = quality::tierFor(renderer_);
+        const int wanted = quality::settle(tier, request).multisamples;
+        if (wanted != s.multisamples) {
+            s.multisamples = wanted;
+            if (!window_.open(s)) return false;
+            renderer_ = window_.renderer();
+        }
+        if (!options_.hidden) window_.show();
+    }
+    quality_ = quality::settle(tier, request);
+    quality_.multisamples = window_.multisamples();  // what the window could give
+    Log::line(quality::describe(quality_, renderer_, !request.tier));
     return true;
+}
+
+void SdlApp::applyQuality() {
+    device_.setRenderScale(quality_.renderScale);
+    device_.setFiltering(quality_.filtering);
+    ui_->setFiltering(quality_.filtering);
 }
 
 void SdlApp::addEventSink(SdlEventSink& sink) {

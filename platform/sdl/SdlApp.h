@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/render/RenderSubsystem.h"
@@ -36,7 +37,8 @@ class SdlApp {
     SdlApp(const SdlApp&) = delete;
     SdlApp& operator=(const SdlApp&) = delete;
 
-    // Window, context and renderer. False after one log line when any is missing.
+    // Window, context and renderer. False after one log line when any is missing. The quality
+    // tier is settled here (and logged): unless the options name one, the device's.
     bool open();
     bool isOpen() const { return window_.isOpen(); }
 
@@ -55,6 +57,9 @@ class SdlApp {
     GlRenderDevice& device() { return device_; }
     SdlWindow& window() { return window_; }
     const SdlAppOptions& options() const { return options_; }
+    // What open() settled on, and the device (GL_RENDERER) it was chosen for.
+    const QualitySettings& quality() const { return quality_; }
+    const std::string& renderer() const { return renderer_; }
 
   private:
     bool pumpEvents();
@@ -62,6 +67,8 @@ class SdlApp {
     void syncScreenSize();
     int runScreenshot(Engine& engine);
     int runLoop(Engine& engine);
+    bool openWindow();
+    void applyQuality();
 
     SdlAppOptions options_;
     SdlWindow window_;
@@ -71,6 +78,8 @@ class SdlApp {
     std::unique_ptr<TextPainter> textPainter_;    // world text in the UI's type, while it lives
     RenderSubsystem render_;
     std::vector<SdlEventSink*> sinks_;
+    QualitySettings quality_;
+    std::string renderer_;
     bool quit_ = false;
 };
 

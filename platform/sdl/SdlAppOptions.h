@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "engine/render/QualityTier.h"
 
 namespace dl {
 
@@ -17,10 +20,12 @@ struct SdlAppOptions {
     // plays at its own speed wherever the display keeps up.
     bool fixedFrames = false;
     bool hidden = false;
-    int multisamples = 4;  // smoothed edges where the device has them; 0 for none
+    // Unset: the device's (see QualityTier.h). Each choice given here overrides the tier's.
+    std::optional<QualityTier> quality;
+    std::optional<int> multisamples;  // smoothed edges where the device has them; 0 for none
     // The world's resolution as a fraction of the screen's (0.25 to 1), for dense phone
     // screens; the overlay keeps the full resolution.
-    float renderScale = 1.f;
+    std::optional<float> renderScale;
 #if defined(__ANDROID__)
     bool gles = true;
 #else

@@ -11,8 +11,9 @@ namespace dl {
 struct Rect;
 
 // The overlay's triangles for one frame, in screen pixels, split into runs that share a
-// texture so that each run is one draw call. Quads are given by rect and uv rect
-// (u0, v0, u1, v1).
+// texture and a blend so that each run is one draw call. Quads are given by rect and uv rect
+// (u0, v0, u1, v1). Untextured parts read no texture, and opaque ones blend nothing: a
+// software renderer pays for every texel read and every pixel blended.
 class UiGeometry {
   public:
     struct Vertex {
@@ -21,7 +22,8 @@ class UiGeometry {
         Vec4 colour;
     };
     struct Run {
-        TexturePtr texture;  // null: plain white
+        TexturePtr texture;  // null: plain colour, no texture read
+        bool blended = true;  // false: opaque, written over what lies under it
         std::uint32_t firstIndex = 0;
         std::uint32_t indexCount = 0;
     };
@@ -32,7 +34,8 @@ class UiGeometry {
     // clipped to the rect (radial fill of a timer).
     void radial(const Rect& rect, const Vec4& uv, const Vec4& colour, const TexturePtr& texture,
                 float turns, bool clockwise);
-    // A rectangle with round corners of `radius` pixels, from a disc texture's quarters.
+    // A rectangle with round corners of `radius` pixels: the disc texture's quarters in the
+    // corners, its soft rim along the sides, and a plain colour everywhere else.
     void roundedRect(const Rect& rect, float radius, const Vec4& colour, const TexturePtr& disc);
     // Turns the vertices from `firstVertex` on by `radians` (counter-clockwise on screen, y up)
     // about `centre`: an element drawn turned, such as a spinner.
@@ -43,7 +46,9 @@ class UiGeometry {
     const std::vector<Run>& runs() const { return runs_; }
 
   private:
-    void use(const TexturePtr& texture);
+    void use(const TexturePtr& texture, bool blended);
+    // One quad of a rect in a run of its own kind.
+    void piece(const Rect& rect, const Vec4& uv, const Vec4& colour, const TexturePtr& texture);
     std::uint32_t vertex(Vec2 position, Vec2 uv, const Vec4& colour);
 
     std::vector<Vertex> vertices_;

@@ -26,6 +26,8 @@ constexpr Vec3 kStageOrigin{1000.f, 0.f, 0.f};
 constexpr float kSpacing = 3.2f;  // between two characters along x
 constexpr float kPedestalHeight = 0.32f;
 constexpr float kPedestalRadius = 0.78f;
+constexpr float kPoolRadius = 0.7f;   // the light on the pedestal's top, inside its gold rim
+constexpr float kBeamRadius = 0.86f;  // the spotlight's cone where it meets the pedestal
 constexpr Vec3 kCameraOffset{0.f, 2.f, -9.f};  // from a character's pedestal
 constexpr float kCameraPitch = 6.f;            // degrees down
 constexpr float kWallZ = 5.f;
@@ -40,6 +42,17 @@ SceneObject& prop(const std::string& name, SceneObject& parent, const Vec3& at, 
     SceneObject& o = child(name, parent, at);
     content::draw(o, std::move(mesh), std::move(material));
     return o;
+}
+
+// The mesh with each vertex's colour multiplied by `colourAt` its texture coordinates: a
+// gradient linear across the mesh's faces, drawn without reading a texture.
+template <typename ColourAt>
+Mesh shaded(Mesh mesh, ColourAt colourAt) {
+    mesh.colours.resize(mesh.positions.size(), Vec4(1.f));
+    for (std::size_t i = 0; i < mesh.colours.size() && i < mesh.uvs.size(); ++i)
+        mesh.colours[i] *= colourAt(mesh.uvs[i]);
+    mesh.changed();
+    return mesh;
 }
 
 // Lit surfaces coloured by their vertices, as the worlds' props are.
@@ -127,28 +140,26 @@ void buildSet(SceneObject& root, const std::vector<CharacterLook>& looks) {
     }
     prop("Wall", root, Vec3(0.f), wall.share(), litMaterial());
 
-    auto sky =
-        glowMaterial(BlendMode::Opaque, ProceduralTextures::verticalGradient(
-                                            {0.36f, 0.2f, 0.46f, 1.f}, {0.06f, 0.08f, 0.22f, 1.f}));
+    const Vec4 dusk{0.36f, 0.2f, 0.46f, 1.f}, night{0.06f, 0.08f, 0.22f, 1.f};
+    auto skyMesh = shaded(Primitives::quad(width * 1.5f, 16.f),
+                          [&](Vec2 uv) { return glm::mix(dusk, night, uv.y); });
     SceneObject& back = prop("Sky", root, {centre, 5.f, kWallZ + 1.5f},
-                             std::make_shared<Mesh>(Primitives::quad(width * 1.5f, 16.f)), sky);
+                             std::make_shared<Mesh>(std::move(skyMesh)),
+                             glowMaterial(BlendMode::Opaque));
     back.transform().setLocalEulerAngles({0.f, 180.f, 0.f});
 }
 
 // A pedestal with a gold rim, a ring glowing in the character's accent colour, a pool of
-// light on its top and the beam of a spotlight from above.
+// light on its top and the beam of a spotlight from above. The pool and the beam fade by their
+// vertex colours, and the beam shows its outside only: large see-through surfaces are what a
+// software renderer pays most for on this screen.
 struct StageMaterials {
     MaterialPtr lit, glow, pool, beam;
 };
 
 StageMaterials stageMaterials() {
-    const Vec4 white(1.f), clear(1.f, 1.f, 1.f, 0.f);
-    StageMaterials m{
-        litMaterial(), glowMaterial(BlendMode::Opaque),
-        glowMaterial(BlendMode::Additive, ProceduralTextures::radialGradient(white, clear)),
-        glowMaterial(BlendMode::Additive, ProceduralTextures::verticalGradient(white, clear))};
-    m.beam->doubleSided = true;  // seen from inside as well as out
-    return m;
+    return {litMaterial(), glowMaterial(BlendMode::Opaque), glowMaterial(BlendMode::Additive),
+            glowMaterial(BlendMode::Additive)};
 }
 
 void buildPedestal(SceneObject& stand, const CharacterPalette& look, const StageMaterials& m) {
@@ -164,13 +175,18 @@ void buildPedestal(SceneObject& stand, const CharacterPalette& look, const Stage
              Vec3(1.f), look.accent);
     prop("Ring", stand, Vec3(0.f), ring.share(), m.glow);
 
+    const Vec4 white(1.f), clear(1.f, 1.f, 1.f, 0.f);
     MeshBuilder pool;
-    pool.add(Primitives::disc(kPedestalRadius, 28), {0.f, kPedestalHeight + 0.01f, 0.f}, {},
-             Vec3(1.f), {1.f, 0.95f, 0.85f, 0.3f});
+    const Mesh disc = shaded(Primitives::disc(kPoolRadius, 28), [&](Vec2 uv) {
+        return glm::mix(white, clear, std::min(1.f, glm::length(uv * 2.f - 1.f)));
+    });
+    pool.add(disc, {0.f, kPedestalHeight + 0.01f, 0.f}, {}, Vec3(1.f), {1.f, 0.95f, 0.85f, 0.3f});
     prop("LightPool", stand, Vec3(0.f), pool.share(), m.pool);
     MeshBuilder beam;
-    beam.add(Primitives::cone(1.05f, 6.2f, 28), {0.f, 3.1f, 0.f}, {}, Vec3(1.f),
-             {1.f, 0.9f, 0.65f, 0.09f});
+    // Bright at the pedestal, gone at the lamp; one side drawn, so twice the old alpha.
+    const Mesh cone = shaded(Primitives::cone(kBeamRadius, 6.2f, 28),
+                             [&](Vec2 uv) { return glm::mix(white, clear, uv.y); });
+    beam.add(cone, {0.f, 3.1f, 0.f}, {}, Vec3(1.f), {1.f, 0.9f, 0.65f, 0.17f});
     prop("Spotlight", stand, {0.f, kPedestalHeight, 0.f}, beam.share(), m.beam);
 }
 

@@ -16,10 +16,9 @@
 namespace dl::test {
 namespace {
 
-// The report without its "autoplay" member: the bot's own tally, which a replay without the
-// bot does not have.
-std::string withoutBotTally(std::string report) {
-    const std::size_t start = report.find(", \"autoplay\": {");
+// The report without its member `key` (an object).
+std::string without(std::string report, const std::string& key) {
+    const std::size_t start = report.find(", \"" + key + "\": {");
     if (start == std::string::npos) return report;
     std::size_t end = report.find('{', start);
     for (int depth = 0; end < report.size(); ++end) {
@@ -27,6 +26,12 @@ std::string withoutBotTally(std::string report) {
         if (report[end] == '}' && --depth == 0) break;
     }
     return report.erase(start, end + 1 - start);
+}
+
+// Without the bot's own tally, which a replay without the bot does not have, and the window's
+// quality, which a headless replay has no window to choose.
+std::string withoutBotTally(const std::string& report) {
+    return without(without(report, "autoplay"), "quality");
 }
 
 class RecordCliTest : public testing::Test {

@@ -6,7 +6,7 @@ namespace dl {
 namespace {
 
 TEST(RenderScaleOptionTest, TakesAFractionFromAQuarterToOneAndRefusesTheRest) {
-    EXPECT_EQ(parseCommandLine({}).run.renderScale, 1.f);
+    EXPECT_FALSE(parseCommandLine({}).run.renderScale) << "the quality tier's";
     const ParsedCommandLine half = parseCommandLine({"--render-scale", "0.5"});
     EXPECT_EQ(half.error, "");
     EXPECT_EQ(half.run.renderScale, 0.5f);
@@ -18,7 +18,7 @@ TEST(RenderScaleOptionTest, TakesAFractionFromAQuarterToOneAndRefusesTheRest) {
 }
 
 TEST(MultisampleOptionTest, TakesNoneOrTwoFourOrEightSamplesAndRefusesTheRest) {
-    EXPECT_EQ(parseCommandLine({}).run.multisamples, 4);
+    EXPECT_FALSE(parseCommandLine({}).run.multisamples) << "the quality tier's";
     for (const char* good : {"0", "2", "4", "8"}) {
         const ParsedCommandLine parsed = parseCommandLine({"--multisample", good});
         EXPECT_EQ(parsed.error, "") << good;
@@ -27,6 +27,17 @@ TEST(MultisampleOptionTest, TakesNoneOrTwoFourOrEightSamplesAndRefusesTheRest) {
     for (const char* bad : {"1", "3", "16", "-4", "four", ""}) {
         const ParsedCommandLine refused = parseCommandLine({"--multisample", bad});
         EXPECT_NE(refused.error.find("--multisample"), std::string::npos) << bad;
+    }
+}
+
+TEST(QualityOptionTest, NamesATierOrLeavesItToTheDeviceAndRefusesTheRest) {
+    EXPECT_FALSE(parseCommandLine({}).run.quality);
+    EXPECT_EQ(parseCommandLine({"--quality", "low"}).run.quality, QualityTier::Low);
+    EXPECT_EQ(parseCommandLine({"--quality", "high"}).run.quality, QualityTier::High);
+    EXPECT_FALSE(parseCommandLine({"--quality", "high", "--quality", "auto"}).run.quality);
+    for (const char* bad : {"medium", "LOW", ""}) {
+        const ParsedCommandLine refused = parseCommandLine({"--quality", bad});
+        EXPECT_NE(refused.error.find("--quality"), std::string::npos) << bad;
     }
 }
 

@@ -51,7 +51,8 @@ TEST_F(CoveredWorldTest, AnOpaquePanelOverTheScreenLeavesTheWorldUndrawn) {
         const int seeThrough = app->device().lastFrameStats().drawCalls;
         image.setColor({0.2f, 0.4f, 0.6f, 1.f});
         const auto covered = frame();
-        EXPECT_LT(app->device().lastFrameStats().drawCalls, seeThrough) << "the box is not drawn";
+        const int coveredCalls = app->device().lastFrameStats().drawCalls;
+        EXPECT_LT(coveredCalls, seeThrough) << "the box is not drawn";
         for (std::size_t i = 0; i < covered.size(); i += 4) {
             ASSERT_NEAR(covered[i], 51, 1);
             ASSERT_NEAR(covered[i + 1], 102, 1);
@@ -59,7 +60,8 @@ TEST_F(CoveredWorldTest, AnOpaquePanelOverTheScreenLeavesTheWorldUndrawn) {
         }
         panel.getComponent<RectLayout>()->setAnchors({0.f, 0.f}, {1.f, 0.99f});
         frame();
-        EXPECT_EQ(app->device().lastFrameStats().drawCalls, seeThrough) << "a gap shows the world";
+        // The box, and the panel's mark that keeps the world's pixels under it from being drawn.
+        EXPECT_GT(app->device().lastFrameStats().drawCalls, coveredCalls) << "a gap shows the world";
         engine.removeSubsystem(app->render());
     }
 }

@@ -153,4 +153,19 @@ TEST_F(RedrawRuleTest, AnOverlayChangeAloneIsLight) {
     EXPECT_FALSE(frame());
 }
 
+// A loading screen over a world that goes on moving: the picture stays the same.
+TEST_F(RedrawRuleTest, AWorldMovingUnderAnOpaquePanelOverTheScreenDrawsNothing) {
+    SceneObject& canvas = createCanvasObject("Canvas");
+    SceneObject& panel = createUiObject("Panel", &canvas);
+    panel.getComponent<RectLayout>()->fillParent();
+    panel.addComponent<Image>().setColor({0.1f, 0.1f, 0.2f, 1.f});
+    EXPECT_TRUE(frame());
+    for (float x : {0.5f, 1.f, 1.5f}) {
+        box->transform().setPosition({x, 1.f, 5.f});
+        EXPECT_FALSE(frame()) << x;
+    }
+    panel.getComponent<Image>()->setColor({0.1f, 0.1f, 0.2f, 0.5f});
+    EXPECT_TRUE(frame()) << "the world shows through";
+}
+
 }  // namespace

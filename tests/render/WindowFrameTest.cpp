@@ -21,6 +21,7 @@
 #include "scenes/effects/ParticlePresets.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/ShaderGlobals.h"
+#include "engine/render/ViewVolume.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -31,8 +32,10 @@
 #include "platform/sdl/SdlApp.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/UiGeometry.h"
-#include "tests/support/TempFolder.h"
+#include "platform/sdl/internal/GlDrawList.h"
 #include "tests/support/PictureWindow.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/WindowTest.h"
 
 #include <epoxy/gl.h>
 
@@ -155,6 +158,34 @@ TEST_F(WindowFrameTest, MultisamplingIsAskedForAndAnImpossibleAskFallsBack) {
     SdlApp plain(o);
     ASSERT_TRUE(plain.open());
     EXPECT_EQ(plain.window().multisamples(), 0);
+}
+
+// The device picks the tier unless one is named; each option named overrides the tier's.
+TEST_F(WindowFrameTest, TheQualityTierIsTheDevicesUnlessNamedAndOptionsOverrideIt) {
+    const std::string device = app->renderer();
+    ASSERT_FALSE(device.empty());
+    const QualitySettings& chosen = app->quality();
+    EXPECT_EQ(chosen.tier, quality::tierFor(device)) << device;
+    if (chosen.tier == QualityTier::Low) {
+        EXPECT_EQ(app->window().multisamples(), 0) << device;
+        EXPECT_EQ(chosen.filtering, TextureFiltering::Bilinear);
+    }
+    SdlAppOptions o = test::hiddenWindow(kWidth, kHeight);
+    o.quality = QualityTier::High;
+    o.renderScale = 0.5f;  // a scaled world: the tier's samples are dropped
+    SdlApp scaled(o);
+    ASSERT_TRUE(scaled.open());
+    EXPECT_EQ(scaled.quality().tier, QualityTier::High);
+    EXPECT_EQ(scaled.window().multisamples(), 0);
+    EXPECT_EQ(scaled.device().renderScale(), 0.5f);
+    o.renderScale.reset();
+    o.quality = QualityTier::Low;
+    o.multisamples = 2;
+    SdlApp asked(o);
+    ASSERT_TRUE(asked.open());
+    EXPECT_EQ(asked.quality().filtering, TextureFiltering::Bilinear);
+    EXPECT_TRUE(asked.window().multisamples() == 0 || asked.window().multisamples() >= 2);
+    EXPECT_EQ(asked.quality().multisamples, asked.window().multisamples());
 }
 
 TEST_F(WindowFrameTest, AShapeDrawnOnTopShowsThroughWhatStandsInFront) {
@@ -371,7 +402,29 @@ TEST(UiGeometryTest, RadialFillCoversItsShareOfTheRect) {
         }
 }
 
-TEST(UiGeometryTest, RunsBreakOnlyWhereTheTextureChanges) {
+// Opaque surfaces go near to far, so that the nearest hide the rest before they are shaded;
+// a material's queue still comes first.
+TEST(DrawListTest, OpaqueBatchesGoNearToFarWithinTheirQueue) {
+    Engine engine;
+    SceneObject& eye = SceneObject::create("Camera");
+    const Camera& camera = eye.addComponent<Camera>();
+    auto boxAt = [](float z, int queue = 0) {
+        auto m = Material::make(Vec4(1.f));
+        m->queueOffset = queue;
+        SceneObject& o = SceneObject::create("Box");
+        o.transform().setPosition({0.f, 0.f, z});
+        return &o.addComponent<MeshRenderer>(std::make_shared<Mesh>(Primitives::box()), m);
+    };
+    std::vector<MeshRenderer*> boxes = {boxAt(20.f), boxAt(5.f), boxAt(10.f), boxAt(2.f, 1)};
+    GlDrawList list;
+    list.build(boxes, ViewVolume(camera, 0.5f));
+    ASSERT_EQ(list.opaque().size(), 4u);
+    std::vector<float> order;
+    for (const GlBatch& b : list.opaque()) order.push_back(std::round(b.nearest));
+    EXPECT_EQ(order, (std::vector<float>{5.f, 10.f, 20.f, 2.f}));
+}
+
+TEST(UiGeometryTest, RunsBreakOnlyWhereTheTextureOrTheBlendChanges) {
     auto a = std::make_shared<Texture>(2, 2), b = std::make_shared<Texture>(2, 2);
     UiGeometry g;
     const Rect r{{0.f, 0.f}, {10.f, 10.f}};
@@ -379,10 +432,42 @@ TEST(UiGeometryTest, RunsBreakOnlyWhereTheTextureChanges) {
     g.quad(r, {0, 0, 1, 1}, Vec4(1.f), a);
     g.quad(r, {0, 0, 1, 1}, Vec4(1.f), b);
     g.quad(r, {0, 0, 1, 1}, Vec4(0.f), a);  // invisible: left out
-    g.roundedRect(Rect{{0.f, 0.f}, {100.f, 40.f}}, 10.f, Vec4(1.f), b);
+    g.quad(r, {0, 0, 1, 1}, Vec4(1.f), nullptr);
+    g.quad(r, {0, 0, 1, 1}, Vec4(1.f, 1.f, 1.f, 0.5f), nullptr);
+    const std::vector<UiGeometry::Run> runs = g.runs();
+    ASSERT_EQ(runs.size(), 4u);
+    EXPECT_EQ(runs[0].indexCount, 12u);
+    EXPECT_TRUE(runs[0].blended) << "a texture's edges may be soft";
+    EXPECT_EQ(runs[1].texture, b);
+    EXPECT_FALSE(runs[2].texture);
+    EXPECT_FALSE(runs[2].blended) << "a plain opaque colour needs no blend";
+    EXPECT_TRUE(runs[3].blended) << "a see-through colour does";
+}
+
+// Only the corners and the thin rims along the sides read the disc; the rest is plain, first.
+TEST(UiGeometryTest, ARoundedRectIsPlainButForItsCornersAndRims) {
+    auto disc = std::make_shared<Texture>(2, 2);
+    UiGeometry g;
+    const Rect panel{{0.f, 0.f}, {100.f, 40.f}};
+    g.roundedRect(panel, 10.f, Vec4(1.f), disc);
     ASSERT_EQ(g.runs().size(), 2u);
-    EXPECT_EQ(g.runs()[0].indexCount, 12u);
-    EXPECT_EQ(g.runs()[1].indexCount, 6u + 9u * 6u);
+    const UiGeometry::Run plain = g.runs()[0], soft = g.runs()[1];
+    EXPECT_FALSE(plain.texture);
+    EXPECT_FALSE(plain.blended);
+    EXPECT_EQ(soft.texture, disc);
+    EXPECT_EQ(soft.indexCount, 8u * 6u) << "four corners and four rims";
+    auto area = [&](const UiGeometry::Run& run) {
+        float sum = 0.f;
+        for (std::uint32_t i = run.firstIndex; i < run.firstIndex + run.indexCount; i += 3) {
+            const Vec2 p = g.vertices()[g.indices()[i]].position;
+            const Vec2 q = g.vertices()[g.indices()[i + 1]].position;
+            const Vec2 s = g.vertices()[g.indices()[i + 2]].position;
+            sum += std::abs((q.x - p.x) * (s.y - p.y) - (s.x - p.x) * (q.y - p.y)) * 0.5f;
+        }
+        return sum;
+    };
+    EXPECT_NEAR(area(plain) + area(soft), panel.width() * panel.height(), 0.5f) << "no gaps";
+    EXPECT_GT(area(plain), 0.8f * panel.width() * panel.height());
 }
 
 TEST(FontLibraryTest, MissingFontDrawsBoxesAndSaysSoOnce) {

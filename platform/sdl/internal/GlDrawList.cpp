@@ -55,6 +55,11 @@ void GlDrawList::build(const std::vector<MeshRenderer*>& renderers, const ViewVo
     });
     group(opaqueItems_, opaque_);
     group(blendedItems_, blended_);
+    std::stable_sort(opaque_.begin(), opaque_.end(), [](const GlBatch& a, const GlBatch& b) {
+        if (a.material->queueOffset != b.material->queueOffset)
+            return a.material->queueOffset < b.material->queueOffset;
+        return a.nearest < b.nearest;
+    });
 }
 
 void GlDrawList::collect(const MeshRenderer& r, const Vec3& eye) {
@@ -74,10 +79,11 @@ void GlDrawList::group(std::vector<Item>& items, std::vector<GlBatch>& out) {
     for (const Item& item : items) {
         if (out.empty() || !sameBatch(out.back(), *item.renderer, item.material, item.submesh)) {
             out.push_back({item.renderer->mesh(), item.submesh, item.material,
-                           std::uint32_t(models_.size()), 0});
+                           std::uint32_t(models_.size()), 0, item.distance});
         }
         models_.push_back(item.renderer->transform().localToWorld());
         ++out.back().instanceCount;
+        out.back().nearest = std::min(out.back().nearest, item.distance);
     }
 }
 

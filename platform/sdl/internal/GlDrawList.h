@@ -21,12 +21,14 @@ struct GlBatch {
     const Material* material = nullptr;
     std::uint32_t firstInstance = 0;  // into the list's model matrices
     std::uint32_t instanceCount = 0;
+    float nearest = 0.f;  // the eye's distance to its nearest instance
 };
 
 // What one camera draws this frame: the renderers its view volume sees, grouped so that
-// repeated props (same mesh and material) become one instanced draw. Opaque batches are
-// ordered by material, then mesh; see-through ones back to front, merging neighbours that
-// share mesh and material.
+// repeated props (same mesh and material) become one instanced draw. Opaque batches go near
+// to far, so that what stands in front hides what lies behind before it is shaded (a
+// software renderer tests depth before it runs the shader); see-through ones back to front,
+// merging neighbours that share mesh and material.
 class GlDrawList {
   public:
     // The frame's visibility pass, when given, answers for the renderers it still holds for.

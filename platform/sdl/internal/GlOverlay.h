@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/QualityTier.h"
+
 namespace dl {
 
 class FrameRecord;
@@ -16,6 +18,10 @@ class GlOverlay {
     virtual void record(FrameRecord& out) const = 0;
     // Draws what was prepared; returns the number of draw calls made.
     virtual int submit() = 0;
+    // Writes the nearest depth wherever what was prepared is opaque, leaving the colour alone:
+    // the world drawn after it skips those pixels, which the overlay paints over anyway.
+    // Draws in the current viewport and scissor; returns the number of draw calls made.
+    virtual int maskOpaque() { return 0; }
     // What was prepared covers the whole screen with something opaque: the world under it
     // need not be drawn.
     virtual bool hidesWorld() const { return false; }
@@ -24,6 +30,8 @@ class GlOverlay {
         prepare(width, height);
         return submit();
     }
+    // How its textures are read when drawn smaller than they are; set before the first draw.
+    virtual void setFiltering(TextureFiltering) {}
     // The GL names are gone: forget them; the next draw builds them again.
     virtual void contextLost() = 0;
 };

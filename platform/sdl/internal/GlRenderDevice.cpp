@@ -86,6 +86,9 @@ void GlRenderDevice::drawFrame(const RenderScene& scene) {
         meshes_.purge();
         textures_.purge();
     }
+    // The first frame (the splash) builds only what it draws; the world's programs are built
+    // on the next one, while the splash still shows.
+    if (frames_ > 1) ensureReady();
     prepare(scene);
     if (rule_.onlyWhenChanged) record(scene);
     drew_ = !rule_.onlyWhenChanged || shouldDraw(scene);
@@ -119,8 +122,14 @@ void GlRenderDevice::prepare(const RenderScene& scene) {
 
 void GlRenderDevice::record(const RenderScene& scene) {
     world_.clear();
+    ui_.clear();
+    if (overlay_) overlay_->record(ui_);
     world_.add(width_);
     world_.add(height_);
+    // A world hidden under the overlay changes nothing on screen, however it moves.
+    const bool hidden = overlay_ && overlay_->hidesWorld();
+    world_.add(hidden);
+    if (hidden) return;
     world_.add(renderScale_);
     const Light* sun = scene.sun;
     world_.add(sun ? sun->direction() : Vec3(0.f));
@@ -143,8 +152,6 @@ void GlRenderDevice::record(const RenderScene& scene) {
         pass.list.record(world_);
         GlParticleDrawer::record(pass.particles, world_);
     }
-    ui_.clear();
-    if (overlay_) overlay_->record(ui_);
 }
 
 bool GlRenderDevice::shouldDraw(const RenderScene& scene) const {
@@ -155,18 +162,41 @@ bool GlRenderDevice::shouldDraw(const RenderScene& scene) const {
     return !light || secondsNow() - lastDrawn_ >= rule_.lightPeriod;
 }
 
+// Whether the first camera clears every pixel of the frame it draws into: then nothing else
+// need clear it (a clear costs a software renderer a pass over every pixel and sample).
+bool GlRenderDevice::firstCameraClearsFrame() const {
+    if (passes_.empty()) return false;
+    const Camera& c = *passes_.front().camera;
+    const Vec4& r = c.viewportRect;
+    return c.clearMode == ClearMode::Colour && r.x <= 0.f && r.y <= 0.f && r.x + r.z >= 1.f &&
+           r.y + r.w >= 1.f;
+}
+
 void GlRenderDevice::submit(const RenderScene& scene) {
     stats_ = {};
+    const bool world = !(overlay_ && overlay_->hidesWorld()) && (!drawsWorld() || ensureReady());
+    const bool bars = windowWidth_ > width_ || windowHeight_ > height_;
+    if (bars || !world || !firstCameraClearsFrame()) clearWindow();
+    if (world) drawWorld(scene);
+    if (overlay_) {
+        glViewport(frameX_, frameY_, width_, height_);
+        stats_.drawCalls += overlay_->submit();
+    }
+}
+
+// Whether any camera has something to draw: cameras that only clear need no program.
+bool GlRenderDevice::drawsWorld() const {
+    return std::any_of(passes_.begin(), passes_.end(), [](const CameraPass& p) {
+        return !p.list.opaque().empty() || !p.list.blended().empty() || !p.particles.empty();
+    });
+}
+
+void GlRenderDevice::clearWindow() {
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, std::max(windowWidth_, width_), std::max(windowHeight_, height_));
     glDepthMask(GL_TRUE);
     glClearColor(0.f, 0.f, 0.f, 1.f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (ensureReady() && !(overlay_ && overlay_->hidesWorld())) drawWorld(scene);
-    if (overlay_) {
-        glViewport(frameX_, frameY_, width_, height_);
-        stats_.drawCalls += overlay_->submit();
-    }
 }
 
 void GlRenderDevice::drawWorld(const RenderScene& scene) {
@@ -178,11 +208,13 @@ void GlRenderDevice::drawWorld(const RenderScene& scene) {
             drawCamera(scene, pass, frameX_, frameY_, width_, height_);
         return;
     }
-    glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, w, h);
-    glDepthMask(GL_TRUE);
-    glClearColor(0.f, 0.f, 0.f, 1.f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!firstCameraClearsFrame()) {
+        glDisable(GL_SCISSOR_TEST);
+        glViewport(0, 0, w, h);
+        glDepthMask(GL_TRUE);
+        glClearColor(0.f, 0.f, 0.f, 1.f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     for (const CameraPass& pass : passes_) drawCamera(scene, pass, 0, 0, w, h);
     scaled_.present(frameX_, frameY_, width_, height_);
 }
@@ -210,8 +242,17 @@ void GlRenderDevice::drawCamera(const RenderScene& scene, const CameraPass& pass
     const Vec4& r = camera.viewportRect;
     const int x = originX + int(r.x * float(width)), y = originY + int(r.y * float(height));
     const int w = std::max(1, int(r.z * float(width))), h = std::max(1, int(r.w * float(height)));
-    glViewport(x, y, w, h);
     clear(camera, x, y, w, h);
+    if (!program_.ready()) return;  // nothing to draw yet (see drawsWorld)
+    if (overlay_) {
+        // The overlay covers the frame at (originX, originY); only this camera's part is marked.
+        glViewport(originX, originY, width, height);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(x, y, w, h);
+        stats_.drawCalls += overlay_->maskOpaque();
+        glDisable(GL_SCISSOR_TEST);
+    }
+    glViewport(x, y, w, h);
 
     const GlDrawList& list = pass.list;
     stats_.renderersDrawn += list.renderersDrawn();

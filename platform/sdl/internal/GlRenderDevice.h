@@ -53,6 +53,12 @@ class GlRenderDevice final : public RenderDevice {
     // and stretched over it; the overlay is always drawn at full resolution.
     void setRenderScale(float scale);
     float renderScale() const { return renderScale_; }
+    // How the world's textures are read when minified; set before the first frame.
+    // Bilinear filtering also stretches a scaled world without smoothing.
+    void setFiltering(TextureFiltering filtering) {
+        textures_.setFiltering(filtering);
+        scaled_.setSmooth(filtering == TextureFiltering::Trilinear);
+    }
 
     void setRedrawRule(const RedrawRule& rule) { rule_ = rule; }
     const RedrawRule& redrawRule() const { return rule_; }
@@ -85,6 +91,9 @@ class GlRenderDevice final : public RenderDevice {
     void drawCamera(const RenderScene& scene, const CameraPass& pass, int originX, int originY,
                     int width, int height);
     void clear(const Camera& camera, int x, int y, int w, int h);
+    bool firstCameraClearsFrame() const;
+    bool drawsWorld() const;
+    void clearWindow();
     void setCameraUniforms(GlProgram& program, const RenderScene& scene, const CameraPass& pass);
     bool ensureReady();
     void drawBatches(const std::vector<GlBatch>& batches, const Camera& camera);

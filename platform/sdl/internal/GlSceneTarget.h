@@ -20,8 +20,11 @@ class GlSceneTarget {
     // with one log line, when the driver cannot make one: then draw to the screen.
     bool bind(int width, int height);
     // Back to the screen, where the picture then covers the rectangle at (x, y) of width ×
-    // height pixels (the game's frame), stretched smoothly to its size.
+    // height pixels (the game's frame), stretched to its size: smoothly, or (cheaper on a
+    // software renderer, which pays about as much for a smooth stretch as for the world at
+    // full size) each pixel of the picture repeated.
     void present(int x, int y, int width, int height);
+    void setSmooth(bool smooth) { smooth_ = smooth; }
     void forget();
 
   private:
@@ -32,6 +35,7 @@ class GlSceneTarget {
     GlProgram program_;
     int width_ = 0, height_ = 0;
     bool failed_ = false;
+    bool smooth_ = true;
 };
 
 }  // namespace dl

@@ -71,6 +71,7 @@ layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColour;
 
 uniform vec2 uScreen;  // pixels
+uniform float uDepth;  // -1 for the near plane; the overlay itself is drawn without depth
 
 out vec4 vColour;
 out vec2 vUv;
@@ -78,7 +79,7 @@ out vec2 vUv;
 void main() {
     vColour = aColour;
     vUv = aUv;
-    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, uDepth, 1.0);
 }
 )";
 
@@ -91,7 +92,11 @@ uniform sampler2D uTexture;
 out vec4 fragColour;
 
 void main() {
+#ifdef UNTEXTURED
+    fragColour = vColour;
+#else
     fragColour = texture(uTexture, vUv) * vColour;
+#endif
 }
 )";
 

@@ -88,7 +88,7 @@ void GlTextureCache::uploadRows(const Texture& t, GLuint name, int first, int en
                     GL_UNSIGNED_BYTE, t.pixels().data() + std::size_t(first) * row);
 }
 
-void GlTextureCache::upload(const Texture& t, GLuint& name) {
+void GlTextureCache::upload(const Texture& t, GLuint& name) const {
     if (!name) glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -101,7 +101,9 @@ void GlTextureCache::upload(const Texture& t, GLuint& name) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, alpha ? GL_ONE : GL_BLUE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, alpha ? GL_RED : GL_ALPHA);
     const bool linear = t.filter == TextureFilter::Linear;
-    GLint minFilter = linear ? (t.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR)
+    const GLint mipmapped = filtering_ == TextureFiltering::Trilinear ? GL_LINEAR_MIPMAP_LINEAR
+                                                                      : GL_LINEAR_MIPMAP_NEAREST;
+    GLint minFilter = linear ? (t.mipmaps ? mipmapped : GL_LINEAR)
                              : (t.mipmaps ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST);
     if (t.mipmaps) uploadMipmaps(t);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);

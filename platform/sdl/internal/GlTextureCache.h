@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/render/Texture.h"
+#include "engine/render/QualityTier.h"
 
 namespace dl {
 
@@ -19,6 +20,8 @@ class GlTextureCache {
     GlTextureCache& operator=(const GlTextureCache&) = delete;
 
     GLuint get(const TexturePtr& texture);
+    // How mipmapped textures uploaded from now on are read when minified.
+    void setFiltering(TextureFiltering filtering) { filtering_ = filtering; }
     GLuint white();
     void purge();
     void forget();
@@ -30,12 +33,13 @@ class GlTextureCache {
         std::uint64_t version = 0;
         GLuint name = 0;
     };
-    static void upload(const Texture& texture, GLuint& name);
+    void upload(const Texture& texture, GLuint& name) const;
     static void uploadMipmaps(const Texture& texture);
     static void uploadRows(const Texture& texture, GLuint name, int first, int end);
 
     std::unordered_map<const Texture*, Entry> entries_;
     GLuint white_ = 0;
+    TextureFiltering filtering_ = TextureFiltering::Trilinear;
 };
 
 }  // namespace dl

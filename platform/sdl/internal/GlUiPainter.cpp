@@ -1,5 +1,6 @@
 #include "platform/sdl/internal/GlUiPainter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/SceneObject.h"
@@ -81,6 +82,7 @@ GlUiPainter::~GlUiPainter() {
 
 void GlUiPainter::contextLost() {
     program_.forget();
+    plain_.forget();
     textures_.forget();
     fonts_.contextLost();
     vao_ = vertices_ = indices_ = 0;
@@ -190,10 +192,24 @@ bool GlUiPainter::ensureReady() {
     return true;
 }
 
+bool GlUiPainter::ensurePlain() {
+    if (plain_.ready()) return true;
+    if (plainFailed_) return false;
+    const std::string fragment = std::string("#define UNTEXTURED\n") + GlShaders::kUiFragment;
+    plainFailed_ = !plain_.build("plain overlay", GlShaders::kUiVertex, fragment);
+    return !plainFailed_;
+}
+
+void GlUiPainter::useProgram(GlProgram& program) {
+    program.use();
+    glUniform2f(program.uniform("uScreen"), float(width_), float(height_));
+}
+
 void GlUiPainter::prepare(int width, int height) {
     width_ = width;
     height_ = height;
     hidesWorld_ = false;
+    uploaded_ = false;
     geometry_.clear();
     const std::vector<RectLayout*> order = UiSubsystem::drawOrder();
     for (const RectLayout* layout : order) {
@@ -221,19 +237,46 @@ void GlUiPainter::record(FrameRecord& out) const {
     out.add(geometry_.runs().size());
     for (const UiGeometry::Run& run : geometry_.runs()) {
         out.addTexture(run.texture);
+        out.add(run.blended);
         out.add(run.firstIndex);
         out.add(run.indexCount);
     }
 }
 
-int GlUiPainter::submit() {
-    if (geometry_.runs().empty() || !ensureReady()) return 0;
-    program_.use();
-    glUniform2f(program_.uniform("uScreen"), float(width_), float(height_));
-    glDisable(GL_DEPTH_TEST);
+int GlUiPainter::maskOpaque() {
+    const auto& runs = geometry_.runs();
+    if (std::none_of(runs.begin(), runs.end(), [](const auto& r) { return !r.blended; }) ||
+        !ensureReady() || !ensurePlain())
+        return 0;
+    useProgram(plain_);
+    glUniform1f(plain_.uniform("uDepth"), -1.f);  // the near plane
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_ALWAYS);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    upload();
+    int calls = 0;
+    for (const UiGeometry::Run& run : runs) {
+        if (run.blended || run.indexCount == 0) continue;
+        glDrawElements(GL_TRIANGLES, GLsizei(run.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(std::size_t(run.firstIndex) * 4));
+        ++calls;
+    }
+    glBindVertexArray(0);
+    glUniform1f(plain_.uniform("uDepth"), 0.f);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthFunc(GL_LEQUAL);
+    return calls;
+}
+
+// This frame's vertices and indices, in the buffers of the bound vertex array.
+void GlUiPainter::upload() {
+    if (uploaded_) {
+        glBindVertexArray(vao_);
+        return;
+    }
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vertices_);
     const auto& v = geometry_.vertices();
@@ -242,11 +285,31 @@ int GlUiPainter::submit() {
     const auto& i = geometry_.indices();
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(i.size() * sizeof(std::uint32_t)), i.data(),
                  GL_STREAM_DRAW);
+    uploaded_ = true;
+}
+
+int GlUiPainter::submit() {
+    if (geometry_.runs().empty() || !ensureReady()) return 0;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    upload();
     glActiveTexture(GL_TEXTURE0);
     int calls = 0;
+    const GlProgram* current = nullptr;
     for (const UiGeometry::Run& run : geometry_.runs()) {
         if (run.indexCount == 0) continue;
-        glBindTexture(GL_TEXTURE_2D, textures_.get(run.texture));
+        // Without its own program a plain run reads plain white, as before.
+        GlProgram& program = !run.texture && ensurePlain() ? plain_ : program_;
+        if (&program != current) {
+            useProgram(program);
+            current = &program;
+        }
+        if (run.blended)
+            glEnable(GL_BLEND);
+        else
+            glDisable(GL_BLEND);
+        if (&program == &program_) glBindTexture(GL_TEXTURE_2D, textures_.get(run.texture));
         glDrawElements(GL_TRIANGLES, GLsizei(run.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(std::size_t(run.firstIndex) * 4));
         ++calls;

@@ -33,8 +33,10 @@ class GlUiPainter final : public GlOverlay {
     void prepare(int width, int height) override;
     void record(FrameRecord& out) const override;
     int submit() override;
+    int maskOpaque() override;
     bool hidesWorld() const override { return hidesWorld_; }
     void contextLost() override;
+    void setFiltering(TextureFiltering filtering) override { textures_.setFiltering(filtering); }
 
     bool hasFont() const { return fonts_.hasFont(); }
 
@@ -44,8 +46,13 @@ class GlUiPainter final : public GlOverlay {
     void turnAsItsTransform(const RectLayout& layout, std::size_t firstVertex, Vec2 scale);
     TexturePtr shapeTexture(int shape);
     bool ensureReady();
+    bool ensurePlain();
+    void upload();
+    // The program for a run, in use, with its uniforms set.
+    void useProgram(GlProgram& program);
 
-    GlProgram program_;
+    GlProgram program_;  // textured
+    GlProgram plain_;    // plain colour, no texture read; built on its first use
     GlTextureCache textures_;
     FontLibrary fonts_;
     UiGeometry geometry_;
@@ -54,6 +61,8 @@ class GlUiPainter final : public GlOverlay {
     int width_ = 0, height_ = 0;
     bool hidesWorld_ = false;
     bool failed_ = false;
+    bool plainFailed_ = false;
+    bool uploaded_ = false;  // this frame's geometry is in the buffers
 };
 
 }  // namespace dl

@@ -98,6 +98,16 @@ void SdlWindow::drawableSize(int& width, int& height) const {
     if (window_) SDL_GL_GetDrawableSize(window_, &width, &height);
 }
 
+std::string SdlWindow::renderer() const {
+    if (!context_) return "";
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name ? name : "an unnamed device";
+}
+
+void SdlWindow::show() {
+    if (window_) SDL_ShowWindow(window_);
+}
+
 void SdlWindow::setSize(int width, int height) {
     if (window_) SDL_SetWindowSize(window_, width, height);
 }

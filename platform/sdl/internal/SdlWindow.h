@@ -42,6 +42,10 @@ class SdlWindow {
     bool vsyncActive() const { return vsync_; }
     // Samples per pixel the window got (0: no multisampling).
     int multisamples() const { return multisamples_; }
+    // What the context draws with (GL_RENDERER): a GPU's name, or a software rasterizer's.
+    std::string renderer() const;
+    // Shows a window opened hidden.
+    void show();
     void setVsync(bool on);
 
   private:
