@@ -1,9 +1,9 @@
 #include "run_ui/RunReportSection.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "engine/core/Handle.h"
+#include "engine/core/NumberText.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "run_ui/IngameUiControlQLMTOne.h"
@@ -13,10 +13,7 @@ namespace {
 
 // Shortest text that reads back as the same float; JSON has no NaN or infinity.
 std::string jsonNumber(float v) {
-    if (!std::isfinite(v)) return "0";
-    char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    return ec == std::errc() ? std::string(buf, end) : "0";
+    return std::isfinite(v) ? dl::shortestText(v) : "0";
 }
 
 bool shown(const dl::ObjectRef& object) {

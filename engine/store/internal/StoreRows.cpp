@@ -2,11 +2,11 @@
 
 #include <sqlite3.h>
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
 
+#include "engine/core/NumberText.h"
 #include "engine/store/internal/SqliteStatement.h"
 
 namespace dl {
@@ -19,8 +19,7 @@ bool fitsInt32(double value) {
 
 std::optional<double> numberInText(std::string_view text) {
     double value = 0.0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    if (!parseNumber(text, value)) return std::nullopt;
     return value;
 }
 
