@@ -93,6 +93,9 @@ async function main() {
         const menu = await untilReport(page, "r.scene === 'MainMenu' && r.menu_screen", 60, 'the menu');
         log(`the splash gave way to the menu (${menu.menu_screen}), wallet ${menu.wallet}`);
         const menuPicture = await picture(page, 'menu');
+        const fits = await page.evaluate(`(() => { const e = document.scrollingElement;
+            return e.scrollWidth <= innerWidth && e.scrollHeight <= innerHeight; })()`);
+        if (!fits) throw new Error('the page scrolls');
 
         await tapControl(page, 'GameModeS');
         await tapControl(page, 'Select');
@@ -164,6 +167,20 @@ async function main() {
         const restarted = await openGame(browser, address, 'after a browser restart');
         log(`after a browser restart: wallet ${restarted.menu.wallet}`);
         if (restarted.menu.wallet !== rich.wallet) throw new Error('a browser restart lost the coins');
+
+        // Offline: the service worker keeps the build's files; with the server gone the game
+        // still loads and plays from them.
+        const worker = await restarted.page.waitFor(
+            'navigator.serviceWorker.controller && navigator.serviceWorker.controller.scriptURL', 30, 'the service worker');
+        const manifest = await restarted.page.evaluate(`fetch('manifest.webmanifest').then((r) => r.json())`);
+        if (manifest.orientation !== 'portrait' || manifest.icons.length < 2) throw new Error('the manifest lacks its icons');
+        server.kill();
+        await new Promise((r) => server.once('exit', r));
+        await restarted.page.reload();
+        await restarted.page.waitFor('window.dashlineFirstFrameAt', 90, 'the first frame offline');
+        const offline = await untilReport(restarted.page, "r.scene === 'MainMenu' && r.menu_screen", 60, 'the menu offline');
+        log(`offline, from ${worker.replace(/^.*\//, '')}: the menu, wallet ${offline.wallet}`);
+        if (offline.wallet !== rich.wallet) throw new Error('offline, the coins are gone');
         log('passed');
     } catch (error) {
         for (const p of browser.pages ?? []) for (const line of p.console.slice(-40)) log(`page: ${line}`);
