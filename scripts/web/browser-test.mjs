@@ -2,31 +2,23 @@
 // device scale 2), by touch, through the DevTools protocol:
 //   node scripts/web/browser-test.mjs SITE PICTURES
 // The splash gives way to the menu; taps on PLAY and on the character screen's run button
-// start a run; a swipe changes lane; the run's coins are banked and are still there after a
-// reload, after a browser restart, and in a second tab, which waits while the first is open.
-// Pictures of the menu and the run are kept in PICTURES, and checked for what they show.
-import { spawn } from 'node:child_process';
+// start a run; a swipe changes lane; hiding the page pauses the run and the browser's back
+// action resumes it; the run's coins are banked and, with the menu's developer coins, are
+// still there after a reload, in a second tab (which waits while the first is open) and
+// after a browser restart; without WebGL2 the page says so; with the server gone the service
+// worker's copy still plays. Pictures of the menu and the run are kept in PICTURES, and
+// checked for what they show.
 import { mkdirSync, writeFileSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { Browser } from './chromium.mjs';
+import { serveSite } from './site-server.mjs';
 import { decodePng, colourSpread, changedShare } from './png.mjs';
 
 const [site, pictures] = [process.argv[2] ?? 'build/web/site', process.argv[3] ?? 'build/web/pictures'];
 mkdirSync(pictures, { recursive: true });
 const log = (line) => console.log(`[browser-test] ${line}`);
 
-function serve() {
-    const server = spawn(process.execPath, [new URL('./serve.mjs', import.meta.url).pathname, site, '0'],
-                         { stdio: ['ignore', 'pipe', 'inherit'] });
-    return new Promise((resolve, reject) => {
-        server.stdout.on('data', (d) => {
-            const m = /http:\/\/127\.0\.0\.1:\d+\//.exec(String(d));
-            if (m) resolve({ server, address: m[0] });
-        });
-        server.on('exit', () => reject(new Error('the server ended')));
-    });
-}
 
 const report = (page) => page.evaluate('JSON.stringify(dashlineReport())').then(JSON.parse);
 
@@ -80,7 +72,7 @@ async function openGame(browser, address, what) {
 }
 
 async function main() {
-    const { server, address } = await serve();
+    const { server, address } = await serveSite(site);
     const profile = mkdtempSync(join(tmpdir(), 'dashline-profile-'));
     let browser = await Browser.launch({ profile });
     try {
@@ -121,6 +113,17 @@ async function main() {
             log(`run.png differs from menu.png in ${(change * 100).toFixed(0)} % of its pixels`);
             if (change < 0.2) throw new Error('the run looks like the menu');
         });
+
+        // Hidden, the page pauses the run, as a phone's app going to the background; the
+        // browser's back action is the back key, which resumes it.
+        const setHidden = (hidden) => page.evaluate(`Object.defineProperty(document, 'hidden',
+            { value: ${hidden}, configurable: true }); document.dispatchEvent(new Event('visibilitychange'))`);
+        await setHidden(true);
+        await untilReport(page, "r.screen === 'paused'", 10, 'the run to pause in a hidden page');
+        await setHidden(false);
+        await page.evaluate('history.back()');
+        await untilReport(page, "r.screen === 'running'", 10, 'the back action to resume the run');
+        log('hiding the page paused the run; the back action resumed it');
 
         // The first runs teach the four moves in turn, and start once all are made.
         for (const [dx, dy] of [[150, 0], [0, -200], [0, 200]]) {
@@ -167,6 +170,18 @@ async function main() {
         const restarted = await openGame(browser, address, 'after a browser restart');
         log(`after a browser restart: wallet ${restarted.menu.wallet}`);
         if (restarted.menu.wallet !== rich.wallet) throw new Error('a browser restart lost the coins');
+
+        // Without WebGL2 the page says so, in place of a game that cannot draw.
+        const bare = await Browser.launch({ extraArgs: ['--disable-webgl2'] });
+        try {
+            const p = await bare.newPage();
+            await p.navigate(address);
+            const said = await p.waitFor(`/WebGL2/.test(document.getElementById('message').textContent) &&
+                document.getElementById('message').textContent`, 30, 'the message without WebGL2');
+            log(`without WebGL2 the page says: ${said}`);
+        } finally {
+            await bare.close();
+        }
 
         // Offline: the service worker keeps the build's files; with the server gone the game
         // still loads and plays from them.

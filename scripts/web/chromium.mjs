@@ -19,8 +19,9 @@ export function findChromium() {
 }
 
 export class Browser {
-    // profile: a folder to keep between launches (a browser restart), else a fresh one.
-    static async launch({ profile = null } = {}) {
+    // profile: a folder to keep between launches (a browser restart), else a fresh one;
+    // extraArgs: more of the browser's switches.
+    static async launch({ profile = null, extraArgs = [] } = {}) {
         const dir = profile ?? mkdtempSync(join(tmpdir(), 'dashline-chromium-'));
         const args = [
             '--headless=new', '--remote-debugging-pipe', `--user-data-dir=${dir}`,
@@ -35,6 +36,7 @@ export class Browser {
             '--disable-backgrounding-occluded-windows',
         ];
         if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+        args.push(...extraArgs);
         const child = spawn(findChromium(), args, { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'] });
         let stderr = '';
         child.stderr.on('data', (d) => { stderr = (stderr + d).slice(-4000); });

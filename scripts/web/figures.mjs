@@ -6,23 +6,15 @@
 //   frames per second and the browser's CPU per frame (all its processes, from /proc);
 // - the download: wasm + js + data, gzipped.
 import { readFileSync, readdirSync } from 'node:fs';
-import { spawn } from 'node:child_process';
 import { gzipSync } from 'node:zlib';
 import { join } from 'node:path';
 import { Browser } from './chromium.mjs';
+import { serveSite } from './site-server.mjs';
 
 const site = process.argv[2] ?? 'build/web/site';
 const seconds = Number(process.env.SECONDS_OF_PLAY ?? 20);
 const ticks = 100;  // clock ticks a second, as /proc counts them on Linux
 
-function serve() {
-    const server = spawn(process.execPath, [new URL('./serve.mjs', import.meta.url).pathname, site, '0'],
-                         { stdio: ['ignore', 'pipe', 'inherit'] });
-    return new Promise((resolve) => server.stdout.on('data', (d) => {
-        const m = /http:\/\/127\.0\.0\.1:\d+\//.exec(String(d));
-        if (m) resolve({ server, address: m[0] });
-    }));
-}
 
 // CPU seconds of a process and all its descendants.
 function cpuOfTree(root) {
@@ -72,7 +64,7 @@ async function run(browser, address, scale) {
 }
 
 async function main() {
-    const { server, address } = await serve();
+    const { server, address } = await serveSite(site);
     const browser = await Browser.launch();
     try {
         const splash = await load(browser, address, '', 2);
