@@ -5,6 +5,7 @@
 // - a bot-played run (--autoplay --scene gamePlay --seed 7) for 20 s at 540 x 960: game
 //   frames per second and the browser's CPU per frame (all its processes, from /proc);
 // - the download: wasm + js + data, gzipped.
+// DL_PAGE_ARGS adds options to the run's page (--multisample 0, --render-scale 0.5).
 import { readFileSync, readdirSync } from 'node:fs';
 import { gzipSync } from 'node:zlib';
 import { join } from 'node:path';
@@ -50,7 +51,8 @@ async function load(browser, address, args, scale) {
 }
 
 async function run(browser, address, scale) {
-    const { page } = await load(browser, address, '--autoplay --scene gamePlay --seed 7', scale);
+    const extra = process.env.DL_PAGE_ARGS ? ' ' + process.env.DL_PAGE_ARGS : '';
+    const { page } = await load(browser, address, '--autoplay --scene gamePlay --seed 7' + extra, scale);
     await page.waitFor("dashlineReport().screen === 'running'", 60);
     await new Promise((r) => setTimeout(r, 2000));  // past the start
     const frames0 = (await page.evaluate('dashlineReport().frames'));
