@@ -5,7 +5,8 @@
 // start a run; a swipe changes lane; hiding the page pauses the run and the browser's back
 // action resumes it; the run's coins are banked and, with the menu's developer coins, are
 // still there after a reload, in a second tab (which waits while the first is open) and
-// after a browser restart; without WebGL2 the page says so; with the server gone the service
+// after a browser restart; without WebGL2 the page says so; without IndexedDB it plays from
+// memory; with the server gone the service
 // worker's copy still plays. Pictures of the menu and the run are kept in PICTURES, and
 // checked for what they show.
 import { mkdirSync, writeFileSync, mkdtempSync, rmSync } from 'node:fs';
@@ -181,6 +182,23 @@ async function main() {
             log(`without WebGL2 the page says: ${said}`);
         } finally {
             await bare.close();
+        }
+
+        // Where the browser refuses IndexedDB (some private windows) the game plays from
+        // memory, and says so once in the console.
+        const closed = await Browser.launch();
+        try {
+            const p = await closed.newPage();
+            await p.send('Page.addScriptToEvaluateOnNewDocument',
+                         { source: "Object.defineProperty(window, 'indexedDB', { value: undefined })" });
+            await p.navigate(address + '?args=--scene%20MainMenu');
+            await p.waitFor('window.dashlineFirstFrameAt', 90, 'the first frame without IndexedDB');
+            await untilReport(p, "r.scene === 'MainMenu' && r.menu_screen", 60, 'the menu without IndexedDB');
+            const lines = p.console.filter((l) => /keeps no saved progress/.test(l));
+            if (lines.length !== 1) throw new Error(`without IndexedDB the console has ${lines.length} lines about it`);
+            log(`without IndexedDB the game plays; the console says: ${lines[0]}`);
+        } finally {
+            await closed.close();
         }
 
         // Offline: the service worker keeps the build's files; with the server gone the game
