@@ -6,9 +6,8 @@
 // action resumes it; the run's coins are banked and, with the menu's developer coins, are
 // still there after a reload, in a second tab (which waits while the first is open) and
 // after a browser restart; without WebGL2 the page says so; without IndexedDB it plays from
-// memory; with the server gone the service
-// worker's copy still plays. Pictures of the menu and the run are kept in PICTURES, and
-// checked for what they show.
+// memory; with the server gone the service worker's copy still plays. Pictures of the menu
+// and the run are kept in PICTURES, and checked for what they show.
 import { mkdirSync, writeFileSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
