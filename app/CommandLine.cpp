@@ -5,14 +5,14 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/NumberText.h"
 #include "engine/core/TextExcerpt.h"
 
 namespace dl {
 namespace {
 
 bool parseDouble(const std::string& s, double& out) {
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
+    return parseNumber(s, out) && std::isfinite(out);
 }
 
 bool parseUnsigned(const std::string& s, unsigned& out) {
@@ -22,9 +22,7 @@ bool parseUnsigned(const std::string& s, unsigned& out) {
 
 // The shortest text that reads back as the same number.
 std::string shortest(double v) {
-    char buffer[32];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
-    return ec == std::errc{} ? std::string(buffer, end) : std::to_string(v);
+    return shortestText(v);
 }
 
 // A word as a POSIX shell reads it back: quoted unless it is plainly safe.

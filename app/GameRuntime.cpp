@@ -124,8 +124,11 @@ bool GameRuntime::startFirstScene() {
 }
 
 std::string GameRuntime::report(long long frames, double simSeconds) {
-    installGameReport();
-    if (bot_) installAutoplayReport(*bot_);
+    if (!reportInstalled_) {
+        installGameReport();
+        if (bot_) installAutoplayReport(*bot_);
+        reportInstalled_ = true;
+    }
     return RunReport::build(frames, simSeconds);
 }
 

@@ -34,7 +34,8 @@ class GameRuntime {
     // Registers the scenes and starts the one asked for (or the first); false if none.
     bool startFirstScene();
     // The --report JSON for the scene as it stands now, after `frames` frames and
-    // `simSeconds` of unscaled time. Call it once, before the runtime is destroyed.
+    // `simSeconds` of unscaled time: as often as wanted (a page asks at any moment), while
+    // the runtime lives.
     std::string report(long long frames, double simSeconds);
     // Writes the input the run applied so far, the bot's included, to the --record file, headed
     // by the command line that replays it after `frames` frames. True when nothing was to be
@@ -55,7 +56,8 @@ class GameRuntime {
     void addAdNetworks();
 
     RunOptions options_;
-    unsigned seed_ = 0;  // the one the run started with (the menu's reveals move it on)
+    unsigned seed_ = 0;
+    bool reportInstalled_ = false;  // the one the run started with (the menu's reveals move it on)
     std::unique_ptr<InputScript> script_;
     std::unique_ptr<AutoplayBot> bot_;
     std::unique_ptr<InputJournal> recording_;

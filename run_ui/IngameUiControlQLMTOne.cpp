@@ -1,7 +1,6 @@
 #include "run_ui/IngameUiControlQLMTOne.h"
 
 #include <array>
-#include <charconv>
 #include <string_view>
 
 #include "ads/AdCalls.h"
@@ -10,6 +9,7 @@
 #include "engine/animation/StateNameHash.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "engine/core/NumberText.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -67,9 +67,7 @@ void fire(const dl::Ref<dl::Animator>& animator, std::string_view trigger) {
 
 // Shortest text that reads back as the same float.
 std::string floatText(float v) {
-    char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    return ec == std::errc() ? std::string(buf, end) : "0";
+    return dl::shortestText(v);
 }
 
 void playClick() {

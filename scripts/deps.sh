@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
-# Usage: scripts/deps.sh game|test|arm64
+# Usage: scripts/deps.sh game|test|arm64|web
 set -euo pipefail
 
 common=(cmake ninja-build g++ pkg-config libsqlite3-dev libglm-dev libbullet-dev
@@ -10,12 +10,18 @@ test_only=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth sox python3)
 # The arm64 cross-build (scripts/arm64.sh): host tools only. Its arm64 libraries are unpacked
 # into a sysroot of their own, never installed on the host.
 arm64=(cmake ninja-build pkg-config g++-aarch64-linux-gnu qemu-user mmdebstrap)
+# The browser edition (scripts/web.sh): emscripten, the tools that unpack Debian's source
+# packages and make SQLite's one-file source, the font the page packs, and the browser its
+# test drives.
+web=(cmake ninja-build pkg-config make emscripten dpkg-dev tcl libglm-dev libstb-dev nlohmann-json3-dev
+     fonts-dejavu-core chromium)
 
 case "${1:-game}" in
     game) wanted=("${common[@]}") ;;
     test) wanted=("${common[@]}" "${test_only[@]}") ;;
     arm64) wanted=("${arm64[@]}") ;;
-    *) echo "usage: scripts/deps.sh game|test|arm64" >&2; exit 2 ;;
+    web) wanted=("${web[@]}") ;;
+    *) echo "usage: scripts/deps.sh game|test|arm64|web" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -1,10 +1,11 @@
 #include "engine/core/ReportJson.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+
+#include "engine/core/NumberText.h"
 
 namespace dl {
 namespace {
@@ -12,10 +13,11 @@ namespace {
 // Significant digits of the shortest text that reads back as `v`.
 int shortestDigits(double v) {
     char buf[40];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
-    if (ec != std::errc()) return 17;
-    return static_cast<int>(
-        std::count_if(buf, std::find(buf, end, 'e'), [](char c) { return c >= '0' && c <= '9'; }));
+    for (int digits = 1; digits < 17; ++digits) {
+        std::snprintf(buf, sizeof buf, "%.*e", digits - 1, v);
+        if (std::strtod(buf, nullptr) == v) return digits;
+    }
+    return 17;
 }
 
 std::string floatText(double v) {
@@ -79,11 +81,8 @@ double reportSixDigits(double v) {
 }
 
 double reportFloat(float v) {
-    if (!std::isfinite(v)) return 0.0;
-    char buf[40];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
     double d = 0.0;
-    std::from_chars(buf, end, d);
+    if (!std::isfinite(v) || !parseNumber(shortestText(v), d)) return 0.0;
     return d;
 }
 

@@ -1,8 +1,7 @@
 #include "engine/core/TimerQueue.h"
 
-#include <coroutine>
-
 #include "engine/core/Behaviour.h"
+#include "engine/core/Coroutine.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"

@@ -1,19 +1,17 @@
 #include "engine/input/InputJournal.h"
 
 #include <algorithm>
-#include <charconv>
 #include <fstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 
 namespace dl {
 namespace {
 
 // The shortest text that reads back as the same number.
 std::string exact(double v) {
-    char buffer[32];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
-    return ec == std::errc{} ? std::string(buffer, end) : std::to_string(v);
+    return shortestText(v);
 }
 
 std::string exact(float v) {

@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <type_traits>
 
+#include "engine/core/NumberText.h"
 #include "engine/core/TextExcerpt.h"
 #include "engine/store/SqliteStore.h"
 #include "engine/store/StoreFiles.h"
@@ -25,9 +27,13 @@ struct Request {
 template <typename Number>
 std::optional<Number> parseWhole(const std::string& text) {
     Number value{};
-    const char* end = text.data() + text.size();
-    auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc{} || stop != end) return std::nullopt;
+    if constexpr (std::is_floating_point_v<Number>) {
+        if (!parseNumber(text, value)) return std::nullopt;
+    } else {
+        const char* end = text.data() + text.size();
+        auto [stop, error] = std::from_chars(text.data(), end, value);
+        if (error != std::errc{} || stop != end) return std::nullopt;
+    }
     return value;
 }
 

@@ -137,13 +137,21 @@ bool SdlApp::step(Engine& engine, float dt) {
 
 int SdlApp::run(Engine& engine) {
     if (!open()) return 1;
+    begin(engine);
+    const int code = options_.capturesScreenshot() ? runScreenshot(engine) : runLoop(engine);
+    end(engine);
+    return code;
+}
+
+void SdlApp::begin(Engine& engine) {
     quit_ = false;
     engine.addSubsystem(render_);
     Platform::setServices(platform_.get());
-    const int code = options_.capturesScreenshot() ? runScreenshot(engine) : runLoop(engine);
+}
+
+void SdlApp::end(Engine& engine) {
     Platform::setServices(nullptr);
     engine.removeSubsystem(render_);
-    return code;
 }
 
 // Frames run at the display's pace whether or not anything moves, so per-frame steps and

@@ -50,6 +50,10 @@ class SdlApp {
     // (links, resolution, screenshots), loops until the end, then takes both out again.
     // Exit code: 0, or 1 when the window could not be opened or the screenshot not saved.
     int run(Engine& engine);
+    // The two halves of run() around the loop, for a host that drives the frames itself (a
+    // browser calls step() from its frame callback).
+    void begin(Engine& engine);
+    void end(Engine& engine);
     // One frame: events, the engine frame with dt, the swap. False once quitting.
     bool step(Engine& engine, float dt);
 

@@ -46,6 +46,10 @@ class SdlInput final : public SdlEventSink {
     }
 
     void handleEvent(const SDL_Event& event) override;
+    // The background as the host tells it outside SDL's events (a browser page hidden or
+    // shown, which must be handled at once: a hidden page runs no more frames). Counted with
+    // SDL's own, so each change still reaches the handler once.
+    void reportPause(bool paused);
 
   private:
     void keyEvent(const SDL_KeyboardEvent& key);
@@ -54,7 +58,6 @@ class SdlInput final : public SdlEventSink {
     void fingerEvent(const SDL_TouchFingerEvent& finger);
     void windowEvent(const SDL_WindowEvent& window);
     void sensorEvent(const SDL_SensorEvent& sensor);
-    void reportPause(bool paused);
 
     // Window points to pixels, y flipped so that 0 is the bottom row.
     struct Size {

@@ -1,8 +1,5 @@
 #include "scenes/sounds/ClipCache.h"
 
-#include <elf.h>
-#include <link.h>
-
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -13,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "scenes/sounds/RecipesDigest.h"
 
 namespace dl::sounds {
 namespace {
@@ -40,47 +38,6 @@ std::uint64_t checksum(const std::uint8_t* data, std::size_t size) {
     }
     for (; i < size; ++i) h = (h ^ data[i]) * 0x100000001b3ull;
     return h;
-}
-
-// The GNU build id of the program (or library) holding this code, if the linker left one.
-std::vector<std::uint8_t> buildId() {
-    struct Search {
-        ElfW(Addr) code;
-        std::vector<std::uint8_t> id;
-    } search{reinterpret_cast<ElfW(Addr)>(&buildId), {}};
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, std::size_t, void* data) {
-            auto& s = *static_cast<Search*>(data);
-            bool holds = false;
-            for (int i = 0; i < info->dlpi_phnum && !holds; ++i) {
-                const ElfW(Phdr)& ph = info->dlpi_phdr[i];
-                const ElfW(Addr) start = info->dlpi_addr + ph.p_vaddr;
-                holds = ph.p_type == PT_LOAD && s.code >= start && s.code < start + ph.p_memsz;
-            }
-            if (!holds) return 0;
-            for (int i = 0; i < info->dlpi_phnum; ++i) {
-                const ElfW(Phdr)& ph = info->dlpi_phdr[i];
-                if (ph.p_type != PT_NOTE) continue;
-                const auto* p = reinterpret_cast<const std::uint8_t*>(info->dlpi_addr + ph.p_vaddr);
-                for (std::size_t at = 0; at + sizeof(ElfW(Nhdr)) <= ph.p_memsz;) {
-                    ElfW(Nhdr) note;
-                    std::memcpy(&note, p + at, sizeof note);
-                    const std::size_t name = at + sizeof note;
-                    const std::size_t desc = name + ((note.n_namesz + 3) & ~3u);
-                    const std::size_t next = desc + ((note.n_descsz + 3) & ~3u);
-                    if (next > ph.p_memsz) break;
-                    if (note.n_type == NT_GNU_BUILD_ID && note.n_namesz == 4 &&
-                        std::memcmp(p + name, "GNU", 4) == 0) {
-                        s.id.assign(p + desc, p + desc + note.n_descsz);
-                        return 1;
-                    }
-                    at = next;
-                }
-            }
-            return 1;
-        },
-        &search);
-    return search.id;
 }
 
 class Reader {
@@ -118,7 +75,8 @@ void put(std::vector<std::uint8_t>& out, const T& value) {
 
 std::uint64_t ClipCache::key() {
     static const std::uint64_t value = [] {
-        std::vector<std::uint8_t> id = buildId();
+        std::vector<std::uint8_t> id;
+        put(id, kRecipesDigest);
         put(id, kRecipesVersion);
         return checksum(id.data(), id.size());
     }();

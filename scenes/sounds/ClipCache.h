@@ -8,15 +8,15 @@
 namespace dl::sounds {
 
 // The game's synthesised clips kept in a file between runs, so a start reads them instead of
-// making them again. The file is keyed to the program that wrote it (its build id, and the
-// version of the recipes below): another build, a file cut short, changed bits or a file
-// that is not a clip cache at all are never used; the clips are then made afresh and the file
+// making them again. The file is keyed to the code that made the clips (a digest of the
+// recipes' sources taken at build time, and the version below): clips of other recipes, a
+// file cut short, changed bits or a file that is not a clip cache at all are never used; the clips are then made afresh and the file
 // written again. A file that cannot be used or written costs one line in the log, never the
 // sounds.
 class ClipCache {
   public:
-    // Bump when a recipe changes in a way a rebuilt program would not tell (it always does:
-    // the build id changes with the code).
+    // Bump when the clips change without a change to the recipes' sources (a new compiler
+    // setting that changes their arithmetic, say).
     static constexpr unsigned kRecipesVersion = 1;
 
     // What identifies this program's clips.

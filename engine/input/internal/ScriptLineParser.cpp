@@ -1,9 +1,9 @@
 #include "engine/input/internal/ScriptLineParser.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 
+#include "engine/core/NumberText.h"
 #include "engine/core/TextExcerpt.h"
 
 namespace dl {
@@ -29,9 +29,7 @@ std::vector<std::string_view> split(std::string_view s) {
 
 std::optional<double> toNumber(std::string_view text) {
     double value = 0.0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc{} || end != text.data() + text.size() || !std::isfinite(value))
-        return std::nullopt;
+    if (!parseNumber(text, value) || !std::isfinite(value)) return std::nullopt;
     return value;
 }
 

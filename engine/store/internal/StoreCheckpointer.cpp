@@ -45,8 +45,12 @@ void startLogOver(SqliteDatabase& db) {
 
 }  // namespace
 
-StoreCheckpointer::StoreCheckpointer(std::string path)
-    : path_(std::move(path)), thread_([this] { run(); }) {}
+StoreCheckpointer::StoreCheckpointer(std::string path) : path_(std::move(path)) {
+    if constexpr (kOwnThread)
+        thread_ = std::thread([this] { run(); });
+    else
+        inlineDb_ = std::make_unique<SqliteDatabase>();
+}
 
 StoreCheckpointer::~StoreCheckpointer() {
     {
@@ -54,10 +58,14 @@ StoreCheckpointer::~StoreCheckpointer() {
         stopping_ = true;
     }
     changed_.notify_all();
-    thread_.join();
+    if (thread_.joinable()) thread_.join();
 }
 
 void StoreCheckpointer::request() {
+    if (!kOwnThread) {
+        if (ready(*inlineDb_, inlineOpened_)) checkpoint(*inlineDb_);
+        return;
+    }
     {
         std::lock_guard lock(mutex_);
         requested_ = true;
@@ -74,9 +82,16 @@ void StoreCheckpointer::waitUntilIdle() {
     changed_.wait(lock, [this] { return (!requested_ && !running_) || stopping_; });
 }
 
+bool StoreCheckpointer::ready(SqliteDatabase& db, bool& opened) const {
+    // Existing: a file that has gone (moved aside) is not created again here.
+    if (!opened)
+        opened = db.open(path_, OpenMode::Existing) == SQLITE_OK && db.exec(kSettings) == SQLITE_OK;
+    return opened;
+}
+
 void StoreCheckpointer::run() {
     SqliteDatabase db;
-    bool ready = false;
+    bool opened = false;
     std::unique_lock lock(mutex_);
     while (true) {
         changed_.wait(lock, [this] { return requested_ || stopping_; });
@@ -84,11 +99,7 @@ void StoreCheckpointer::run() {
         requested_ = false;
         running_ = true;
         lock.unlock();
-        // Existing: a file that has gone (moved aside) is not created again here.
-        if (!ready)
-            ready =
-                db.open(path_, OpenMode::Existing) == SQLITE_OK && db.exec(kSettings) == SQLITE_OK;
-        if (ready) checkpoint(db);
+        if (ready(db, opened)) checkpoint(db);
         lock.lock();
         running_ = false;
         changed_.notify_all();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -20,8 +21,19 @@ class SqliteDatabase;
 //
 // The thread is the store's private business: it touches the file and nothing else (no value,
 // no log line), so the game loop stays single-threaded.
+//
+// Where the program has no threads (a browser page that is not cross-origin isolated) the
+// checkpoint runs on the game loop when it is asked for. It costs little there: the file
+// system is memory, so nothing waits for a disk, and the log it copies holds the few dozen
+// pages of the commits since the last one.
 class StoreCheckpointer {
   public:
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    static constexpr bool kOwnThread = false;
+#else
+    static constexpr bool kOwnThread = true;
+#endif
+
     explicit StoreCheckpointer(std::string path);
     ~StoreCheckpointer();  // lets a checkpoint under way finish, then ends the thread
     StoreCheckpointer(const StoreCheckpointer&) = delete;
@@ -36,6 +48,8 @@ class StoreCheckpointer {
 
   private:
     void run();
+    // Opens the connection on first use; false while the file cannot be had.
+    bool ready(SqliteDatabase& db, bool& opened) const;
     void checkpoint(SqliteDatabase& db);
 
     const std::string path_;
@@ -45,6 +59,8 @@ class StoreCheckpointer {
     bool requested_ = false;
     bool running_ = false;
     bool stopping_ = false;
+    std::unique_ptr<SqliteDatabase> inlineDb_;  // without a thread: the connection
+    bool inlineOpened_ = false;
     std::thread thread_;  // last, so that it starts after everything it uses
 };
 

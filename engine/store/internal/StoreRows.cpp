@@ -2,12 +2,12 @@
 
 #include <sqlite3.h>
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
 #include <string>
 
+#include "engine/core/NumberText.h"
 #include "engine/core/TextExcerpt.h"
 #include "engine/store/internal/SqliteStatement.h"
 
@@ -21,8 +21,7 @@ bool fitsInt32(double value) {
 
 std::optional<double> numberInText(std::string_view text) {
     double value = 0.0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    if (!parseNumber(text, value)) return std::nullopt;
     return value;
 }
 

@@ -3,10 +3,13 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/platform/AssetFolder.h"
+
 namespace dl {
 
 const std::vector<std::string>& FontFinder::standardFolders() {
     static const std::vector<std::string> folders{
+        assetFolder() + "fonts/",
         "/usr/share/fonts/truetype/dejavu/",
         "/usr/share/fonts/TTF/",
         "/usr/share/fonts/dejavu/",

@@ -5,10 +5,11 @@
 
 namespace dl {
 
-// Finds the UI's font files on this machine at run time (the game ships none).
+// Finds the UI's font files at run time: packed with the game where it packs them (the
+// browser's page), else on the machine.
 class FontFinder {
   public:
-    // The usual places of fonts-dejavu-core and its kin, the first most likely.
+    // The game's asset folder, then the usual places of fonts-dejavu-core and its kin.
     static const std::vector<std::string>& standardFolders();
     // The regular or bold face of DejaVu Sans in the first folder that has it; empty when
     // none has (a bold face stands in for a missing regular one and the other way round).

@@ -49,7 +49,7 @@ bool GlProgram::build(std::string_view name, std::string_view vertexBody,
                       std::string_view fragmentBody) {
     release();
     // The context says which dialect it speaks (the phone's is GL ES).
-    const std::string head = versionLine(!epoxy_is_desktop_gl());
+    const std::string head = versionLine(glContextIsEs());
     GLuint vs = compile(GL_VERTEX_SHADER, head + std::string(vertexBody), name);
     GLuint fs = compile(GL_FRAGMENT_SHADER, head + std::string(fragmentBody), name);
     if (!vs || !fs) {

@@ -4,6 +4,28 @@
 #include <vector>
 
 namespace dl {
+namespace {
+
+// One channel is stored as white of that coverage. OpenGL ES and WebGL have no texture
+// swizzle to read a one-channel texture so, and the shaders then need no second path.
+std::vector<std::uint8_t> whiteWithCoverage(const std::uint8_t* coverage, std::size_t pixels) {
+    std::vector<std::uint8_t> rgba(pixels * 4, 255);
+    for (std::size_t i = 0; i < pixels; ++i) rgba[i * 4 + 3] = coverage[i];
+    return rgba;
+}
+
+// The pixels as GL takes them: RGBA, expanded from one channel when `alpha`.
+std::vector<std::uint8_t> asRgba(const std::uint8_t* pixels, std::size_t count, bool alpha) {
+    return alpha ? whiteWithCoverage(pixels, count) : std::vector<std::uint8_t>();
+}
+
+void texImage(int level, int w, int h, bool alpha, const std::uint8_t* pixels) {
+    const auto expanded = asRgba(pixels, std::size_t(w) * std::size_t(h), alpha);
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 alpha ? expanded.data() : pixels);
+}
+
+}  // namespace
 
 GlTextureCache::~GlTextureCache() {
     for (auto& [key, e] : entries_)
@@ -69,9 +91,7 @@ void GlTextureCache::uploadMipmaps(const Texture& t) {
                                                           at(x0, y1, c) + at(x1, y1, c) + 2) /
                                                          4);
             }
-        const bool alpha = t.format() == TextureFormat::Alpha8;
-        glTexImage2D(GL_TEXTURE_2D, i, alpha ? GL_R8 : GL_RGBA8, nw, nh, 0,
-                     alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+        texImage(i, nw, nh, t.format() == TextureFormat::Alpha8, level.data());
         above.swap(level);
         w = nw;
         h = nh;
@@ -84,22 +104,17 @@ void GlTextureCache::uploadRows(const Texture& t, GLuint name, int first, int en
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const bool alpha = t.format() == TextureFormat::Alpha8;
     const std::size_t row = std::size_t(t.width()) * std::size_t(t.bytesPerPixel());
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, t.width(), end - first, alpha ? GL_RED : GL_RGBA,
-                    GL_UNSIGNED_BYTE, t.pixels().data() + std::size_t(first) * row);
+    const std::uint8_t* rows = t.pixels().data() + std::size_t(first) * row;
+    const auto expanded = asRgba(rows, std::size_t(t.width()) * std::size_t(end - first), alpha);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, t.width(), end - first, GL_RGBA, GL_UNSIGNED_BYTE,
+                    alpha ? expanded.data() : rows);
 }
 
 void GlTextureCache::upload(const Texture& t, GLuint& name) const {
     if (!name) glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    const bool alpha = t.format() == TextureFormat::Alpha8;
-    glTexImage2D(GL_TEXTURE_2D, 0, alpha ? GL_R8 : GL_RGBA8, t.width(), t.height(), 0,
-                 alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, t.pixels().data());
-    // One channel reads as white with that coverage, so the shaders need no second path.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, alpha ? GL_ONE : GL_RED);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, alpha ? GL_ONE : GL_GREEN);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, alpha ? GL_ONE : GL_BLUE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, alpha ? GL_RED : GL_ALPHA);
+    texImage(0, t.width(), t.height(), t.format() == TextureFormat::Alpha8, t.pixels().data());
     const bool linear = t.filter == TextureFilter::Linear;
     const GLint mipmapped = filtering_ == TextureFiltering::Trilinear ? GL_LINEAR_MIPMAP_LINEAR
                                                                       : GL_LINEAR_MIPMAP_NEAREST;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <epoxy/gl.h>
+#include "platform/sdl/internal/GlApi.h"
 
 #include <memory>
 #include <unordered_map>

@@ -1,6 +1,6 @@
 #include "platform/sdl/internal/SdlWindow.h"
 
-#include <epoxy/gl.h>
+#include "platform/sdl/internal/GlApi.h"
 
 #include <algorithm>
 
@@ -8,6 +8,10 @@
 
 namespace dl {
 namespace {
+
+// The desktop's switch for smoothed edges (GL_MULTISAMPLE): not an ES enum, as ES has them on
+// wherever the surface has samples.
+constexpr GLenum kDesktopMultisample = 0x809D;
 
 void requestSamples(int samples) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
@@ -55,7 +59,7 @@ bool SdlWindow::open(const Settings& s) {
         close();
         return false;
     }
-    const int version = epoxy_gl_version();
+    const int version = glContextVersion();
     if (version < (s.gles ? 30 : 33)) {
         Log::line(std::string(wanted) + " is needed; this driver offers " +
                   std::to_string(version / 10) + "." + std::to_string(version % 10));
@@ -64,7 +68,7 @@ bool SdlWindow::open(const Settings& s) {
     }
     setVsync(s.vsync);
     if (SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &multisamples_) != 0) multisamples_ = 0;
-    if (multisamples_ > 0 && !s.gles) glEnable(GL_MULTISAMPLE);  // always on in ES
+    if (multisamples_ > 0 && !glContextIsEs()) glEnable(kDesktopMultisample);
     return true;
 }
 

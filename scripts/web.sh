@@ -1,0 +1,226 @@
+#!/usr/bin/env bash
+# The browser edition: builds the game as a WebAssembly + WebGL2 page, or serves it.
+#
+#   scripts/web.sh            builds the page into build/web/site (and the headless game for
+#                             node, build/web/game/app/dashline-node.js)
+#   scripts/web.sh serve [PORT]  serves build/web/site on 127.0.0.1 and prints the address
+#   scripts/web.sh test NATIVE   builds, plays the page in headless Chromium, and plays seeded
+#                             runs with the headless build under node and with NATIVE (the
+#                             desktop's dashline), which must report the same
+#
+# Everything the game links is built from Debian's own source packages with Debian's
+# emscripten, once: the libraries are kept under build/web/prefix, so later runs only build
+# the game. Nothing else is downloaded.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+web=$root/build/web
+prefix=$web/prefix
+jobs=${DL_WEB_JOBS:-4}
+
+# Debian's emscripten runs its JavaScript tools with node, which finds their packages here.
+export NODE_PATH=/usr/share/nodejs
+
+if [[ "${1:-}" == serve ]]; then
+    scripts/deps.sh web
+    exec node scripts/web/serve.mjs "$web/site" "${2:-8080}"
+fi
+native=
+if [[ "${1:-}" == test ]]; then
+    native=$(realpath "${2:?usage: scripts/web.sh test NATIVE-DASHLINE}")
+fi
+
+scripts/deps.sh web
+mkdir -p "$web/src" "$prefix/lib" "$prefix/include"
+
+# Source packages come through a list of our own, next to the build: the machine's apt
+# configuration is left as it is (only its binary entries exist there, usually).
+fetch_sources() {
+    local apt=$web/apt
+    mkdir -p "$apt/lists/partial" "$apt/parts"
+    : >"$apt/empty.list"
+    local opts=(-o Dir::Etc::SourceList="$apt/empty.list" -o Dir::Etc::SourceParts="$apt/parts"
+                -o Dir::State::Lists="$apt/lists" -o Debug::NoLocking=1)
+    if [[ -f /etc/apt/sources.list.d/debian.sources ]]; then
+        sed 's/^Types:.*/Types: deb-src/' /etc/apt/sources.list.d/debian.sources >"$apt/parts/src.sources"
+    else
+        grep -h '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' >"$apt/parts/src.list"
+    fi
+    apt-get -qq "${opts[@]}" update
+    (cd "$web/src" && apt-get -qq "${opts[@]}" source "$@" 2>&1 | grep -v '^dpkg-source: info' || true)
+}
+
+# The unpacked tree of a source package (its folder is named after the package and version).
+source_dir() {
+    local dir
+    dir=$(find "$web/src" -maxdepth 1 -type d -name "$1-[0-9]*" | sort | tail -1)
+    [[ -n "$dir" ]] || { echo "error: no source of $1 under $web/src" >&2; exit 1; }
+    echo "$dir"
+}
+
+emflags="-O2"
+
+em_cmake() {  # em_cmake NAME SRC ARGS...: configures, builds and installs a CMake project
+    local name=$1 src=$2
+    shift 2
+    emcmake cmake -S "$src" -B "$web/third/$name" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_C_FLAGS="$emflags" -DCMAKE_CXX_FLAGS="$emflags" \
+        -DBUILD_SHARED_LIBS=OFF "$@" >"$web/third/$name.log" 2>&1 ||
+        { tail -30 "$web/third/$name.log"; exit 1; }
+    cmake --build "$web/third/$name" -j "$jobs" >>"$web/third/$name.log" 2>&1 &&
+        cmake --install "$web/third/$name" >>"$web/third/$name.log" 2>&1 ||
+        { tail -30 "$web/third/$name.log"; exit 1; }
+}
+
+em_archive() {  # em_archive LIB FLAGS -- SOURCES...: compiles sources into lib/LIB.a
+    local lib=$1
+    shift
+    local flags=() objs=() src obj
+    while [[ $1 != -- ]]; do flags+=("$1"); shift; done
+    shift
+    local out=$web/third/$lib
+    mkdir -p "$out"
+    for src in "$@"; do
+        obj=$out/$(basename "${src%.c}").o
+        emcc $emflags "${flags[@]}" -c "$src" -o "$obj"
+        objs+=("$obj")
+    done
+    rm -f "$prefix/lib/$lib.a"
+    emar rcs "$prefix/lib/$lib.a" "${objs[@]}"
+}
+
+build_sdl2() {
+    # No threads: the page runs on one thread wherever it is not cross-origin isolated.
+    em_cmake sdl2 "$(source_dir libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
+        -DSDL_THREADS=OFF -DSDL_PTHREADS=OFF
+}
+
+build_freetype() {
+    em_cmake freetype "$(source_dir freetype)" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
+        -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+}
+
+build_sdl2_ttf() {
+    local src
+    src=$(source_dir libsdl2-ttf)
+    em_archive libSDL2_ttf -I"$prefix/include/SDL2" -I"$prefix/include/freetype2" -- "$src/SDL_ttf.c"
+    cp "$src/SDL_ttf.h" "$prefix/include/SDL2/"
+}
+
+build_sdl2_mixer() {
+    # WAV and raw samples only: the game's sounds are synthesised.
+    local src
+    src=$(source_dir libsdl2-mixer)
+    em_archive libSDL2_mixer -I"$prefix/include/SDL2" -I"$src/include" -I"$src/src" \
+        -I"$src/src/codecs" -DMUSIC_WAV -- "$src"/src/*.c "$src"/src/codecs/load_*.c \
+        "$src/src/codecs/music_wav.c" "$src/src/codecs/mp3utils.c"
+    cp "$src/include/SDL_mixer.h" "$prefix/include/SDL2/"
+}
+
+build_bullet() {
+    em_cmake bullet "$(source_dir bullet)" -DBUILD_BULLET3=OFF -DBUILD_EXTRAS=OFF \
+        -DBUILD_BULLET2_DEMOS=OFF -DBUILD_CPU_DEMOS=OFF -DBUILD_OPENGL3_DEMOS=OFF \
+        -DBUILD_UNIT_TESTS=OFF -DBUILD_PYBULLET=OFF -DINSTALL_LIBS=ON \
+        -DUSE_GLUT=OFF -DUSE_GRAPHICAL_BENCHMARK=OFF -DBUILD_ENET=OFF -DBUILD_CLSOCKET=OFF
+}
+
+build_sqlite() {
+    # Debian's source is the full tree: the one-file amalgamation is made on the host first.
+    local src amalg=$web/third/sqlite-amalgamation
+    src=$(source_dir sqlite3)
+    if [[ ! -f $amalg/sqlite3.c ]]; then
+        mkdir -p "$amalg"
+        (cd "$amalg" && "$src/configure" >configure.log 2>&1 && make sqlite3.c >make.log 2>&1) ||
+            { tail -30 "$amalg"/*.log; exit 1; }
+    fi
+    # One thread reaches the database at a time (the page has one); no extensions to load.
+    em_archive libsqlite3 -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -- "$amalg/sqlite3.c"
+    cp "$amalg/sqlite3.h" "$prefix/include/"
+}
+
+# Each library is built once; a stamp marks a finished one.
+third_party() {
+    local wanted=() lib
+    local -A package=([sdl2]=libsdl2 [freetype]=freetype [sdl2_ttf]=libsdl2-ttf
+                      [sdl2_mixer]=libsdl2-mixer [bullet]=bullet [sqlite]=sqlite3)
+    local order=(sdl2 freetype sdl2_ttf sdl2_mixer bullet sqlite)
+    mkdir -p "$web/third"
+    for lib in "${order[@]}"; do
+        [[ -f $web/third/$lib.done ]] && continue
+        [[ -n $(find "$web/src" -maxdepth 1 -type d -name "${package[$lib]}-[0-9]*") ]] ||
+            wanted+=("${package[$lib]}")
+    done
+    [[ ${#wanted[@]} -eq 0 ]] || fetch_sources "${wanted[@]}"
+    for lib in "${order[@]}"; do
+        [[ -f $web/third/$lib.done ]] && continue
+        echo "Building $lib for the browser"
+        "build_$lib"
+        touch "$web/third/$lib.done"
+    done
+    # Header-only, from the host's packages.
+    [[ -d $prefix/include/glm ]] || cp -r /usr/include/glm "$prefix/include/"
+    [[ -d $prefix/include/nlohmann ]] || cp -r /usr/include/nlohmann "$prefix/include/"
+    mkdir -p "$prefix/include/stb"
+    cp /usr/include/stb/stb_image_write.h "$prefix/include/stb/"
+}
+
+# The game: the page's (window back end over WebGL2) and the headless one for node.
+build_game() {  # build_game FOLDER WINDOW TARGET...
+    local launcher=()
+    command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache
+                                              -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+    emcmake cmake -S "$root" -B "$web/$1" -G Ninja -DCMAKE_BUILD_TYPE=Release -DDL_WINDOW="$2" \
+        -DDL_TESTS=OFF -DDL_BENCH=OFF -DDL_WEB_PREFIX="$prefix" "${launcher[@]}" >/dev/null
+    cmake --build "$web/$1" -j "$jobs" --target "${@:3}"
+}
+
+assemble_site() {
+    local site=$web/site out=$web/game/app
+    rm -rf "$site.new"
+    mkdir -p "$site.new"
+    cp "$out"/dashline.{js,wasm,data} "$site.new/"
+    cp scripts/web/index.html scripts/web/page.js scripts/web/manifest.webmanifest "$site.new/"
+    node --no-experimental-fetch "$out/dashline-icons.js" "$site.new"
+    node scripts/web/icons.mjs "$site.new"
+    # The offline copy: every file of the site, under a name that changes with any of them.
+    local files digest
+    files=$(cd "$site.new" && ls | sort)
+    digest=$(cd "$site.new" && cat $files | sha256sum | cut -c1-16)
+    local list
+    list=$(printf '"./",'; for f in $files; do printf '"%s",' "$f"; done)
+    sed -e "s/'BUILD'/'$digest'/" -e "s|FILES;|[${list%,}];|" scripts/web/sw.js >"$site.new/sw.js"
+    rm -rf "$site"
+    mv "$site.new" "$site"
+    echo "The page is in $site; scripts/web.sh serve serves it"
+}
+
+# The same seeded runs, headless, in WebAssembly under node and natively: the same reports.
+same_reports() {
+    local tmp status=0
+    tmp=$(mktemp -d)
+    local runs=("--seed 1 --seconds 120" "--seed 7 --scene gamePlay --autoplay --seconds 300")
+    for i in "${!runs[@]}"; do
+        read -ra run <<<"${runs[$i]}"
+        "$native" --headless --report "${run[@]}" --prefs "$tmp/native$i.db" >"$tmp/native$i.json"
+        # node 20 would fetch the .wasm, which a file path does not allow.
+        node --no-experimental-fetch "$web/game/app/dashline-node.js" --headless --report "${run[@]}" \
+            --prefs "$tmp/web$i.db" >"$tmp/web$i.json"
+        if cmp -s "$tmp/native$i.json" "$tmp/web$i.json"; then
+            echo "[headless] ${runs[$i]}: the same report in WebAssembly and natively"
+        else
+            echo "[headless] ${runs[$i]}: the reports differ" >&2
+            diff "$tmp/native$i.json" "$tmp/web$i.json" >&2 || true
+            status=1
+        fi
+    done
+    rm -rf "$tmp"
+    return $status
+}
+
+third_party
+build_game game ON dashline dashline-node dashline-icons
+assemble_site
+if [[ -n $native ]]; then
+    same_reports
+    node scripts/web/browser-test.mjs "$web/site" "$web/pictures"
+fi

@@ -1,0 +1,230 @@
+// The browser edition played in headless Chromium at a phone's size (540 x 960 CSS pixels at
+// device scale 2), by touch, through the DevTools protocol:
+//   node scripts/web/browser-test.mjs SITE PICTURES
+// The splash gives way to the menu; taps on PLAY and on the character screen's run button
+// start a run; a swipe changes lane; hiding the page pauses the run and the browser's back
+// action resumes it; the run's coins are banked and, with the menu's developer coins, are
+// still there after a reload, in a second tab (which waits while the first is open) and
+// after a browser restart; without WebGL2 the page says so; without IndexedDB it plays from
+// memory; with the server gone the service worker's copy still plays. Pictures of the menu
+// and the run are kept in PICTURES, and checked for what they show.
+import { mkdirSync, writeFileSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { Browser } from './chromium.mjs';
+import { serveSite } from './site-server.mjs';
+import { decodePng, colourSpread, changedShare } from './png.mjs';
+
+const [site, pictures] = [process.argv[2] ?? 'build/web/site', process.argv[3] ?? 'build/web/pictures'];
+mkdirSync(pictures, { recursive: true });
+const log = (line) => console.log(`[browser-test] ${line}`);
+
+
+const report = (page) => page.evaluate('JSON.stringify(dashlineReport())').then(JSON.parse);
+
+// A control's centre in CSS pixels, or null while it is not active.
+async function control(page, name) {
+    return page.evaluate(`(() => {
+        const at = ccall('dl_web_control_centre', 'string', ['string'], [${JSON.stringify(name)}]);
+        if (!at) return null;
+        const [x, y] = at.split(' ').map(Number);
+        const r = document.getElementById('canvas').getBoundingClientRect();
+        return { x: r.left + x * r.width, y: r.top + y * r.height };
+    })()`);
+}
+
+async function tapControl(page, name, seconds = 30) {
+    await page.waitFor(`ccall('dl_web_control_centre', 'string', ['string'], [${JSON.stringify(name)}])`,
+                       seconds, `the control ${name}`);
+    const at = await control(page, name);
+    await page.tap(at.x, at.y);
+    log(`tapped ${name} at ${at.x.toFixed(0)}, ${at.y.toFixed(0)}`);
+}
+
+const untilReport = (page, condition, seconds, what) =>
+    page.waitFor(`(() => { const r = dashlineReport(); return (${condition}) ? JSON.stringify(r) : null; })()`,
+                 seconds, what).then(JSON.parse);
+
+async function picture(page, name, check) {
+    const png = await page.screenshot();
+    writeFileSync(join(pictures, name + '.png'), png);
+    const image = decodePng(png);
+    const spread = colourSpread(image);
+    log(`${name}.png: ${image.width}x${image.height}, top colour ${(spread.topShare * 100).toFixed(0)} %, ${spread.colours} colours`);
+    if (image.width !== 1080 || image.height !== 1920) throw new Error(`${name}: not drawn at device scale 2`);
+    if (spread.topShare > 0.85 || spread.colours < 40) throw new Error(`${name}: the picture is nearly blank`);
+    if (check) check(image);
+    return image;
+}
+
+// Waits until the page has written its saved progress back to IndexedDB.
+const saved = (page) => page.evaluate(`new Promise((resolve) => {
+    addEventListener('dashline-saved', () => resolve(true), { once: true });
+    dashlinePersist();
+})`);
+
+async function openGame(browser, address, what) {
+    const page = await browser.newPage();
+    await page.navigate(address);
+    await page.waitFor('window.dashlineFirstFrameAt', 90, `the first frame (${what})`);
+    const menu = await untilReport(page, "r.scene === 'MainMenu' && r.menu_screen", 60, `the menu (${what})`);
+    return { page, menu };
+}
+
+async function main() {
+    const { server, address } = await serveSite(site);
+    const profile = mkdtempSync(join(tmpdir(), 'dashline-profile-'));
+    let browser = await Browser.launch({ profile });
+    try {
+        const page = await browser.newPage();
+        await page.navigate(address + '?args=--seed%207');
+        const first = await page.waitFor('window.dashlineFirstFrameAt', 90, 'the first frame');
+        log(`first frame ${first.toFixed(0)} ms after the page began to load`);
+        const splash = await report(page);
+        if (splash.scene !== 'Splash') throw new Error(`the page opened on ${splash.scene}, not the splash`);
+        const menu = await untilReport(page, "r.scene === 'MainMenu' && r.menu_screen", 60, 'the menu');
+        log(`the splash gave way to the menu (${menu.menu_screen}), wallet ${menu.wallet}`);
+        const menuPicture = await picture(page, 'menu');
+        const fits = await page.evaluate(`(() => { const e = document.scrollingElement;
+            return e.scrollWidth <= innerWidth && e.scrollHeight <= innerHeight; })()`);
+        if (!fits) throw new Error('the page scrolls');
+
+        await tapControl(page, 'GameModeS');
+        await tapControl(page, 'Select');
+        await untilReport(page, "r.scene === 'gamePlay'", 60, 'the run scene');
+        await tapControl(page, 'MissionDialog', 60);
+        const running = await untilReport(page, "r.screen === 'running' && r.player", 30, 'the run');
+        log(`the run started in lane ${running.player.lane} (${running.player.state})`);
+        await new Promise((r) => setTimeout(r, 1500));
+        const before = await report(page);
+        // A finger over a few frames; a loaded machine may draw too few of them to see a swipe
+        // in the first one, so it has three tries.
+        let moved = null;
+        for (let attempt = 0; attempt < 3 && !moved; ++attempt) {
+            // Left: the move the first runs' tutorial asks for first.
+            await page.swipe(270, 600, 120, 600, 150);
+            moved = await untilReport(page, `r.player && r.player.lane !== ${JSON.stringify(before.player.lane)}`, 3, 'a lane change')
+                .catch(() => null);
+        }
+        if (!moved) throw new Error('three swipes changed no lane');
+        log(`a swipe moved the runner from lane ${before.player.lane} to ${moved.player.lane}`);
+        await picture(page, 'run', (image) => {
+            const change = changedShare(menuPicture, image);
+            log(`run.png differs from menu.png in ${(change * 100).toFixed(0)} % of its pixels`);
+            if (change < 0.2) throw new Error('the run looks like the menu');
+        });
+
+        // Hidden, the page pauses the run, as a phone's app going to the background; the
+        // browser's back action is the back key, which resumes it.
+        const setHidden = (hidden) => page.evaluate(`Object.defineProperty(document, 'hidden',
+            { value: ${hidden}, configurable: true }); document.dispatchEvent(new Event('visibilitychange'))`);
+        await setHidden(true);
+        await untilReport(page, "r.screen === 'paused'", 10, 'the run to pause in a hidden page');
+        await setHidden(false);
+        await page.evaluate('history.back()');
+        await untilReport(page, "r.screen === 'running'", 10, 'the back action to resume the run');
+        log('hiding the page paused the run; the back action resumed it');
+
+        // The first runs teach the four moves in turn, and start once all are made.
+        for (const [dx, dy] of [[150, 0], [0, -200], [0, 200]]) {
+            await new Promise((r) => setTimeout(r, 1200));
+            await page.swipe(270, 600, 270 + dx, 600 + dy);
+        }
+        // Left alone, the runner crashes; the continue offer runs out and the end screen banks.
+        const end = await untilReport(page, "r.screen === 'end'", 180, 'the end screen');
+        log(`the run ended with ${end.run.coins} coins, ${end.run.distance} m`);
+        await new Promise((r) => setTimeout(r, 6000));  // the end screen counts up
+        await tapControl(page, 'Home', 30);
+        const home = await untilReport(page, "r.scene === 'MainMenu' && r.menu_screen", 60, 'the menu after the run');
+        log(`back in the menu: wallet ${home.wallet}`);
+        if (home.wallet !== menu.wallet + end.run.coins)
+            throw new Error(`the wallet holds ${home.wallet}, not ${menu.wallet} + ${end.run.coins}`);
+        // The menu's developer key P adds 10000 coins: a sum the checks below can tell from
+        // nothing, whatever the run banked.
+        await page.key('p', 'KeyP', 80);
+        const rich = await untilReport(page, `r.wallet === ${home.wallet + 10000}`, 10, 'the coins of the P key');
+        log(`the P key: wallet ${rich.wallet}`);
+        await saved(page);
+
+        await page.reload();
+        await page.waitFor('window.dashlineFirstFrameAt', 90, 'the first frame after a reload');
+        const reloaded = await untilReport(page, "r.scene === 'MainMenu' && r.menu_screen", 60, 'the menu after a reload');
+        log(`after a reload: wallet ${reloaded.wallet}`);
+        if (reloaded.wallet !== rich.wallet) throw new Error('a reload lost the coins');
+
+        // A second tab of the same browser waits while the game is open in the first.
+        const second = await browser.newPage();
+        await second.navigate(address);
+        await second.waitFor('window.dashlineWaiting === true', 30, 'the second tab to wait');
+        const shown = await second.evaluate("document.getElementById('message').textContent");
+        log(`the second tab says: ${shown}`);
+        await page.close();
+        await second.waitFor('window.dashlineFirstFrameAt', 90, 'the second tab to take over');
+        const taken = await untilReport(second, "r.scene === 'MainMenu' && r.menu_screen", 60, 'the menu in the second tab');
+        log(`the second tab took over: wallet ${taken.wallet}`);
+        if (taken.wallet !== rich.wallet) throw new Error('the second tab lost the coins');
+        await saved(second);
+
+        await browser.close();
+        browser = await Browser.launch({ profile });
+        const restarted = await openGame(browser, address, 'after a browser restart');
+        log(`after a browser restart: wallet ${restarted.menu.wallet}`);
+        if (restarted.menu.wallet !== rich.wallet) throw new Error('a browser restart lost the coins');
+
+        // Without WebGL2 the page says so, in place of a game that cannot draw.
+        const bare = await Browser.launch({ extraArgs: ['--disable-webgl2'] });
+        try {
+            const p = await bare.newPage();
+            await p.navigate(address);
+            const said = await p.waitFor(`/WebGL2/.test(document.getElementById('message').textContent) &&
+                document.getElementById('message').textContent`, 30, 'the message without WebGL2');
+            log(`without WebGL2 the page says: ${said}`);
+        } finally {
+            await bare.close();
+        }
+
+        // Where the browser refuses IndexedDB (some private windows) the game plays from
+        // memory, and says so once in the console.
+        const closed = await Browser.launch();
+        try {
+            const p = await closed.newPage();
+            await p.send('Page.addScriptToEvaluateOnNewDocument',
+                         { source: "Object.defineProperty(window, 'indexedDB', { value: undefined })" });
+            await p.navigate(address + '?args=--scene%20MainMenu');
+            await p.waitFor('window.dashlineFirstFrameAt', 90, 'the first frame without IndexedDB');
+            await untilReport(p, "r.scene === 'MainMenu' && r.menu_screen", 60, 'the menu without IndexedDB');
+            const lines = p.console.filter((l) => /keeps no saved progress/.test(l));
+            if (lines.length !== 1) throw new Error(`without IndexedDB the console has ${lines.length} lines about it`);
+            log(`without IndexedDB the game plays; the console says: ${lines[0]}`);
+        } finally {
+            await closed.close();
+        }
+
+        // Offline: the service worker keeps the build's files; with the server gone the game
+        // still loads and plays from them.
+        const worker = await restarted.page.waitFor(
+            'navigator.serviceWorker.controller && navigator.serviceWorker.controller.scriptURL', 30, 'the service worker');
+        const manifest = await restarted.page.evaluate(`fetch('manifest.webmanifest').then((r) => r.json())`);
+        if (manifest.orientation !== 'portrait' || manifest.icons.length < 2) throw new Error('the manifest lacks its icons');
+        server.kill();
+        await new Promise((r) => server.once('exit', r));
+        await restarted.page.reload();
+        await restarted.page.waitFor('window.dashlineFirstFrameAt', 90, 'the first frame offline');
+        const offline = await untilReport(restarted.page, "r.scene === 'MainMenu' && r.menu_screen", 60, 'the menu offline');
+        log(`offline, from ${worker.replace(/^.*\//, '')}: the menu, wallet ${offline.wallet}`);
+        if (offline.wallet !== rich.wallet) throw new Error('offline, the coins are gone');
+        log('passed');
+    } catch (error) {
+        for (const p of browser.pages ?? []) for (const line of p.console.slice(-40)) log(`page: ${line}`);
+        throw error;
+    } finally {
+        await browser.close();
+        server.kill();
+        rmSync(profile, { recursive: true, force: true });
+    }
+}
+
+main().then(() => process.exit(0), (error) => {
+    console.error(`[browser-test] FAILED: ${error.message}`);
+    process.exit(1);
+});
