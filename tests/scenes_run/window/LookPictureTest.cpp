@@ -15,6 +15,7 @@
 #include "player/PlayerController_QLMTone.h"
 #include "player/curverSetter.h"
 #include "run_ui/IngameUiControlQLMTOne.h"
+#include "scenes/run/CharacterModel.h"
 #include "track/GameControllerQLMTONE.h"
 #include "track/ObstacleGeneratorQLMTone.h"
 
@@ -54,6 +55,16 @@ class LookPictureTest : public RunPictureTest {
         ASSERT_NE(bend, nullptr);
         bend->targetCurveVector = {sideways, -12.f, 0.f, 0.f};
         bend->curveOffsetValues = bend->targetCurveVector;
+    }
+    // The runner in a red shirt and blue trousers, whatever the chosen character wears, so
+    // that the picture tells its upper body from its legs by hue.
+    void wearRedAndBlue() {
+        const auto rgb = [](float r, float g, float b) { return Vec4(r, g, b, 1.f); };
+        const CharacterPalette palette{rgb(0.96f, 0.8f, 0.66f), rgb(0.35f, 0.2f, 0.1f),
+                                       rgb(0.85f, 0.15f, 0.12f), rgb(0.95f, 0.95f, 0.95f),
+                                       rgb(0.2f, 0.3f, 0.6f),    rgb(0.95f, 0.95f, 0.95f),
+                                       rgb(0.1f, 0.1f, 0.12f),   rgb(0.95f, 0.75f, 0.1f)};
+        runner().playerMaterial->setMainTexture(makePaletteTexture(palette));
     }
     static PlayerController_QLMTone& runner() {
         return *SceneObject::findWithTag("Player")->getComponent<PlayerController_QLMTone>();
@@ -106,6 +117,7 @@ Outfit outfitAround(const Picture& p, Vec2 at) {
 // thrown up the road, the trousers lie beyond (above) the shirt.
 TEST_F(LookPictureTest, ACrashIntoACartLaysTheRunnerOnItsBack) {
     startRun();
+    wearRedAndBlue();
     frames(30);
     const Outfit running = outfitAround(shoot("crash-cart-running"), runnerOnPicture());
     ASSERT_GE(running.shirtRow, 0.f);
