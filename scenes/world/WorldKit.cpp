@@ -33,7 +33,7 @@ MeshPtr coinMesh() {
           palette::kGold);
     b.add(Primitives::cylinder(0.36f, 0.08f, 16), Vec3(0.f), Vec3(90.f, 0.f, 0.f), Vec3(1.f),
           palette::kGold * Vec4(1.f, 0.92f, 0.6f, 1.f));
-    return b.share();
+    return std::move(b).share();
 }
 
 MeshPtr shurikenMesh() {
@@ -43,13 +43,13 @@ MeshPtr shurikenMesh() {
               Vec3(1.f), palette::kSteel);
     b.add(Primitives::cylinder(0.12f, 0.08f, 10), Vec3(0.f), Vec3(90.f, 0.f, 0.f), Vec3(1.f),
           palette::kIron);
-    return b.share();
+    return std::move(b).share();
 }
 
 MeshPtr flatSpot() {
     MeshBuilder b;
     b.add(Primitives::disc(0.5f, 16), Vec3(0.f), Vec3(0.f), Vec3(1.f), palette::kShadow);
-    return b.share();
+    return std::move(b).share();
 }
 
 // The materials the scenery of both worlds draws with.
