@@ -129,8 +129,7 @@ class Reader {
         return take(&out, sizeof(T));
     }
     bool take(void* out, std::size_t size) {
-        if (left_ < size || !in_.read(static_cast<char*>(out), std::streamsize(size)))
-            return false;
+        if (left_ < size || !in_.read(static_cast<char*>(out), std::streamsize(size))) return false;
         left_ -= size;
         sum_.add(static_cast<const std::uint8_t*>(out), size);
         return true;

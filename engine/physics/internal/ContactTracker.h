@@ -42,8 +42,7 @@ class ContactTracker {
     void keepResting();
     void add(ColliderEntry& x, ColliderEntry& y, const btVector3& point,
              const btVector3& normalToX);
-    static Pair& record(Pairs& pairs, ColliderEntry& x, ColliderEntry& y,
-                        const btVector3& point);
+    static Pair& record(Pairs& pairs, ColliderEntry& x, ColliderEntry& y, const btVector3& point);
 
     PhysicsWorld& world_;
     Pairs current_;
