@@ -1,5 +1,8 @@
 #include "scenes/world/WorldKit.h"
 
+#include <functional>
+#include <utility>
+
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/ProceduralTextures.h"
@@ -17,6 +20,14 @@ MaterialPtr named(MaterialPtr material, const char* name) {
 
 MaterialPtr textured(TexturePtr texture, const char* name) {
     return named(Material::make(Vec4(1.f), std::move(texture)), name);
+}
+
+// A square ground texture painted the first time anything draws it (a headless run never
+// does): the picture `make` gives, made then. Its settings are a texture's defaults, as the
+// ground textures' own are.
+TexturePtr paintedWhenDrawn(int size, std::function<TexturePtr()> make) {
+    return Texture::deferred(
+        size, size, [make = std::move(make)](Texture& out) { out.pixels() = make()->pixels(); });
 }
 
 MaterialPtr blended(BlendMode mode, const char* name, TexturePtr texture = nullptr) {
@@ -58,16 +69,24 @@ void addScenery(WorldKit* kit) {
     kit->obstacles = named(Material::make(Vec4(1.f)), "obstacles");
     kit->glowing = named(Material::make(Vec4(1.f)), "glowing");
     kit->glowing->unlit = true;
-    kit->additive =
-        blended(BlendMode::Additive, "halo", GameIcons::icon(Icon::SoftDot, 64));
+    kit->additive = blended(BlendMode::Additive, "halo", GameIcons::icon(Icon::SoftDot, 64));
     kit->shadows = blended(BlendMode::Transparent, "shadows");
     kit->shadows->doubleSided = false;
-    kit->templePath =
-        textured(ProceduralTextures::bricks(palette::kStone, palette::kDarkStone, 128), "path");
-    kit->templeGrass = textured(ProceduralTextures::grass(64), "grass");
-    kit->cityRoad = textured(ProceduralTextures::road(128), "road");
+    kit->templePath = textured(
+        paintedWhenDrawn(
+            128,
+            [] { return ProceduralTextures::bricks(palette::kStone, palette::kDarkStone, 128); }),
+        "path");
+    kit->templeGrass =
+        textured(paintedWhenDrawn(64, [] { return ProceduralTextures::grass(64); }), "grass");
+    kit->cityRoad =
+        textured(paintedWhenDrawn(128, [] { return ProceduralTextures::road(128); }), "road");
     kit->citySidewalk =
-        textured(ProceduralTextures::checker(palette::kConcrete, {0.24f, 0.25f, 0.28f, 1.f}, 4, 32),
+        textured(paintedWhenDrawn(32,
+                                  [] {
+                                      return ProceduralTextures::checker(
+                                          palette::kConcrete, {0.24f, 0.25f, 0.28f, 1.f}, 4, 32);
+                                  }),
                  "sidewalk");
     kit->laneMarker = named(Material::make(Vec4(1.f)), "lane marker");
 }
