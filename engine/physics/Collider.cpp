@@ -1,5 +1,8 @@
 #include "engine/physics/Collider.h"
 
+#include <type_traits>
+#include <typeinfo>
+
 #include "engine/core/SceneObject.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Rigidbody.h"
@@ -9,11 +12,19 @@ namespace dl {
 
 namespace {
 
+// Asked for every contact heard, so it is kept cheap: T is final, so a component's exact
+// type tells, without the class-tree walk of a dynamic_cast over each of a runner's many
+// behaviours.
 template <class T>
 T* nearestActiveInParents(const SceneObject& start) {
+    static_assert(std::is_final_v<T>);
     for (const SceneObject* o = &start; o; o = o->parentObject())
-        for (const auto& c : o->components())
-            if (auto* t = dynamic_cast<T*>(c.get()); t && t->isActiveAndEnabled()) return t;
+        for (const auto& c : o->components()) {
+            const Component& component = *c;
+            if (typeid(component) != typeid(T)) continue;
+            auto* t = static_cast<T*>(c.get());
+            if (t->isActiveAndEnabled()) return t;
+        }
     return nullptr;
 }
 

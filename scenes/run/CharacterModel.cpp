@@ -33,7 +33,7 @@ MeshPtr partMesh(std::vector<Piece> pieces) {
         for (Vec2& uv : p.mesh.uvs) uv = slotUv(p.slot);
         builder.add(p.mesh, p.position, p.euler, p.scale);
     }
-    return builder.share();
+    return std::move(builder).share();
 }
 
 SceneObject& part(const std::string& name, SceneObject& parent, const Vec3& at, MeshPtr mesh,

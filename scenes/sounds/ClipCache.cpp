@@ -4,9 +4,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <istream>
 #include <iterator>
-#include <memory>
-#include <span>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -26,42 +25,80 @@ std::string& cacheFile() {
     return file;
 }
 
-// A fast 64-bit checksum of a buffer, eight bytes at a time.
-std::uint64_t checksum(const std::uint8_t* data, std::size_t size) {
-    std::uint64_t h = 0x9e3779b97f4a7c15ull ^ size;
-    std::size_t i = 0;
-    for (; i + 8 <= size; i += 8) {
-        std::uint64_t w;
-        std::memcpy(&w, data + i, 8);
-        h = (h ^ w) * 0x100000001b3ull;
-        h ^= h >> 29;
-    }
-    for (; i < size; ++i) h = (h ^ data[i]) * 0x100000001b3ull;
-    return h;
-}
-
-class Reader {
+// A fast 64-bit checksum, eight bytes at a time from the start. It may be fed in pieces of
+// any size: the sum is the same as over the whole in one go.
+class Checksum {
   public:
-    Reader(const std::uint8_t* bytes, std::size_t end) : bytes_(bytes), end_(end) {}
-    template <class T>
-    bool take(T& out) {
-        if (end_ - at_ < sizeof(T)) return false;
-        std::memcpy(&out, bytes_ + at_, sizeof(T));
-        at_ += sizeof(T);
-        return true;
+    explicit Checksum(std::size_t total) : h_(0x9e3779b97f4a7c15ull ^ total) {}
+    void add(const std::uint8_t* data, std::size_t size) {
+        while (size > 0 && held_ > 0) {
+            hold(*data++);
+            --size;
+        }
+        for (; size >= 8; data += 8, size -= 8) {
+            std::uint64_t w;
+            std::memcpy(&w, data, 8);
+            word(w);
+        }
+        while (size-- > 0) hold(*data++);
     }
-    bool take(void* out, std::size_t size) {
-        if (end_ - at_ < size) return false;
-        std::memcpy(out, bytes_ + at_, size);
-        at_ += size;
-        return true;
+    // The bytes past the last whole word count one by one.
+    std::uint64_t value() const {
+        std::uint64_t h = h_;
+        for (std::size_t i = 0; i < held_; ++i) h = (h ^ pending_[i]) * kPrime;
+        return h;
     }
-    bool done() const { return at_ == end_; }
 
   private:
-    const std::uint8_t* bytes_;
-    std::size_t end_;
-    std::size_t at_ = 0;
+    static constexpr std::uint64_t kPrime = 0x100000001b3ull;
+    void word(std::uint64_t w) {
+        h_ = (h_ ^ w) * kPrime;
+        h_ ^= h_ >> 29;
+    }
+    void hold(std::uint8_t byte) {
+        pending_[held_++] = byte;
+        if (held_ < 8) return;
+        std::uint64_t w;
+        std::memcpy(&w, pending_, 8);
+        word(w);
+        held_ = 0;
+    }
+
+    std::uint64_t h_;
+    std::uint8_t pending_[8] = {};
+    std::size_t held_ = 0;
+};
+
+std::uint64_t checksum(const std::uint8_t* data, std::size_t size) {
+    Checksum sum(size);
+    sum.add(data, size);
+    return sum.value();
+}
+
+// Reads a cache front to back straight into where its parts go (megabytes of samples: a
+// start pays for every pass over them, and for every page an extra copy would touch), summing
+// the body as it goes.
+class Reader {
+  public:
+    Reader(std::istream& in, std::size_t body) : in_(in), left_(body), sum_(body) {}
+    template <class T>
+    bool take(T& out) {
+        return take(&out, sizeof(T));
+    }
+    bool take(void* out, std::size_t size) {
+        if (left_ < size || !in_.read(static_cast<char*>(out), std::streamsize(size))) return false;
+        left_ -= size;
+        sum_.add(static_cast<const std::uint8_t*>(out), size);
+        return true;
+    }
+    std::size_t left() const { return left_; }
+    bool done() const { return left_ == 0; }
+    std::uint64_t sum() const { return sum_.value(); }
+
+  private:
+    std::istream& in_;
+    std::size_t left_;
+    Checksum sum_;
 };
 
 template <class T>
@@ -87,30 +124,17 @@ ClipTable ClipCache::read(const std::string& file, std::string& problem) {
     problem.clear();
     std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) return {};  // none yet: nothing to say
-    // Megabytes of samples, read into a buffer left unfilled until the file fills it (a start
-    // pays for every pass over them).
     const std::size_t size = std::size_t(std::max<std::streamoff>(in.tellg(), 0));
-    const std::unique_ptr<std::uint8_t[]> buffer(new std::uint8_t[size]);
-    const std::span<const std::uint8_t> bytes(buffer.get(), size);
     in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(buffer.get()), std::streamsize(size))) {
-        problem = "unreadable";
-        return {};
-    }
     std::uint64_t sum = 0;
-    if (bytes.size() < sizeof kMagic + sizeof sum ||
-        std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0) {
+    char magic[sizeof kMagic];
+    if (size < sizeof kMagic + sizeof sum || !in.read(magic, sizeof magic) ||
+        std::memcmp(magic, kMagic, sizeof kMagic) != 0) {
         problem = "not a clip cache";
         return {};
     }
-    const std::size_t body = bytes.size() - sizeof sum;
-    std::memcpy(&sum, bytes.data() + body, sizeof sum);
-    if (sum != checksum(bytes.data(), body)) {
-        problem = "damaged";
-        return {};
-    }
-    Reader r(bytes.data(), body);
-    char magic[sizeof kMagic];
+    in.seekg(0);
+    Reader r(in, size - sizeof sum);
     std::uint32_t format = 0, count = 0;
     std::uint64_t key = 0;
     r.take(magic, sizeof magic);
@@ -128,7 +152,7 @@ ClipTable ClipCache::read(const std::string& file, std::string& problem) {
         bool ok = r.take(nameSize) && nameSize < 256;
         if (ok) name.resize(nameSize);
         ok = ok && r.take(name.data(), nameSize) && r.take(channels) && r.take(samples) &&
-             samples <= kMaxSamples;
+             samples <= kMaxSamples && samples * sizeof(float) <= r.left();
         if (ok) data.resize(samples);
         if (!ok || !r.take(data.data(), samples * sizeof(float))) {
             problem = "damaged";
@@ -137,6 +161,8 @@ ClipTable ClipCache::read(const std::string& file, std::string& problem) {
         clips.emplace(name, AudioClip::fromFloat(name, int(channels), std::move(data)));
     }
     if (problem.empty() && !r.done()) problem = "damaged";
+    if (problem.empty() && (!in.read(reinterpret_cast<char*>(&sum), sizeof sum) || sum != r.sum()))
+        problem = "damaged";
     if (!problem.empty()) return {};
     return clips;
 }

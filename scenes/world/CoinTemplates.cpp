@@ -57,7 +57,7 @@ MeshPtr shadowsOf(const std::vector<CoinSpot>& spots) {
         b.add(Primitives::disc(0.5f, 12),
               spotPosition(spot) - Vec3(0.f, spot.y + kGroupHeight - 0.03f, 0.f), Vec3(0.f),
               {0.8f, 1.f, 0.8f}, palette::kShadow);
-    return b.share();
+    return std::move(b).share();
 }
 
 }  // namespace

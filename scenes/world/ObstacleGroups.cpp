@@ -41,7 +41,7 @@ GroupLook lookOf(const ObstacleKit& kit, const ObstacleLayout& layout) {
     if (!anyShadow)
         b.add(Primitives::disc(0.5f, 24), {0.f, 0.02f, 0.f}, Vec3(0.f), {7.5f, 1.f, 1.2f}, kScuff);
     look.materials.push_back(kit.world->shadows);
-    look.mesh = b.share();
+    look.mesh = std::move(b).share();
     return look;
 }
 

@@ -16,7 +16,7 @@ MeshPtr barrelMesh() {
     b.add(Primitives::cylinder(0.5f, 1.2f, 14), {0.f, 0.6f, 0.f}, Vec3(0.f), Vec3(1.f), kWood);
     for (float y : {0.2f, 1.0f})
         b.add(Primitives::cylinder(0.52f, 0.08f, 14), {0.f, y, 0.f}, Vec3(0.f), Vec3(1.f), kIron);
-    return b.share();
+    return std::move(b).share();
 }
 
 MeshPtr potMesh() {
@@ -25,7 +25,7 @@ MeshPtr potMesh() {
     b.add(Primitives::cylinder(0.22f, 0.35f, 12), {0.f, 1.15f, 0.f}, Vec3(0.f), Vec3(1.f), kClay);
     b.add(Primitives::torus(0.24f, 0.06f, 12, 6), {0.f, 1.32f, 0.f}, Vec3(0.f), Vec3(1.f),
           kClay * Vec4(0.8f, 0.8f, 0.8f, 1.f));
-    return b.share();
+    return std::move(b).share();
 }
 
 // A giant sword planted point down in the lane, crossguard and grip above it.
@@ -39,7 +39,7 @@ MeshPtr swordMesh() {
     b.add(Primitives::box({1.7f, 0.22f, 0.3f}), {0.f, 2.5f, 0.f}, Vec3(0.f), Vec3(1.f), kGold);
     b.add(Primitives::cylinder(0.12f, 0.7f, 8), {0.f, 2.95f, 0.f}, Vec3(0.f), Vec3(1.f), kBark);
     b.add(Primitives::sphere(0.18f, 6, 10), {0.f, 3.35f, 0.f}, Vec3(0.f), Vec3(1.f), kGold);
-    return b.share();
+    return std::move(b).share();
 }
 
 // Both pieces that drive at the runner stay low enough to be jumped: they travel on through
@@ -54,7 +54,7 @@ MeshPtr logSledMesh() {
               Vec3(1.f), kWood);
     b.add(Primitives::box({2.04f, 0.1f, 0.1f}), {0.f, 0.2f, -0.5f}, Vec3(0.f), Vec3(1.f),
           kWarningRed);
-    return b.share();
+    return std::move(b).share();
 }
 
 MeshPtr cartBodyMesh() {
@@ -65,21 +65,21 @@ MeshPtr cartBodyMesh() {
     b.add(Primitives::box({0.8f, 0.3f, 0.9f}), {0.5f, 0.65f, 0.7f}, {0.f, -9.f, 0.f}, Vec3(1.f),
           kWood * Vec4(0.8f, 0.8f, 0.8f, 1.f));
     b.add(Primitives::box({2.06f, 0.08f, 2.66f}), {0.f, 0.29f, 0.f}, Vec3(0.f), Vec3(1.f), kIron);
-    return b.share();
+    return std::move(b).share();
 }
 
 MeshPtr wheelMesh() {
     MeshBuilder b;
     b.add(Primitives::cylinder(0.25f, 0.16f, 12), Vec3(0.f), {90.f, 0.f, 0.f}, Vec3(1.f), kIron);
     b.add(Primitives::box({0.4f, 0.07f, 0.18f}), Vec3(0.f), Vec3(0.f), Vec3(1.f), kWood);
-    return b.share();
+    return std::move(b).share();
 }
 
 MeshPtr padBaseMesh() {
     MeshBuilder b;
     b.add(Primitives::cylinder(0.85f, 0.18f, 18), {0.f, 0.09f, 0.f}, Vec3(0.f), Vec3(1.f), kIron);
     b.add(Primitives::cylinder(0.25f, 0.3f, 10), {0.f, 0.3f, 0.f}, Vec3(0.f), Vec3(1.f), kSteel);
-    return b.share();
+    return std::move(b).share();
 }
 
 MeshPtr padSpringMesh() {
@@ -87,7 +87,7 @@ MeshPtr padSpringMesh() {
     b.add(Primitives::cylinder(0.75f, 0.12f, 18), Vec3(0.f), Vec3(0.f), Vec3(1.f), kPadGreen);
     b.add(Primitives::torus(0.6f, 0.05f, 18, 6), {0.f, 0.07f, 0.f}, Vec3(0.f), Vec3(1.f),
           kWarningWhite);
-    return b.share();
+    return std::move(b).share();
 }
 
 // Rest, then a quick squash-and-stretch of the plate when the pad fires.

@@ -125,7 +125,7 @@ void addOwnShadow(SceneObject& piece, const ObstacleKit& kit, const Piece& layou
     static const MeshPtr disc = [] {
         MeshBuilder b;
         b.add(Primitives::disc(0.5f, 16), Vec3(0.f), Vec3(0.f), Vec3(1.f), kShadow);
-        return b.share();
+        return std::move(b).share();
     }();
     SceneObject& shadow = content::child(piece, "Shadow", {0.f, 0.03f, 0.f});
     shadow.transform().setLocalScale(footprint(layout));

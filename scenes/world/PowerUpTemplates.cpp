@@ -24,7 +24,7 @@ MeshPtr magnetMesh() {
           kWarningRed);
     for (float x : {-0.45f, 0.45f})
         b.add(Primitives::box({0.3f, 0.35f, 0.32f}), {x, -0.2f, 0.f}, Vec3(0.f), Vec3(1.f), kSteel);
-    return b.share();
+    return std::move(b).share();
 }
 
 MeshPtr jetPackMesh() {
@@ -35,7 +35,7 @@ MeshPtr jetPackMesh() {
               kWarningRed);
     }
     b.add(Primitives::box({0.4f, 0.7f, 0.2f}), {0.f, 0.f, 0.15f}, Vec3(0.f), Vec3(1.f), kIron);
-    return b.share();
+    return std::move(b).share();
 }
 
 MeshPtr shoeMesh() {
@@ -49,7 +49,7 @@ MeshPtr shoeMesh() {
     for (float z : {-0.25f, 0.2f})
         b.add(Primitives::cone(0.12f, 0.3f, 6), {0.3f, -0.1f, z}, {0.f, 0.f, -90.f}, Vec3(1.f),
               kWarningWhite);
-    return b.share();
+    return std::move(b).share();
 }
 
 MeshPtr badgeMesh() {
@@ -64,7 +64,7 @@ MeshPtr pedestalMesh() {
         b.add(Primitives::box({0.12f, 1.9f, 0.12f}),
               Vec3(0.95f * glm::cos(glm::radians(a)), -0.9f, 0.95f * glm::sin(glm::radians(a))),
               Vec3(0.f), Vec3(1.f), kGold);
-    return b.share();
+    return std::move(b).share();
 }
 
 struct PowerUpLook {

@@ -15,10 +15,10 @@ StretchLook TrackSegment::finish(StretchLayers& layers, const std::vector<Materi
     for (std::size_t i = 0; i < StretchLayers::kCount; ++i) {
         if (parts[i]->empty()) continue;
         if (!look.materials.empty()) merged.nextSubmesh();
-        merged.add(parts[i]->build());
+        merged.add(*parts[i]);
         look.materials.push_back(materials[i]);
     }
-    look.mesh = merged.share();
+    look.mesh = std::move(merged).share();
     return look;
 }
 

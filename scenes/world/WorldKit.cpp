@@ -1,5 +1,8 @@
 #include "scenes/world/WorldKit.h"
 
+#include <functional>
+#include <utility>
+
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/ProceduralTextures.h"
@@ -19,6 +22,14 @@ MaterialPtr textured(TexturePtr texture, const char* name) {
     return named(Material::make(Vec4(1.f), std::move(texture)), name);
 }
 
+// A square ground texture painted the first time anything draws it (a headless run never
+// does): the picture `make` gives, made then. Its settings are a texture's defaults, as the
+// ground textures' own are.
+TexturePtr paintedWhenDrawn(int size, std::function<TexturePtr()> make) {
+    return Texture::deferred(
+        size, size, [make = std::move(make)](Texture& out) { out.pixels() = make()->pixels(); });
+}
+
 MaterialPtr blended(BlendMode mode, const char* name, TexturePtr texture = nullptr) {
     auto material = named(Material::make(Vec4(1.f), std::move(texture)), name);
     material->blend = mode;
@@ -33,7 +44,7 @@ MeshPtr coinMesh() {
           palette::kGold);
     b.add(Primitives::cylinder(0.36f, 0.08f, 16), Vec3(0.f), Vec3(90.f, 0.f, 0.f), Vec3(1.f),
           palette::kGold * Vec4(1.f, 0.92f, 0.6f, 1.f));
-    return b.share();
+    return std::move(b).share();
 }
 
 MeshPtr shurikenMesh() {
@@ -43,13 +54,13 @@ MeshPtr shurikenMesh() {
               Vec3(1.f), palette::kSteel);
     b.add(Primitives::cylinder(0.12f, 0.08f, 10), Vec3(0.f), Vec3(90.f, 0.f, 0.f), Vec3(1.f),
           palette::kIron);
-    return b.share();
+    return std::move(b).share();
 }
 
 MeshPtr flatSpot() {
     MeshBuilder b;
     b.add(Primitives::disc(0.5f, 16), Vec3(0.f), Vec3(0.f), Vec3(1.f), palette::kShadow);
-    return b.share();
+    return std::move(b).share();
 }
 
 // The materials the scenery of both worlds draws with.
@@ -58,16 +69,24 @@ void addScenery(WorldKit* kit) {
     kit->obstacles = named(Material::make(Vec4(1.f)), "obstacles");
     kit->glowing = named(Material::make(Vec4(1.f)), "glowing");
     kit->glowing->unlit = true;
-    kit->additive =
-        blended(BlendMode::Additive, "halo", GameIcons::icon(Icon::SoftDot, 64));
+    kit->additive = blended(BlendMode::Additive, "halo", GameIcons::icon(Icon::SoftDot, 64));
     kit->shadows = blended(BlendMode::Transparent, "shadows");
     kit->shadows->doubleSided = false;
-    kit->templePath =
-        textured(ProceduralTextures::bricks(palette::kStone, palette::kDarkStone, 128), "path");
-    kit->templeGrass = textured(ProceduralTextures::grass(64), "grass");
-    kit->cityRoad = textured(ProceduralTextures::road(128), "road");
+    kit->templePath = textured(
+        paintedWhenDrawn(
+            128,
+            [] { return ProceduralTextures::bricks(palette::kStone, palette::kDarkStone, 128); }),
+        "path");
+    kit->templeGrass =
+        textured(paintedWhenDrawn(64, [] { return ProceduralTextures::grass(64); }), "grass");
+    kit->cityRoad =
+        textured(paintedWhenDrawn(128, [] { return ProceduralTextures::road(128); }), "road");
     kit->citySidewalk =
-        textured(ProceduralTextures::checker(palette::kConcrete, {0.24f, 0.25f, 0.28f, 1.f}, 4, 32),
+        textured(paintedWhenDrawn(32,
+                                  [] {
+                                      return ProceduralTextures::checker(
+                                          palette::kConcrete, {0.24f, 0.25f, 0.28f, 1.f}, 4, 32);
+                                  }),
                  "sidewalk");
     kit->laneMarker = named(Material::make(Vec4(1.f)), "lane marker");
 }

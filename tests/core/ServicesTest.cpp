@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Event.h"
@@ -45,6 +46,49 @@ TEST(EventTest, RaisesOnlyWhenSubscribedAndSurvivesChangesDuringRaise) {
     engine.frame(1.f / 60.f);
     event.raise(nullptr, {});  // b is gone: skipped, no crash
     EXPECT_EQ(a.heard, 2);
+}
+
+// Owners leave in any order, some while a raise runs; the rest hear in subscription order,
+// one subscribed twice hears twice, and one added during a raise waits for the next.
+TEST(EventTest, ManyOwnersComeAndGoAndTheRestHearInOrder) {
+    dl::Engine engine;
+    dl::GameEvent event;
+    struct Ear {
+        std::vector<int>* log = nullptr;
+        int id = 0;
+        dl::GameEvent* event = nullptr;
+        Ear* joiner = nullptr;  // subscribed by this ear's handler
+        void hear(const void*, const dl::EventArgs&) {
+            log->push_back(id);
+            if (joiner) event->add(joiner, &Ear::hear);
+            joiner = nullptr;
+        }
+    };
+    std::vector<int> log;
+    std::vector<Ear> ears(40);
+    for (int i = 0; i < 40; ++i) {
+        ears[i] = {&log, i, &event, nullptr};
+        event.add(&ears[i], &Ear::hear);
+    }
+    event.add(&ears[8], &Ear::hear);  // twice: hears twice, last time at its second place
+    for (int i = 0; i < 40; i += 3) event.remove(&ears[i], &Ear::hear);
+    for (int i = 1; i < 40; i += 3) event.remove(&ears[i], &Ear::hear);
+    ears[2].joiner = &ears[0];
+    event.raise(nullptr, {});
+    std::vector<int> expected;
+    for (int i = 2; i < 40; i += 3) expected.push_back(i);
+    expected.push_back(8);
+    EXPECT_EQ(log, expected);
+    EXPECT_EQ(event.handlerCount(), expected.size() + 1);
+    log.clear();
+    event.raise(nullptr, {});
+    expected.push_back(0);  // joined during the first raise
+    EXPECT_EQ(log, expected);
+    for (int i = 2; i < 40; i += 3) event.remove(&ears[i], &Ear::hear);
+    event.remove(&ears[0], &Ear::hear);
+    EXPECT_TRUE(event);  // the second subscription of 8
+    event.remove(&ears[8], &Ear::hear);
+    EXPECT_FALSE(event);
 }
 
 TEST(RandomTest, IntegerRangeExcludesTheTopAndEmptyRangeGivesTheBottom) {

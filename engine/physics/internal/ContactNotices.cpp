@@ -1,6 +1,6 @@
 #include "engine/physics/internal/ContactNotices.h"
 
-#include <set>
+#include <algorithm>
 
 #include "engine/core/Dispatch.h"
 #include "engine/physics/CharacterController.h"
@@ -41,11 +41,31 @@ Vec3 velocityOf(const Collider& c) {
     return Vec3{0.f};
 }
 
+// Adds the key to a sorted list; false when it was there already.
+bool insertKey(std::vector<ContactNotices::Key>& keys, const ContactNotices::Key& key) {
+    auto it = std::lower_bound(keys.begin(), keys.end(), key);
+    if (it != keys.end() && *it == key) return false;
+    keys.insert(it, key);
+    return true;
+}
+
+std::vector<ContactNotices::Key> sortedKeys(const ContactNotices::Listens& listens) {
+    std::vector<ContactNotices::Key> keys;
+    keys.reserve(listens.size());
+    for (const auto& [key, l] : listens) keys.push_back(key);
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+bool holds(const std::vector<ContactNotices::Key>& keys, const ContactNotices::Key& key) {
+    return std::binary_search(keys.begin(), keys.end(), key);
+}
+
 }  // namespace
 
 ContactNotices::Listens ContactNotices::listens(const std::vector<ContactPair>& pairs) {
     Listens out;
-    std::set<Key> seen;
+    std::vector<Key> seen;
     for (const ContactPair& p : pairs) {
         if (!alive(p.a) || !alive(p.b)) continue;
         for (int side = 0; side < 2; ++side) {
@@ -56,7 +76,7 @@ ContactNotices::Listens ContactNotices::listens(const std::vector<ContactPair>& 
             for (SceneObject* receiver : {&self.object(), owner}) {
                 if (!receiver) continue;
                 Key key{keyOf(*receiver), other.serial(), p.trigger};
-                if (!seen.insert(key).second) continue;
+                if (!insertKey(seen, key)) continue;
                 btVector3 normal = side == 0 ? p.normal : -p.normal;
                 out.push_back({key, Listen{receiver, &self, &other, p.trigger, p.point, normal}});
             }
@@ -67,14 +87,12 @@ ContactNotices::Listens ContactNotices::listens(const std::vector<ContactPair>& 
 
 void ContactNotices::update(const std::vector<ContactPair>& pairs) {
     Listens now = listens(pairs);
-    std::set<Key> nowKeys, previousKeys;
-    for (const auto& [key, l] : now) nowKeys.insert(key);
-    for (const auto& [key, l] : previous_) previousKeys.insert(key);
+    const std::vector<Key> nowKeys = sortedKeys(now), previousKeys = sortedKeys(previous_);
     std::vector<Listen> entered, left;
     for (const auto& [key, l] : previous_)
-        if (l.trigger && !nowKeys.count(key)) left.push_back(l);
+        if (l.trigger && !holds(nowKeys, key)) left.push_back(l);
     for (const auto& [key, l] : now)
-        if (!previousKeys.count(key)) entered.push_back(l);
+        if (!holds(previousKeys, key)) entered.push_back(l);
     previous_ = std::move(now);
     // Handlers may switch anything off or destroy it: each notice checks again.
     for (const Listen& l : left) send(l, false);

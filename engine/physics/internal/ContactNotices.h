@@ -36,7 +36,8 @@ class ContactNotices {
     // The step's touching pairs, in a stable order; sends the step's notices.
     void update(const std::vector<ContactPair>& pairs);
 
-  private:
+    // Who hears what: the receiver, the other collider, trigger or not.
+    using Key = std::tuple<std::uint64_t, std::uint64_t, bool>;
     struct Listen {
         ObjectRef receiver;
         Ref<Collider> self;  // the receiver's side of the first pair that made it hear
@@ -45,9 +46,9 @@ class ContactNotices {
         btVector3 point{0.f, 0.f, 0.f};
         btVector3 normal{0.f, 0.f, 0.f};  // towards self
     };
-    using Key = std::tuple<std::uint64_t, std::uint64_t, bool>;
     using Listens = std::vector<std::pair<Key, Listen>>;
 
+  private:
     static Listens listens(const std::vector<ContactPair>& pairs);
     void send(const Listen& listen, bool enter);
 

@@ -1,5 +1,7 @@
 #include "engine/physics/internal/ContactTracker.h"
 
+#include <algorithm>
+
 #include "engine/core/Dispatch.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -28,6 +30,23 @@ const void* ownerOf(const ColliderEntry& e) {
 
 ContactTracker::ContactTracker(PhysicsWorld& world) : world_(world), notices_(world) {}
 
+ContactTracker::Pairs::iterator ContactTracker::find(Pairs& pairs, const Key& key) {
+    return std::lower_bound(pairs.begin(), pairs.end(), key,
+                            [](const auto& entry, const Key& k) { return entry.first < k; });
+}
+
+bool ContactTracker::has(const Pairs& pairs, const Key& key) {
+    auto it = std::lower_bound(pairs.begin(), pairs.end(), key,
+                               [](const auto& entry, const Key& k) { return entry.first < k; });
+    return it != pairs.end() && it->first == key;
+}
+
+ContactTracker::Pair& ContactTracker::at(Pairs& pairs, const Key& key) {
+    auto it = find(pairs, key);
+    if (it == pairs.end() || it->first != key) it = pairs.insert(it, {key, Pair{}});
+    return it->second;
+}
+
 bool ContactTracker::watched(const ColliderEntry& a, const ColliderEntry& b) {
     if (&a == &b || ownerOf(a) == ownerOf(b)) return false;
     if (!PhysicsWorld::live(a) || !PhysicsWorld::live(b)) return false;
@@ -51,11 +70,11 @@ void ContactTracker::add(ColliderEntry& x, ColliderEntry& y, const btVector3& po
 }
 
 // A pair is kept once, the lower serial first, whichever of the two colliders reported it.
-ContactTracker::Pair& ContactTracker::record(std::map<Key, Pair>& pairs, ColliderEntry& x,
-                                             ColliderEntry& y, const btVector3& point) {
+ContactTracker::Pair& ContactTracker::record(Pairs& pairs, ColliderEntry& x, ColliderEntry& y,
+                                             const btVector3& point) {
     bool first = x.serial < y.serial;
     Key key = first ? Key{x.serial, y.serial} : Key{y.serial, x.serial};
-    Pair& p = pairs[key];
+    Pair& p = at(pairs, key);
     p.a = first ? x.ref : y.ref;
     p.b = first ? y.ref : x.ref;
     p.trigger = x.trigger || y.trigger;
@@ -81,7 +100,7 @@ void ContactTracker::gather(ColliderEntry& e) {
                                              : Key{c.entry->serial, e.serial};
         bool touching = c.entry->trigger || e.trigger
                             ? c.distance <= 0.f
-                            : c.distance <= (previous_.count(key) ? kTouchTolerance : 0.f);
+                            : c.distance <= (has(previous_, key) ? kTouchTolerance : 0.f);
         if (touching) add(e, *c.entry, c.point, c.normal);
     }
 }
@@ -108,7 +127,7 @@ void ContactTracker::keepResting() {
     // Nobody looked at a pair whose two sides both rest now; as neither has moved, it still
     // touches as it did (a weapon come to rest against a wall does not leave it).
     for (const auto& [key, pair] : previous_) {
-        if (current_.count(key)) continue;
+        if (has(current_, key)) continue;
         Collider* a = pair.a.get();
         Collider* b = pair.b.get();
         if (!a || !b) continue;
@@ -116,7 +135,7 @@ void ContactTracker::keepResting() {
         ColliderEntry* eb = world_.entryFor(*b);
         if (ea && eb && !ea->active() && !eb->active() && PhysicsWorld::live(*ea) &&
             PhysicsWorld::live(*eb) && PhysicsWorld::layersMeet(*ea, *eb))
-            current_.emplace(key, pair);
+            at(current_, key) = pair;
     }
 }
 
@@ -128,15 +147,14 @@ void ContactTracker::update() {
             gatherSwept(*e);
         }
     for (auto& [key, pair] : swept_)
-        if (!current_.count(key)) current_.emplace(key, pair);
+        if (!has(current_, key)) at(current_, key) = pair;
     swept_.clear();
     keepResting();
-    std::vector<ContactPair> pairs;
-    pairs.reserve(current_.size());
-    for (const auto& [key, pair] : current_) pairs.push_back(pair);
-    previous_ = std::move(current_);
+    pairs_.clear();
+    for (const auto& [key, pair] : current_) pairs_.push_back(pair);
+    std::swap(previous_, current_);
     current_.clear();
-    notices_.update(pairs);
+    notices_.update(pairs_);
 }
 
 }  // namespace dl

@@ -2,7 +2,6 @@
 
 // Private to the physics module: which colliders touch, step by step, and the notices.
 #include <cstdint>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -30,19 +29,26 @@ class ContactTracker {
   private:
     using Pair = ContactPair;
     using Key = std::pair<std::uint64_t, std::uint64_t>;
+    // Pairs by key, in key order. A step holds a handful: a sorted list kept from step to
+    // step costs less than a tree's nodes made afresh.
+    using Pairs = std::vector<std::pair<Key, Pair>>;
+    static Pairs::iterator find(Pairs& pairs, const Key& key);
+    static bool has(const Pairs& pairs, const Key& key);
+    // The pair under the key, added (default) if missing.
+    static Pair& at(Pairs& pairs, const Key& key);
 
     void gather(ColliderEntry& entry);
     void gatherSwept(ColliderEntry& entry);
     void keepResting();
     void add(ColliderEntry& x, ColliderEntry& y, const btVector3& point,
              const btVector3& normalToX);
-    static Pair& record(std::map<Key, Pair>& pairs, ColliderEntry& x, ColliderEntry& y,
-                        const btVector3& point);
+    static Pair& record(Pairs& pairs, ColliderEntry& x, ColliderEntry& y, const btVector3& point);
 
     PhysicsWorld& world_;
-    std::map<Key, Pair> current_;
-    std::map<Key, Pair> previous_;
-    std::map<Key, Pair> swept_;
+    Pairs current_;
+    Pairs previous_;
+    Pairs swept_;
+    std::vector<ContactPair> pairs_;  // the step's, handed to the notices
     ContactNotices notices_;
 };
 

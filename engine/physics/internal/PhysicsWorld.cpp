@@ -77,10 +77,20 @@ void setActivation(btCollisionObject& o, const ColliderEntry& e) {
     if (o.getActivationState() != state) o.forceActivationState(state);
 }
 
+// Bullet's default pools hold 4096 contact manifolds and 4096 pair algorithms (about 4 MB,
+// every page of it touched when a scene opens). A run has a handful of bodies and asks for a
+// few algorithms at a time; should more be wanted, Bullet takes them from the heap.
+btDefaultCollisionConstructionInfo poolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld()
-    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : configuration_(std::make_unique<btDefaultCollisionConfiguration>(poolSizes())),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
