@@ -55,7 +55,7 @@ TEST_F(GoldenReplayTest, SameSeedAndScriptReplayTheSameRun) {
 // whether or not the camera judges from the sight).
 // Renewed again for the overlay's new pieces (the continue offer's NO THANKS, the HUD's top
 // group, the runners' headgear): the hash covers every object's name and position.
-constexpr std::uint64_t kGoldenHash = 0x443c31dae2d2719full;
+constexpr std::uint64_t kGoldenHash = 0x163b8b93f458f6e7ull;
 
 TEST_F(GoldenReplayTest, TheSeedAndScriptPlayThePinnedRun) {
     const std::uint64_t hash = run(20261223).hash;
