@@ -51,7 +51,7 @@ Digits shortestDigits(Number magnitude) {
 
 std::string scientific(const Digits& d) {
     std::string text = d.digits.substr(0, 1);
-    if (d.digits.size() > 1) text += "." + d.digits.substr(1);
+    if (d.digits.size() > 1) text.append(".").append(d.digits, 1);
     const int e = std::abs(d.exponent);
     text += d.exponent < 0 ? "e-" : "e+";
     if (e < 10) text += '0';
@@ -62,7 +62,8 @@ std::string scientific(const Digits& d) {
 // (3183440640, not 3183440600): the same length, so the choice of form stays the same.
 std::string fixed(const Digits& d, double magnitude) {
     const int count = int(d.digits.size());
-    if (d.exponent < 0) return "0." + std::string(std::size_t(-d.exponent - 1), '0') + d.digits;
+    if (d.exponent < 0)
+        return std::string("0.").append(std::size_t(-d.exponent - 1), '0').append(d.digits);
     if (count <= d.exponent + 1) {
         char buffer[400];
         std::snprintf(buffer, sizeof buffer, "%.0f", magnitude);

@@ -286,7 +286,9 @@ TEST_P(EveryPathIntoARun, StartsARunOnlyWithAnOwnedRunner) {
     }
     EXPECT_EQ(textAt(*json, {"scene"}), "gamePlay");
     EXPECT_EQ(numberAt(*json, {"player", "character"}), p.runsAs);
-    if (p.runsAs > 0) EXPECT_EQ(saved("isPlayer" + std::to_string(p.runsAs) + "Purchased"), "1");
+    if (p.runsAs > 0) {
+        EXPECT_EQ(saved("isPlayer" + std::to_string(p.runsAs) + "Purchased"), "1");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

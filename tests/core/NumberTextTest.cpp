@@ -102,7 +102,9 @@ TEST(NumberText, ReadsOnlyTheStandardSyntax) {
     for (const Case& c : cases) {
         double v = -123.0;
         EXPECT_EQ(parseNumber(c.text, v), c.reads) << c.text;
-        if (c.reads) EXPECT_EQ(v, c.value) << c.text;
+        if (c.reads) {
+            EXPECT_EQ(v, c.value) << c.text;
+        }
         double standard = 0;
         const std::string t = c.text;
         auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), standard);

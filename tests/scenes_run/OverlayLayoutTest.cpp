@@ -26,8 +26,10 @@ bool overlap(const Rect& a, const Rect& b) {
 }
 
 std::string describe(const Rect& r) {
-    return "(" + std::to_string(int(r.min.x)) + "," + std::to_string(int(r.min.y)) + ")-(" +
-           std::to_string(int(r.max.x)) + "," + std::to_string(int(r.max.y)) + ")";
+    std::string text = "(";
+    text.append(std::to_string(int(r.min.x))).append(",").append(std::to_string(int(r.min.y)));
+    text.append(")-(").append(std::to_string(int(r.max.x))).append(",");
+    return text.append(std::to_string(int(r.max.y))).append(")");
 }
 
 Rect rectOf(const dl::SceneObject& o) {

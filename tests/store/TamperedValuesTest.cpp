@@ -149,8 +149,8 @@ TEST(TamperedValuesTest, OtherTypesReadWhereExactAndAreNeverSilentlyLost) {
         if (t.reads) {
             EXPECT_EQ(entry->value, *t.reads);
         }
-        const std::string line =
-            "'" + std::string(t.key) + "' " + t.said + "; the game reads it as absent";
+        const std::string line = std::string("'").append(t.key).append("' ").append(t.said).append(
+            "; the game reads it as absent");
         int lines = 0;
         for (const std::string& logged : Log::lines())
             lines += logged.find(line) != std::string::npos;
