@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/FileKind.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/TextExcerpt.h"
 #include "engine/input/InputScript.h"

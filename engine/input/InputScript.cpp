@@ -4,35 +4,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/FileKind.h"
 #include "engine/core/TextExcerpt.h"
 #include "engine/input/InputSubsystem.h"
 #include "engine/input/internal/ScriptLineParser.h"
 
 namespace dl {
 namespace {
-
-// What stands at `path` when it is not a plain file (a link to one included): a script is
-// read from nothing else, for opening a FIFO waits for a writer forever and a device such as
-// /dev/zero never ends. Empty for a plain file or nothing at all.
-std::string notAPlainFile(const std::string& path) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    switch (fs::status(path, ec).type()) {
-        case fs::file_type::regular:
-        case fs::file_type::not_found:
-        case fs::file_type::none:
-            return "";
-        case fs::file_type::directory:
-            return "a folder";
-        case fs::file_type::fifo:
-            return "a FIFO";
-        case fs::file_type::character:
-        case fs::file_type::block:
-            return "a device";
-        default:
-            return "not a plain file";
-    }
-}
 
 // Reads the whole file, or nothing when it is larger than the limit (the file may grow while
 // it is read).

@@ -7,6 +7,7 @@
 #include <optional>
 #include <type_traits>
 
+#include "engine/core/FileKind.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/TextExcerpt.h"
 #include "engine/store/SqliteStore.h"

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <thread>
 
+#include "engine/core/FileKind.h"
 #include "engine/core/Log.h"
 #include "engine/core/TextExcerpt.h"
 #include "engine/store/StoreFiles.h"

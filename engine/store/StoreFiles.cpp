@@ -57,26 +57,6 @@ std::string defaultStorePath() {
     return (base / "dashline" / "prefs.db").string();
 }
 
-std::string notAPlainFile(const std::string& path) {
-    std::error_code ec;
-    switch (fs::status(path, ec).type()) {
-        case fs::file_type::not_found:
-        case fs::file_type::regular:
-            return "";
-        case fs::file_type::directory:
-            return "a folder";
-        case fs::file_type::fifo:
-            return "a FIFO";
-        case fs::file_type::character:
-        case fs::file_type::block:
-            return "a device";
-        case fs::file_type::socket:
-            return "a socket";
-        default:
-            return ec ? "" : "not a plain file";
-    }
-}
-
 std::string createParentFolders(const std::string& storePath) {
     fs::path folder = fs::path(storePath).parent_path();
     if (folder.empty()) return {};

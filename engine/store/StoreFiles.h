@@ -10,11 +10,6 @@ namespace dl {
 // The folder is not created here; opening a store creates it.
 std::string defaultStorePath();
 
-// "" for a plain file (a link to one included) or a path where nothing exists yet; otherwise
-// what is there: "a folder", "a FIFO", "a device", "a socket". A store is never opened on
-// anything else: opening a FIFO waits for a writer forever.
-std::string notAPlainFile(const std::string& path);
-
 // Creates the folders leading to a store file. An empty string on success, else the reason.
 std::string createParentFolders(const std::string& storePath);
 

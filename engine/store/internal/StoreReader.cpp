@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "engine/core/FileKind.h"
 #include "engine/store/SqliteDatabase.h"
 #include "engine/store/StoreFiles.h"
 #include "engine/store/internal/SqliteStatement.h"
