@@ -23,15 +23,7 @@ keep=${SOAK_KEEP:-$PWD/build/soak-failures}
 if [[ -z "${DISPLAY:-}" && -z "${SOAK_NO_DISPLAY:-}" ]] && command -v xvfb-run >/dev/null; then
     exec xvfb-run -a -s "-screen 0 1280x1024x24" env SOAK_NO_DISPLAY=1 "$0" "$@"
 fi
-if [[ -z "${DASHLINE:-}" ]]; then
-    cmake -S . -B build/check -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDL_SANITIZE=ON \
-        >/dev/null
-    cmake --build build/check --target dashline >/dev/null
-    DASHLINE=$PWD/build/check/app/dashline
-fi
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
+. scripts/sanitized-dashline.sh
 # The GL driver draws on the main thread alone: no worker threads winding down at exit.
 export LP_NUM_THREADS=0 MESA_SHADER_CACHE_DISABLE=true
 
