@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
-# Builds everything with AddressSanitizer and UBSan and runs the whole test suite.
+# Checks the module graph, builds everything optimised with warnings as errors and with
+# AddressSanitizer and UBSan, and runs the whole test suite on the sanitized build.
 # Rendering tests run under a virtual X server.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
+# The modules depend one way, but for the cycles the script lists with their reasons.
+scripts/module-graph.sh --quiet
+# A warning fails the check: first the optimised build, where GCC finds the most.
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DDL_WERROR=ON >/dev/null
+cmake --build build/release
 build=build/check
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDL_SANITIZE=ON >/dev/null
 cmake --build "$build"
