@@ -81,8 +81,14 @@ class ReportCliTest : public testing::Test {
         args.insert(args.begin(),
                     {"--scene", scene, "--prefs", folder.file("prefs.db"), "--report"});
         if (!inWindow) args.insert(args.begin(), "--headless");
-        ProcessOutcome run =
-            runDashline(args, inWindow ? oneThreadGlEnvironment() : std::vector<std::string>{});
+        // In a window the leak checker is off, as in the other windowed runs of the game:
+        // its own tracer now and then crashes at a window's exit.
+        std::vector<std::string> environment;
+        if (inWindow) {
+            environment = oneThreadGlEnvironment();
+            environment.push_back("ASAN_OPTIONS=detect_leaks=0");
+        }
+        ProcessOutcome run = runDashline(args, environment);
         EXPECT_EQ(run.code, 0) << run.err;
         EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << run.out;
         std::string error;
