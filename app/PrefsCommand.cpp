@@ -1,4 +1,4 @@
-#include "engine/store/PrefsCommand.h"
+#include "app/PrefsCommand.h"
 
 #include <charconv>
 #include <cmath>
@@ -12,7 +12,7 @@
 #include "engine/core/TextExcerpt.h"
 #include "engine/store/SqliteStore.h"
 #include "engine/store/StoreFiles.h"
-#include "engine/store/internal/StoreReader.h"
+#include "engine/store/StoreReader.h"
 
 namespace dl {
 namespace {

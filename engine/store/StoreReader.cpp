@@ -1,4 +1,4 @@
-#include "engine/store/internal/StoreReader.h"
+#include "engine/store/StoreReader.h"
 
 #include <sqlite3.h>
 

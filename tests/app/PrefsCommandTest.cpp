@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <sstream>
 
+#include "app/PrefsCommand.h"
 #include "engine/core/Log.h"
-#include "engine/store/PrefsCommand.h"
 #include "engine/store/SqliteStore.h"
 #include "tests/support/TempFolder.h"
 
