@@ -5,12 +5,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"
 #include "menus/Playerselection_QLmtone.h"
+#include "menus/PriceTagForSale.h"
 #include "menus/StoreMenu_QLMTone.h"
 #include "menus/UnsufficentCoinsForPlayerselectionQLMT.h"
 #include "menus/buyPopUP_QLMTone.h"
 #include "scenes/ads/BelowTopBanner.h"
 #include "scenes/menu/MenuPanels.h"
-#include "scenes/menu/PriceTagForSale.h"
 #include "scenes/run/OverlayKit.h"
 
 namespace dl {

@@ -12,7 +12,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/ProceduralTextures.h"
-#include "scenes/menu/StageGreeter.h"
+#include "menus/StageGreeter.h"
 #include "scenes/run/CharacterLooks.h"
 #include "scenes/run/RigPose.h"
 #include "scenes/world/ContentBits.h"

@@ -5,11 +5,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"
 #include "menus/MainMenu_QLmtone.h"
+#include "menus/ModeHighlight.h"
 #include "menus/SoundSwitch.h"
 #include "menus/SwitchImageButton.h"
 #include "scenes/ads/BelowTopBanner.h"
 #include "scenes/menu/MenuPanels.h"
-#include "scenes/menu/ModeHighlight.h"
 #include "scenes/run/OverlayKit.h"
 
 namespace dl {

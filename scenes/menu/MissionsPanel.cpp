@@ -5,9 +5,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "menus/MissionLevelView.h"
 #include "run_ui/Missions.h"
 #include "scenes/menu/MenuPanels.h"
-#include "scenes/menu/MissionLevelView.h"
 #include "scenes/run/OverlayKit.h"
 
 namespace dl {

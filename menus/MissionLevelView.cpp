@@ -1,4 +1,4 @@
-#include "scenes/menu/MissionLevelView.h"
+#include "menus/MissionLevelView.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "scenes/menu/BackdropTreadmill.h"
+#include "menus/BackdropTreadmill.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "scenes/menu/CharacterStageSwitch.h"
+#include "menus/CharacterStageSwitch.h"
 
 #include "engine/core/SceneObject.h"
 

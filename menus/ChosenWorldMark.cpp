@@ -1,4 +1,4 @@
-#include "scenes/menu/ChosenWorldMark.h"
+#include "menus/ChosenWorldMark.h"
 
 #include "engine/core/SceneObject.h"
 #include "menus/OpeningWorld.h"

@@ -1,4 +1,4 @@
-#include "scenes/menu/PriceTagForSale.h"
+#include "menus/PriceTagForSale.h"
 
 #include "engine/core/SceneObject.h"
 #include "menus/CharacterOffers.h"

@@ -1,4 +1,4 @@
-#include "scenes/menu/ModeHighlight.h"
+#include "menus/ModeHighlight.h"
 
 #include "run_ui/MissionSSSS.h"
 

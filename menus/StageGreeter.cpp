@@ -1,4 +1,4 @@
-#include "scenes/menu/StageGreeter.h"
+#include "menus/StageGreeter.h"
 
 #include "menus/Playerselection_QLmtone.h"
 

@@ -1,4 +1,4 @@
-#include "scenes/menu/LogoFadeIn.h"
+#include "menus/LogoFadeIn.h"
 
 #include <algorithm>
 
