@@ -1,5 +1,6 @@
 // The character screen over its stage, its buy confirmation, and the two not-enough-coins
 // popups (the character screen's and the upgrade store's).
+#include "ads/BelowTopBanner.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -9,7 +10,6 @@
 #include "menus/StoreMenu_QLMTone.h"
 #include "menus/UnsufficentCoinsForPlayerselectionQLMT.h"
 #include "menus/buyPopUP_QLMTone.h"
-#include "scenes/ads/BelowTopBanner.h"
 #include "scenes/menu/MenuPanels.h"
 #include "scenes/run/OverlayKit.h"
 

@@ -10,8 +10,8 @@
 #include "scenes/run/CharacterLooks.h"
 #include "scenes/run/RunCameraRig.h"
 #include "scenes/run/RunnerAnimator.h"
-#include "scenes/run/WorldLookBlender.h"
 #include "scenes/world/TempleWorld.h"
+#include "track/WorldLookBlender.h"
 #include "track/groundDestroyer.h"
 
 namespace dl {

@@ -4,10 +4,10 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "run_ui/EndScreenLinks.h"
 #include "run_ui/GameEnd.h"
 #include "run_ui/IngameUiControlQLMTOne.h"
 #include "scenes/run/OverlayKit.h"
-#include "scenes/run/EndScreenLinks.h"
 #include "scenes/run/RunOverlayParts.h"
 #include "scenes/run/RunSoundRig.h"
 

@@ -4,11 +4,11 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "player/CameraFraming.h"
 #include "player/PlayerCamera.h"
 #include "player/PlayerController_QLMTone.h"
 #include "player/rotateCameraOnAcceleration_QLMTone.h"
-#include "scenes/run/CameraFraming.h"
-#include "scenes/run/WorldLookBlender.h"
+#include "track/WorldLookBlender.h"
 
 namespace dl {
 namespace {

@@ -1,4 +1,4 @@
-#include "scenes/run/CameraFraming.h"
+#include "player/CameraFraming.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "scenes/run/WorldLookBlender.h"
+#include "track/WorldLookBlender.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "scenes/run/CountDownTicker.h"
+#include "run_ui/CountDownTicker.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "scenes/run/OfferBackdropTap.h"
+#include "run_ui/OfferBackdropTap.h"
 
 #include <glm/geometric.hpp>
 

@@ -1,4 +1,4 @@
-#include "scenes/run/CrashRest.h"
+#include "player/CrashRest.h"
 
 #include <algorithm>
 

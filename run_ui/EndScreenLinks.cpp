@@ -1,4 +1,4 @@
-#include "scenes/run/EndScreenLinks.h"
+#include "run_ui/EndScreenLinks.h"
 
 #include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"

@@ -1,4 +1,4 @@
-#include "scenes/ads/BelowTopBanner.h"
+#include "ads/BelowTopBanner.h"
 
 #include "engine/ads/AdNetworks.h"
 #include "engine/ui/RectLayout.h"

@@ -1,4 +1,4 @@
-#include "scenes/run/StartDialogCloser.h"
+#include "run_ui/StartDialogCloser.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"

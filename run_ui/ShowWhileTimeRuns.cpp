@@ -1,4 +1,4 @@
-#include "scenes/run/ShowWhileTimeRuns.h"
+#include "run_ui/ShowWhileTimeRuns.h"
 
 #include "engine/core/Time.h"
 

@@ -1,4 +1,4 @@
-#include "scenes/run/RunnerFollower.h"
+#include "player/RunnerFollower.h"
 
 void RunnerFollower::follow() {
     if (!target) return;

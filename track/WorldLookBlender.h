@@ -3,7 +3,8 @@
 #include <array>
 
 #include "engine/core/Behaviour.h"
-#include "scenes/world/WorldContent.h"
+#include "engine/render/Material.h"
+#include "track/WorldLook.h"
 
 // On the run camera: eases the sky, fog and sunlight towards the look of the world the track
 // is being built from, so the light changes while the new world's segments come into view,
