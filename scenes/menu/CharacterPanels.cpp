@@ -11,7 +11,7 @@
 #include "menus/UnsufficentCoinsForPlayerselectionQLMT.h"
 #include "menus/buyPopUP_QLMTone.h"
 #include "scenes/menu/MenuPanels.h"
-#include "scenes/run/OverlayKit.h"
+#include "scenes/shared/OverlayKit.h"
 
 namespace dl {
 namespace {

@@ -13,8 +13,8 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/ProceduralTextures.h"
 #include "menus/StageGreeter.h"
-#include "scenes/run/CharacterLooks.h"
-#include "scenes/run/RigPose.h"
+#include "scenes/shared/CharacterLooks.h"
+#include "scenes/shared/RigPose.h"
 #include "scenes/world/ContentBits.h"
 #include "scenes/world/Palette.h"
 

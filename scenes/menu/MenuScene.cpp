@@ -22,8 +22,8 @@
 #include "scenes/menu/CharacterStage.h"
 #include "scenes/menu/MenuBackdrop.h"
 #include "scenes/menu/MenuPanels.h"
-#include "scenes/run/LoadingScreen.h"
-#include "scenes/run/RunSoundRig.h"
+#include "scenes/shared/LoadingScreen.h"
+#include "scenes/shared/RunSoundRig.h"
 
 namespace dl {
 namespace {

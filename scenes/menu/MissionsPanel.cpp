@@ -8,7 +8,7 @@
 #include "menus/MissionLevelView.h"
 #include "run_ui/Missions.h"
 #include "scenes/menu/MenuPanels.h"
-#include "scenes/run/OverlayKit.h"
+#include "scenes/shared/OverlayKit.h"
 
 namespace dl {
 namespace {

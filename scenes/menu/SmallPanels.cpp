@@ -5,7 +5,7 @@
 #include "menus/CreditsMenu_qlmtone.h"
 #include "menus/ExitParent_QLMTone.h"
 #include "scenes/menu/MenuPanels.h"
-#include "scenes/run/OverlayKit.h"
+#include "scenes/shared/OverlayKit.h"
 
 namespace dl {
 

@@ -8,7 +8,7 @@
 #include "menus/Splashh.h"
 #include "scenes/ads/AdManagerObjects.h"
 #include "scenes/menu/MenuScene.h"
-#include "scenes/run/OverlayKit.h"
+#include "scenes/shared/OverlayKit.h"
 
 namespace dl {
 

@@ -7,7 +7,7 @@
 #include "menus/ControlSelection_QLMTone.h"
 #include "menus/levelSelection_QLMTONE.h"
 #include "scenes/menu/MenuPanels.h"
-#include "scenes/run/OverlayKit.h"
+#include "scenes/shared/OverlayKit.h"
 
 namespace dl {
 namespace {

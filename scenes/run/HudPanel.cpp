@@ -14,8 +14,8 @@
 #include "run_ui/ProgressBarQLMTone.h"
 #include "run_ui/RunLinks.h"
 #include "scenes/run/OverlayAnimations.h"
-#include "scenes/run/OverlayKit.h"
 #include "scenes/run/RunOverlayParts.h"
+#include "scenes/shared/OverlayKit.h"
 
 namespace dl {
 namespace {

@@ -4,8 +4,8 @@
 #include "run_ui/IngameUiControlQLMTOne.h"
 #include "run_ui/ShowWhileTimeRuns.h"
 #include "run_ui/Tutorials.h"
-#include "scenes/run/OverlayKit.h"
 #include "scenes/run/RunOverlayParts.h"
+#include "scenes/shared/OverlayKit.h"
 
 namespace dl {
 namespace {

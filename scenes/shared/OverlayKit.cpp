@@ -1,4 +1,4 @@
-#include "scenes/run/OverlayKit.h"
+#include "scenes/shared/OverlayKit.h"
 
 #include <map>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "scenes/run/RunSoundRig.h"
+#include "scenes/shared/RunSoundRig.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "scenes/run/CharacterLooks.h"
+#include "scenes/shared/CharacterLooks.h"
 
 namespace dl {
 namespace {

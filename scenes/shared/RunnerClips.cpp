@@ -1,10 +1,10 @@
-#include "scenes/run/RunnerClips.h"
+#include "scenes/shared/RunnerClips.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/Math.h"
-#include "scenes/run/RigPose.h"
+#include "scenes/shared/RigPose.h"
 
 namespace dl {
 namespace {

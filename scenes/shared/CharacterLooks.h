@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "scenes/run/CharacterModel.h"
+#include "scenes/shared/CharacterModel.h"
 
 namespace dl {
 

@@ -1,4 +1,4 @@
-#include "scenes/run/CharacterModel.h"
+#include "scenes/shared/CharacterModel.h"
 
 #include <memory>
 
@@ -7,7 +7,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
-#include "scenes/run/RigPose.h"
+#include "scenes/shared/RigPose.h"
 
 namespace dl {
 namespace {

@@ -1,11 +1,11 @@
-#include "scenes/run/RunnerAnimator.h"
+#include "scenes/shared/RunnerAnimator.h"
 
 #include <initializer_list>
 #include <string>
 #include <vector>
 
-#include "scenes/run/RigPose.h"
-#include "scenes/run/RunnerClips.h"
+#include "scenes/shared/RigPose.h"
+#include "scenes/shared/RunnerClips.h"
 
 namespace dl {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/animation/AnimatorInstance.h"
-#include "scenes/run/RunnerAnimator.h"
+#include "scenes/shared/RunnerAnimator.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "scenes/run/LoadingScreen.h"
+#include "scenes/shared/LoadingScreen.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "menus/LoadingRotation_QLMTONE.h"
 #include "menus/loadingText.h"
-#include "scenes/run/OverlayKit.h"
+#include "scenes/shared/OverlayKit.h"
 
 namespace dl {
 

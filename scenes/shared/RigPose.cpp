@@ -1,4 +1,4 @@
-#include "scenes/run/RigPose.h"
+#include "scenes/shared/RigPose.h"
 
 namespace dl {
 namespace {

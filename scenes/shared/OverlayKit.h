@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "scenes/icons/GameIcons.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "scenes/icons/GameIcons.h"
 
 namespace dl {
 
