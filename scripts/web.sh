@@ -194,10 +194,11 @@ third_party() {  # third_party single|threads
 }
 
 # Both builds of the libraries at once: most of their time is configure scripts, which run
-# one check after another on one core.
+# one check after another on one core. Each takes half the compile jobs.
 all_third_party() {
     fetch_missing_sources
     make_sqlite_amalgamation
+    local jobs=$((jobs / 2 > 0 ? jobs / 2 : 1))
     third_party single &
     local single=$! status=0
     third_party threads &

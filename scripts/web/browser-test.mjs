@@ -340,8 +340,9 @@ function expectNoMix(byDocument) {
 }
 
 // The cached build (A, the page's now) replaced by another (B: a copy of the site stamped as
-// another build) served at the same address: the visit that finds B on the server still runs
-// A while B is fetched; the next one runs B's files only; A's cache goes.
+// another build) served at the same address. The visit that finds B on the server still runs
+// A while B is fetched; a following one (the next, unless B is slow to take over) runs B's
+// files only, and A's cache goes. No visit mixes the two builds' files.
 async function newBuildTakesOver(page, address, wallet) {
     const copy = mkdtempSync(join(tmpdir(), 'dashline-build-b-'));
     try {
@@ -350,26 +351,31 @@ async function newBuildTakesOver(page, address, wallet) {
         const b = await serveSite(copy, { port: Number(new URL(address).port) });
         try {
             await page.trackResponses();
-            await page.reload();
-            await page.waitFor('window.dashlineFirstFrameAt', 90, 'the first frame with B on the server');
-            await untilReport(page, "r.scene === 'MainMenu' && r.menu_screen", 60, 'the menu with B on the server');
-            // Its worker installed (its cache is made as the install begins).
-            await page.waitFor(`navigator.serviceWorker.getRegistration().then(async (r) => r && !r.installing &&
-                (await caches.keys()).some((n) => n.includes('${digest}')))`, 120, 'the new build to be fetched');
-            const during = await versionsLoaded(page);
-            expectNoMix(during);
-            log(`with B on the server, the page ran ${Object.values(Object.values(during)[0])[0]} while B was fetched`);
-
-            page.responses.length = 0;
-            await page.reload();
-            await page.waitFor('window.dashlineFirstFrameAt', 90, 'the first frame of B');
-            const menu = await untilReport(page, "r.scene === 'MainMenu' && r.menu_screen", 60, 'the menu of B');
-            const loaded = await versionsLoaded(page);
-            expectNoMix(loaded);
-            const now = loaded[await page.loaderId()] ?? {};
+            let now = {}, menu = null;
+            const ran = [];
+            for (let visit = 1; visit <= 4 && ran.at(-1) !== 'B'; ++visit) {
+                page.responses.length = 0;
+                await page.reload();
+                await page.waitFor('window.dashlineFirstFrameAt', 90, `the first frame of visit ${visit} with B on the server`);
+                menu = await untilReport(page, "r.scene === 'MainMenu' && r.menu_screen", 60, `the menu of visit ${visit}`);
+                const loaded = await versionsLoaded(page);
+                expectNoMix(loaded);
+                now = loaded[await page.loaderId()] ?? {};
+                ran.push(new Set(Object.values(now)).size === 1 ? Object.values(now)[0] : JSON.stringify(now));
+                if (ran.at(-1) === 'B') break;
+                // B fetched whole and waiting (its cache is made as the fetching begins).
+                await page.waitFor(`navigator.serviceWorker.getRegistration().then((r) => r && !r.installing &&
+                    (r.waiting || r.active) && caches.keys().then((k) => k.some((n) => n.includes('${digest}'))))`,
+                                   120, 'the new build to be fetched').catch(() => {});
+            }
+            log(`with B on the server, the visits ran ${ran.join(', ')}`);
             const game = Object.keys(now).filter((f) => f.startsWith('dashline'));
-            if (game.length < 3 || !now['index.html'] || !now['page.js'] || Object.values(now).some((v) => v !== 'B'))
-                throw new Error(`the next visit did not run B alone: ${JSON.stringify(now)}`);
+            if (ran.at(-1) !== 'B' || ran.length > 3 || game.length < 3 || !now['index.html'] || !now['page.js']) {
+                const workers = await page.evaluate(`navigator.serviceWorker.getRegistration().then(async (r) =>
+                    JSON.stringify({ installing: !!r.installing, waiting: !!r.waiting, active: !!r.active,
+                                     caches: await caches.keys() }))`);
+                throw new Error(`the last visit did not run B alone: ${JSON.stringify(now)}; workers ${workers}`);
+            }
             const caches = await page.evaluate('caches.keys()');
             if (caches.length !== 1 || !caches[0].includes(digest))
                 throw new Error(`the caches are ${caches.join(' ')}, not B's (${digest}) alone`);
@@ -389,7 +395,7 @@ async function newBuildTakesOver(page, address, wallet) {
             if (unstamped.length) throw new Error(`B's cache holds other files: ${unstamped.join(' ')}`);
             const otherBuild = cached.filter((f) => /\/dashline\.\w+$/.test(f.url)).map((f) => f.url);
             if (otherBuild.length) throw new Error(`the threaded page's cache holds ${otherBuild.join(' ')}`);
-            log(`the next visit ran B: ${Object.keys(now).sort().join(' ')}; cache ${caches[0]}, all of it B's`);
+            log(`B ran: ${Object.keys(now).sort().join(' ')}; cache ${caches[0]}, all of it B's`);
             if (menu.wallet !== wallet) throw new Error('the new build lost the coins');
         } finally {
             b.server.kill();

@@ -116,11 +116,13 @@
         if (isHidden) persist();
     }
 
+    let gameLoading = false;
     function startGame() {
         if (staleBuild) {
             location.reload();
             return;
         }
+        gameLoading = true;
         say('Loading Dashline…', { busy: true });
         window.Module = {
             canvas,
@@ -176,17 +178,19 @@
     // ---- Offline after the first visit (sw.js) ------------------------------------------------
     // A new build, fetched by the worker while an old one served this page, takes over at the
     // start of the next visit: the page asks it to and loads again, before it has loaded any of
-    // the game's files. A page that comes under a new build later than that (a second tab that
-    // waited for the first) loads again before it starts the game. Resolves to false when the
-    // page loads again.
+    // the game's files. A page that comes under a new build later than that, before the game's
+    // first frame (a second tab that waited for the first, a new build slow to take over),
+    // loads again before it plays. Resolves to false when the page loads again.
     let staleBuild = false;
     async function offlineCopy() {
         if (!('serviceWorker' in navigator) || !isSecureContext) return true;
         const workers = navigator.serviceWorker;
         const servedByWorker = !!workers.controller;
         const takenOver = new Promise((resolve) => workers.addEventListener('controllerchange', () => {
-            if (servedByWorker) staleBuild = true;
             resolve(true);
+            if (!servedByWorker) return;  // a first visit: the worker's files are the ones loaded
+            staleBuild = true;
+            if (gameLoading && !window.dashlineFirstFrameAt) location.reload();
         }));
         const registered = workers.register('sw.js?variant=' + build.variant);
         registered.catch((e) => console.log('Dashline: no offline copy: ' + e));
@@ -195,8 +199,12 @@
         if (!waiting) return true;
         waiting.postMessage('take-over');
         // A worker that cannot take over leaves this build in place for now.
-        const tookOver = await Promise.race([takenOver, new Promise((r) => setTimeout(r, 5000, false))]);
-        if (!tookOver) return true;
+        const tookOver = await Promise.race([takenOver, new Promise((r) => setTimeout(r, 10000, false))]);
+        if (!tookOver) {
+            console.log('Dashline: the new build did not take over; this visit plays the one before');
+            return true;
+        }
+        console.log('Dashline: a new build takes over');
         location.reload();
         return false;
     }

@@ -19,7 +19,12 @@ self.addEventListener('install', (event) => {
         const cache = await caches.open(cacheName);
         // Past the browser's HTTP cache, which may still hold the old build's files.
         const files = shared.concat(variants[variant]);
-        await cache.addAll(files.map((f) => new Request(f, { cache: 'reload' })));
+        try {
+            await cache.addAll(files.map((f) => new Request(f, { cache: 'reload' })));
+        } catch (error) {
+            await caches.delete(cacheName);  // a later visit tries again, from nothing
+            throw error;
+        }
     })());
 });
 
