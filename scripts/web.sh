@@ -189,8 +189,10 @@ third_party() {  # third_party single|threads
     # Header-only, from the host's packages.
     [[ -d $prefix/include/glm ]] || cp -r /usr/include/glm "$prefix/include/"
     [[ -d $prefix/include/nlohmann ]] || cp -r /usr/include/nlohmann "$prefix/include/"
+    # Copied only when it differs: a new copy's time would rebuild and relink the game.
     mkdir -p "$prefix/include/stb"
-    cp /usr/include/stb/stb_image_write.h "$prefix/include/stb/"
+    cmp -s /usr/include/stb/stb_image_write.h "$prefix/include/stb/stb_image_write.h" ||
+        cp /usr/include/stb/stb_image_write.h "$prefix/include/stb/"
 }
 
 # Both builds of the libraries at once: most of their time is configure scripts, which run
