@@ -4,9 +4,9 @@
 // after the build of the game it loads, and only that build's files are kept.
 //
 // Each build has a cache of its own. A new build is fetched whole into a new cache while the
-// old one goes on serving, and takes over only when a page asks it to, before that page has
-// loaded anything but itself (page.js): a page never mixes the files of two builds. Taking
-// over drops the old build's cache.
+// old one goes on serving. It takes over when a page asks it to, before that page has loaded
+// anything but itself (page.js), or once no page of the old build is open: a page never mixes
+// the files of two builds. Taking over drops the old build's cache.
 'use strict';
 const build = 'BUILD';
 const shared = SHARED;
