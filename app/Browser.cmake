@@ -7,7 +7,7 @@ if(TARGET dl_sdl)
     add_executable(dashline BrowserRun.cpp)
     target_link_libraries(dashline PRIVATE dl_app dl_sdl)
     target_link_options(dashline PRIVATE
-        -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
+        -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1
         -sTOTAL_STACK=1MB -lidbfs.js
         "-sEXPORTED_RUNTIME_METHODS=[FS,IDBFS,UTF8ToString,ccall,addRunDependency,removeRunDependency]"
         # SDL's audio resumes the page's audio context on the first tap through these (named
@@ -16,6 +16,15 @@ if(TARGET dl_sdl)
         # SHELL: keeps each pair whole (CMake folds repeated options into one).
         "SHELL:--preload-file ${DL_WEB_FONTS}/DejaVuSans.ttf@/assets/fonts/DejaVuSans.ttf"
         "SHELL:--preload-file ${DL_WEB_FONTS}/DejaVuSans-Bold.ttf@/assets/fonts/DejaVuSans-Bold.ttf")
+    if(DL_WEB_THREADS)
+        # dashline-threads.js, beside the page's one-thread dashline.js. The store's thread
+        # has its worker ready before main() starts: a thread asked for later would wait for
+        # the page to go idle, and the store may wait on it before that.
+        set_target_properties(dashline PROPERTIES OUTPUT_NAME dashline-threads)
+        target_link_options(dashline PRIVATE -sPTHREAD_POOL_SIZE=1 -sENVIRONMENT=web,worker)
+    else()
+        target_link_options(dashline PRIVATE -sENVIRONMENT=web)
+    endif()
 endif()
 
 set(node_options -sNODERAWFS=1 -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1

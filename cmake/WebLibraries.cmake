@@ -2,6 +2,13 @@
 # DL_WEB_PREFIX, and named here as the desktop's finders name them. Linked by path: given as
 # -lSDL2 and the like, emscripten would take them for its own downloadable ports.
 set(DL_WEB_PREFIX "" CACHE PATH "Where scripts/web.sh installed the browser's libraries")
+# The page's build for cross-origin isolated pages: every object compiled for shared memory,
+# and the libraries in DL_WEB_PREFIX built the same way.
+option(DL_WEB_THREADS "Build the browser edition with threads" OFF)
+if(DL_WEB_THREADS)
+    add_compile_options(-pthread)
+    add_link_options(-pthread)
+endif()
 if(NOT EXISTS "${DL_WEB_PREFIX}/lib/libsqlite3.a" OR (DL_WINDOW AND NOT EXISTS "${DL_WEB_PREFIX}/lib/libSDL2.a"))
     message(FATAL_ERROR "No browser libraries in DL_WEB_PREFIX (${DL_WEB_PREFIX}): use scripts/web.sh")
 endif()

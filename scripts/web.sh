@@ -8,14 +8,18 @@
 #                             runs with the headless build under node and with NATIVE (the
 #                             desktop's dashline), which must report the same
 #
+# The page comes in two builds, and loads one: dashline.js runs on one thread and plays in any
+# browser; dashline-threads.js runs the store's background work on a thread of its own, as the
+# desktop does, and needs a page that is cross-origin isolated (the browser's condition for
+# shared memory). Each has its own libraries.
+#
 # Everything the game links is built from Debian's own source packages with Debian's
-# emscripten, once: the libraries are kept under build/web/prefix, so later runs only build
-# the game. Nothing else is downloaded.
+# emscripten, once: the libraries are kept under build/web/prefix (one thread) and
+# build/web/prefix-threads, so later runs only build the game. Nothing else is downloaded.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 web=$root/build/web
-prefix=$web/prefix
 jobs=${DL_WEB_JOBS:-4}
 
 # Debian's emscripten runs its JavaScript tools with node, which finds their packages here.
@@ -31,7 +35,7 @@ if [[ "${1:-}" == test ]]; then
 fi
 
 scripts/deps.sh web
-mkdir -p "$web/src" "$prefix/lib" "$prefix/include"
+mkdir -p "$web/src"
 
 # Source packages come through a list of our own, next to the build: the machine's apt
 # configuration is left as it is (only its binary entries exist there, usually).
@@ -58,18 +62,28 @@ source_dir() {
     echo "$dir"
 }
 
-emflags="-O2"
+# The build of the libraries in hand: use_variant single|threads sets where they go and how
+# they are compiled (every object of a program with threads must be compiled for them).
+use_variant() {
+    variant=$1
+    if [[ $variant == threads ]]; then
+        prefix=$web/prefix-threads third=$web/third-threads emflags="-O2 -pthread"
+    else
+        prefix=$web/prefix third=$web/third emflags="-O2"
+    fi
+    mkdir -p "$prefix/lib" "$prefix/include" "$third"
+}
 
 em_cmake() {  # em_cmake NAME SRC ARGS...: configures, builds and installs a CMake project
     local name=$1 src=$2
     shift 2
-    emcmake cmake -S "$src" -B "$web/third/$name" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    emcmake cmake -S "$src" -B "$third/$name" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_C_FLAGS="$emflags" -DCMAKE_CXX_FLAGS="$emflags" \
-        -DBUILD_SHARED_LIBS=OFF "$@" >"$web/third/$name.log" 2>&1 ||
-        { tail -30 "$web/third/$name.log"; exit 1; }
-    cmake --build "$web/third/$name" -j "$jobs" >>"$web/third/$name.log" 2>&1 &&
-        cmake --install "$web/third/$name" >>"$web/third/$name.log" 2>&1 ||
-        { tail -30 "$web/third/$name.log"; exit 1; }
+        -DBUILD_SHARED_LIBS=OFF "$@" >"$third/$name.log" 2>&1 ||
+        { tail -30 "$third/$name.log"; exit 1; }
+    cmake --build "$third/$name" -j "$jobs" >>"$third/$name.log" 2>&1 &&
+        cmake --install "$third/$name" >>"$third/$name.log" 2>&1 ||
+        { tail -30 "$third/$name.log"; exit 1; }
 }
 
 em_archive() {  # em_archive LIB FLAGS -- SOURCES...: compiles sources into lib/LIB.a
@@ -78,7 +92,7 @@ em_archive() {  # em_archive LIB FLAGS -- SOURCES...: compiles sources into lib/
     local flags=() objs=() src obj
     while [[ $1 != -- ]]; do flags+=("$1"); shift; done
     shift
-    local out=$web/third/$lib
+    local out=$third/$lib
     mkdir -p "$out"
     for src in "$@"; do
         obj=$out/$(basename "${src%.c}").o
@@ -90,9 +104,10 @@ em_archive() {  # em_archive LIB FLAGS -- SOURCES...: compiles sources into lib/
 }
 
 build_sdl2() {
-    # No threads: the page runs on one thread wherever it is not cross-origin isolated.
+    local threads=OFF
+    [[ $variant == threads ]] && threads=ON
     em_cmake sdl2 "$(source_dir libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
-        -DSDL_THREADS=OFF -DSDL_PTHREADS=OFF
+        -DSDL_THREADS=$threads -DSDL_PTHREADS=$threads
 }
 
 build_freetype() {
@@ -124,71 +139,99 @@ build_bullet() {
         -DUSE_GLUT=OFF -DUSE_GRAPHICAL_BENCHMARK=OFF -DBUILD_ENET=OFF -DBUILD_CLSOCKET=OFF
 }
 
-build_sqlite() {
-    # Debian's source is the full tree: the one-file amalgamation is made on the host first.
-    local src amalg=$web/third/sqlite-amalgamation
+# Debian's source of SQLite is the full tree: the one-file amalgamation is made on the host
+# first, once for both builds.
+sqlite_amalgamation=$web/third/sqlite-amalgamation
+make_sqlite_amalgamation() {
+    local src amalg=$sqlite_amalgamation
+    [[ -f $amalg/sqlite3.c || ( -f $web/third/sqlite.done && -f $web/third-threads/sqlite.done ) ]] &&
+        return
     src=$(source_dir sqlite3)
-    if [[ ! -f $amalg/sqlite3.c ]]; then
-        mkdir -p "$amalg"
-        (cd "$amalg" && "$src/configure" >configure.log 2>&1 && make sqlite3.c >make.log 2>&1) ||
-            { tail -30 "$amalg"/*.log; exit 1; }
-    fi
-    # One thread reaches the database at a time (the page has one); no extensions to load.
-    em_archive libsqlite3 -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -- "$amalg/sqlite3.c"
-    cp "$amalg/sqlite3.h" "$prefix/include/"
+    mkdir -p "$amalg"
+    (cd "$amalg" && "$src/configure" >configure.log 2>&1 && make sqlite3.c >make.log 2>&1) ||
+        { tail -30 "$amalg"/*.log; exit 1; }
 }
 
-# Each library is built once; a stamp marks a finished one.
-third_party() {
+build_sqlite() {
+    # With threads, the store's checkpoint has a connection of its own on its thread, as on
+    # the desktop; without, one thread reaches the database. No extensions to load.
+    local safe=0
+    [[ $variant == threads ]] && safe=1
+    em_archive libsqlite3 -DSQLITE_THREADSAFE=$safe -DSQLITE_OMIT_LOAD_EXTENSION -- \
+        "$sqlite_amalgamation/sqlite3.c"
+    cp "$sqlite_amalgamation/sqlite3.h" "$prefix/include/"
+}
+
+# Each library is built once per build of the page; a stamp marks a finished one.
+libraries=(sdl2 freetype sdl2_ttf sdl2_mixer bullet sqlite)
+declare -A package=([sdl2]=libsdl2 [freetype]=freetype [sdl2_ttf]=libsdl2-ttf
+                    [sdl2_mixer]=libsdl2-mixer [bullet]=bullet [sqlite]=sqlite3)
+
+fetch_missing_sources() {
     local wanted=() lib
-    local -A package=([sdl2]=libsdl2 [freetype]=freetype [sdl2_ttf]=libsdl2-ttf
-                      [sdl2_mixer]=libsdl2-mixer [bullet]=bullet [sqlite]=sqlite3)
-    local order=(sdl2 freetype sdl2_ttf sdl2_mixer bullet sqlite)
-    mkdir -p "$web/third"
-    for lib in "${order[@]}"; do
-        [[ -f $web/third/$lib.done ]] && continue
+    for lib in "${libraries[@]}"; do
+        [[ -f $web/third/$lib.done && -f $web/third-threads/$lib.done ]] && continue
         [[ -n $(find "$web/src" -maxdepth 1 -type d -name "${package[$lib]}-[0-9]*") ]] ||
             wanted+=("${package[$lib]}")
     done
     [[ ${#wanted[@]} -eq 0 ]] || fetch_sources "${wanted[@]}"
-    for lib in "${order[@]}"; do
-        [[ -f $web/third/$lib.done ]] && continue
-        echo "Building $lib for the browser"
+}
+
+third_party() {  # third_party single|threads
+    use_variant "$1"
+    local lib
+    for lib in "${libraries[@]}"; do
+        [[ -f $third/$lib.done ]] && continue
+        echo "Building $lib for the browser ($variant)"
         "build_$lib"
-        touch "$web/third/$lib.done"
+        touch "$third/$lib.done"
     done
     # Header-only, from the host's packages.
     [[ -d $prefix/include/glm ]] || cp -r /usr/include/glm "$prefix/include/"
     [[ -d $prefix/include/nlohmann ]] || cp -r /usr/include/nlohmann "$prefix/include/"
+    # Copied only when it differs: a new copy's time would rebuild and relink the game.
     mkdir -p "$prefix/include/stb"
-    cp /usr/include/stb/stb_image_write.h "$prefix/include/stb/"
+    cmp -s /usr/include/stb/stb_image_write.h "$prefix/include/stb/stb_image_write.h" ||
+        cp /usr/include/stb/stb_image_write.h "$prefix/include/stb/"
+}
+
+# Both builds of the libraries at once: most of their time is configure scripts, which run
+# one check after another on one core. Each takes half the compile jobs.
+all_third_party() {
+    fetch_missing_sources
+    make_sqlite_amalgamation
+    local jobs=$((jobs / 2 > 0 ? jobs / 2 : 1))
+    third_party single &
+    local single=$! status=0
+    third_party threads &
+    wait "$single" || status=1
+    wait $! || status=1
+    [[ $status -eq 0 ]] || { echo "error: a library did not build for the browser" >&2; exit 1; }
 }
 
 # The game: the page's (window back end over WebGL2) and the headless one for node.
-build_game() {  # build_game FOLDER WINDOW TARGET...
-    local launcher=()
+build_game() {  # build_game single|threads FOLDER TARGET...
+    use_variant "$1"
+    local launcher=() threads=OFF
+    [[ $variant == threads ]] && threads=ON
     command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache
                                               -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-    emcmake cmake -S "$root" -B "$web/$1" -G Ninja -DCMAKE_BUILD_TYPE=Release -DDL_WINDOW="$2" \
-        -DDL_TESTS=OFF -DDL_BENCH=OFF -DDL_WEB_PREFIX="$prefix" "${launcher[@]}" >/dev/null
-    cmake --build "$web/$1" -j "$jobs" --target "${@:3}"
+    emcmake cmake -S "$root" -B "$web/$2" -G Ninja -DCMAKE_BUILD_TYPE=Release -DDL_WINDOW=ON \
+        -DDL_TESTS=OFF -DDL_BENCH=OFF -DDL_WEB_PREFIX="$prefix" -DDL_WEB_THREADS=$threads \
+        "${launcher[@]}" >/dev/null
+    cmake --build "$web/$2" -j "$jobs" --target "${@:3}"
 }
 
 assemble_site() {
-    local site=$web/site out=$web/game/app
+    local site=$web/site
     rm -rf "$site.new"
     mkdir -p "$site.new"
-    cp "$out"/dashline.{js,wasm,data} "$site.new/"
+    cp "$web"/game/app/dashline.{js,wasm,data} "$site.new/"
+    cp "$web"/game-threads/app/dashline-threads.{js,wasm,data,worker.js} "$site.new/"
     cp scripts/web/index.html scripts/web/page.js scripts/web/manifest.webmanifest "$site.new/"
-    node --no-experimental-fetch "$out/dashline-icons.js" "$site.new"
+    node --no-experimental-fetch "$web/game/app/dashline-icons.js" "$site.new"
     node scripts/web/icons.mjs "$site.new"
-    # The offline copy: every file of the site, under a name that changes with any of them.
-    local files digest
-    files=$(cd "$site.new" && ls | sort)
-    digest=$(cd "$site.new" && cat $files | sha256sum | cut -c1-16)
-    local list
-    list=$(printf '"./",'; for f in $files; do printf '"%s",' "$f"; done)
-    sed -e "s/'BUILD'/'$digest'/" -e "s|FILES;|[${list%,}];|" scripts/web/sw.js >"$site.new/sw.js"
+    node scripts/web/offline.mjs "$site.new"
     rm -rf "$site"
     mv "$site.new" "$site"
     echo "The page is in $site; scripts/web.sh serve serves it"
@@ -217,8 +260,9 @@ same_reports() {
     return $status
 }
 
-third_party
-build_game game ON dashline dashline-node dashline-icons
+all_third_party
+build_game single game dashline dashline-node dashline-icons
+build_game threads game-threads dashline
 assemble_site
 if [[ -n $native ]]; then
     same_reports

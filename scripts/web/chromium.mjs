@@ -122,8 +122,18 @@ export class Page {
         this.sessionId = sessionId;
         this.targetId = targetId;
         this.console = [];
+        // Once tracked: { url, loaderId, body } of each response; body, a promise of a Buffer
+        // (or null), is asked for as soon as it has come, before a new document drops it.
+        this.responses = [];
         browser.on((m) => {
             if (m.sessionId !== sessionId) return;
+            if (m.method === 'Network.responseReceived')
+                this.responses.push({ url: m.params.response.url, requestId: m.params.requestId,
+                                      loaderId: m.params.loaderId, body: null });
+            if (m.method === 'Network.loadingFinished') {
+                const r = this.responses.find((e) => e.requestId === m.params.requestId);
+                if (r) r.body = this.bodyOf(m.params.requestId);
+            }
             if (m.method === 'Runtime.consoleAPICalled')
                 this.console.push(m.params.args.map((a) => a.value ?? a.description ?? '').join(' '));
             if (m.method === 'Runtime.exceptionThrown')
@@ -164,6 +174,23 @@ export class Page {
             if (Date.now() > until) throw new Error(`timed out after ${seconds} s waiting for ${what}`);
             await new Promise((r) => setTimeout(r, 100));
         }
+    }
+
+    // From now on, what the page loads is listed in `responses`.
+    async trackResponses() {
+        await this.send('Network.enable', { maxTotalBufferSize: 200e6, maxResourceBufferSize: 50e6 });
+    }
+
+    bodyOf(requestId) {
+        return this.send('Network.getResponseBody', { requestId })
+            .then(({ body, base64Encoded }) => Buffer.from(body, base64Encoded ? 'base64' : 'utf8'))
+            .catch(() => null);
+    }
+
+    // The loader of the document the page shows now: its responses carry the same loaderId.
+    async loaderId() {
+        const { frameTree } = await this.send('Page.getFrameTree');
+        return frameTree.frame.loaderId;
     }
 
     async tap(x, y) {

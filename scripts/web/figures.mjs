@@ -4,7 +4,7 @@
 //   the page opens on it (--scene MainMenu: the splash waits 3 s by design);
 // - a bot-played run (--autoplay --scene gamePlay --seed 7) for 20 s at 540 x 960: game
 //   frames per second and the browser's CPU per frame (all its processes, from /proc);
-// - the download: wasm + js + data, gzipped.
+// - the download of each build of the game: wasm + js + data, gzipped.
 // DL_PAGE_ARGS adds options to the run's page (--multisample 0, --render-scale 0.5).
 import { readFileSync, readdirSync } from 'node:fs';
 import { gzipSync } from 'node:zlib';
@@ -86,13 +86,20 @@ async function main() {
         await browser.close();
         server.kill();
     }
-    let raw = 0, zipped = 0;
-    for (const f of ['dashline.wasm', 'dashline.js', 'dashline.data']) {
-        const bytes = readFileSync(join(site, f));
-        raw += bytes.length;
-        zipped += gzipSync(bytes, { level: 9 }).length;
+    // A page downloads one build of the game: the one with threads where it is cross-origin
+    // isolated (as served here), else the other.
+    for (const [build, files] of [['with threads', ['dashline-threads.wasm', 'dashline-threads.js',
+                                                     'dashline-threads.worker.js', 'dashline-threads.data']],
+                                  ['one thread', ['dashline.wasm', 'dashline.js', 'dashline.data']]]) {
+        let raw = 0, zipped = 0;
+        for (const f of files) {
+            const bytes = readFileSync(join(site, f));
+            raw += bytes.length;
+            zipped += gzipSync(bytes, { level: 9 }).length;
+        }
+        console.log(`download, ${build}: ${(raw / 1048576).toFixed(2)} MiB, ` +
+                    `${(zipped / 1048576).toFixed(2)} MiB gzipped (wasm + js + data)`);
     }
-    console.log(`download: ${(raw / 1048576).toFixed(2)} MiB, ${(zipped / 1048576).toFixed(2)} MiB gzipped (wasm + js + data)`);
 }
 
 main().catch((e) => {

@@ -90,6 +90,11 @@
     }
 
     // ---- The game ----------------------------------------------------------------------------
+    // Two builds: with threads (the store's background work on a thread of its own) where the
+    // page is cross-origin isolated, the browser's condition for shared memory; else one thread.
+    const build = self.crossOriginIsolated ? { variant: 'threads', script: 'dashline-threads.js' }
+                                           : { variant: 'single', script: 'dashline.js' };
+    window.dashlineVariant = build.variant;
     let ready = false;  // the game's functions can be called
     const gameReady = () => ready;
 
@@ -111,7 +116,13 @@
         if (isHidden) persist();
     }
 
+    let gameLoading = false;
     function startGame() {
+        if (staleBuild) {
+            location.reload();
+            return;
+        }
+        gameLoading = true;
         say('Loading Dashline…', { busy: true });
         window.Module = {
             canvas,
@@ -125,7 +136,7 @@
             setStatus: () => {},
         };
         const script = document.createElement('script');
-        script.src = 'dashline.js';
+        script.src = build.script;
         script.onerror = () => say('Dashline could not be loaded. Check the connection and reload.');
         document.body.append(script);
         setInterval(() => { if (gameReady()) persistIfChanged(); }, 1000);
@@ -165,19 +176,45 @@
     });
 
     // ---- Offline after the first visit (sw.js) ------------------------------------------------
-    if ('serviceWorker' in navigator && isSecureContext)
-        navigator.serviceWorker.register('sw.js').catch((e) => console.log('Dashline: no offline copy: ' + e));
+    // A new build, fetched by the worker while an old one served this page, takes over at the
+    // start of the next visit: the page asks it to and loads again, before it has loaded any of
+    // the game's files. A page that comes under a new build later than that, before the game's
+    // first frame (a second tab that waited for the first, a new build slow to take over),
+    // loads again before it plays. Resolves to false when the page loads again.
+    let staleBuild = false;
+    async function offlineCopy() {
+        if (!('serviceWorker' in navigator) || !isSecureContext) return true;
+        const workers = navigator.serviceWorker;
+        const servedByWorker = !!workers.controller;
+        const takenOver = new Promise((resolve) => workers.addEventListener('controllerchange', () => {
+            resolve(true);
+            if (!servedByWorker) return;  // a first visit: the worker's files are the ones loaded
+            staleBuild = true;
+            if (gameLoading && !window.dashlineFirstFrameAt) location.reload();
+        }));
+        const registered = workers.register('sw.js?variant=' + build.variant);
+        registered.catch((e) => console.log('Dashline: no offline copy: ' + e));
+        if (!servedByWorker) return true;  // a first visit: the files come from the network
+        const waiting = (await registered.catch(() => null))?.waiting;
+        if (!waiting) return true;
+        waiting.postMessage('take-over');
+        // A worker that cannot take over leaves this build in place for now.
+        const tookOver = await Promise.race([takenOver, new Promise((r) => setTimeout(r, 10000, false))]);
+        if (!tookOver) {
+            console.log('Dashline: the new build did not take over; this visit plays the one before');
+            return true;
+        }
+        console.log('Dashline: a new build takes over');
+        location.reload();
+        return false;
+    }
 
     // ---- One game per browser ----------------------------------------------------------------
     // Two pages on one saved progress would each bank coins over the other's. The first page
     // holds the lock as long as it lives; a second one says so and starts, with the progress
     // as the first left it, once the first is closed.
-    if (!navigator.locks) {
-        startGame();
-        return;
-    }
     const holdForever = () => new Promise(() => {});
-    navigator.locks.request('dashline-game', { ifAvailable: true }, (lock) => {
+    const takeTurn = () => navigator.locks.request('dashline-game', { ifAvailable: true }, (lock) => {
         if (lock) {
             startGame();
             return holdForever();
@@ -190,5 +227,8 @@
             return holdForever();
         });
         return undefined;
+    });
+    offlineCopy().then((go) => {
+        if (go) (navigator.locks ? takeTurn : startGame)();
     });
 })();

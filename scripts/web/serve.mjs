@@ -1,13 +1,15 @@
-// Serves the browser edition on 127.0.0.1: node scripts/web/serve.mjs SITE [PORT]
+// Serves the browser edition on 127.0.0.1: node scripts/web/serve.mjs SITE [PORT] [--not-isolated]
 // PORT 0 takes a free one. Prints "Dashline is served at http://127.0.0.1:PORT/" once it
 // listens. The headers make the page cross-origin isolated, where a browser then allows
-// threads, and keep a browser from holding on to an old build's files.
+// threads (--not-isolated leaves them out, as many hosts do, for the page's one-thread build),
+// and keep a browser from holding on to an old build's files.
 import { createServer } from 'node:http';
 import { readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize, resolve, sep } from 'node:path';
 
 const site = resolve(process.argv[2] ?? 'build/web/site');
 const port = Number(process.argv[3] ?? 8080);
+const isolated = process.argv[4] !== '--not-isolated';
 const types = {
     '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.mjs': 'text/javascript',
     '.wasm': 'application/wasm', '.data': 'application/octet-stream', '.png': 'image/png',
@@ -22,11 +24,11 @@ function fileFor(url) {
 }
 
 const server = createServer(async (request, response) => {
-    const headers = {
-        'Cross-Origin-Opener-Policy': 'same-origin',
-        'Cross-Origin-Embedder-Policy': 'require-corp',
-        'Cache-Control': 'no-cache',
-    };
+    const headers = { 'Cache-Control': 'no-cache' };
+    if (isolated) {
+        headers['Cross-Origin-Opener-Policy'] = 'same-origin';
+        headers['Cross-Origin-Embedder-Policy'] = 'require-corp';
+    }
     let file = null;
     try {
         file = fileFor(request.url);
