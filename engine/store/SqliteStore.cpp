@@ -11,9 +11,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/TextExcerpt.h"
 #include "engine/store/StoreFiles.h"
+#include "engine/store/internal/StoreCheckpointer.h"
 #include "engine/store/internal/StoreRows.h"
 #include "engine/store/internal/StoreSalvage.h"
-#include "engine/store/internal/StoreCheckpointer.h"
 #include "engine/store/internal/StoreTable.h"
 #include "engine/store/internal/StoreWrites.h"
 
