@@ -15,7 +15,7 @@
 #include "player/PlayerController_QLMTone.h"
 #include "player/curverSetter.h"
 #include "run_ui/IngameUiControlQLMTOne.h"
-#include "scenes/run/CharacterModel.h"
+#include "scenes/shared/CharacterModel.h"
 #include "track/GameControllerQLMTONE.h"
 #include "track/ObstacleGeneratorQLMTone.h"
 
