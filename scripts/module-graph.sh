@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Prints the modules' dependency graph as their includes draw it (one line per edge, with the
 # number of includes behind it) and the cycles in it, and fails on
-#   - a cycle that is not listed below with its reason, and
-#   - an include of a module's internal/ folder from outside that module.
+#   - a cycle that is not listed below with its reason,
+#   - an include of a module's internal/ folder from outside that module, and
+#   - a public header (one beside internal/, not in it) that includes its module's internal/
+#     folder: whoever includes the public header would reach the internal one through it.
 # The modules are the folders of DL_MODULE_DIRS in CMakeLists.txt; a module's internal/ folder
 # is part of it, any other subfolder is a module of its own.
 #
@@ -49,6 +51,8 @@ for m in modules:
             path = os.path.join(folder, name)
             for target in include.findall(open(path, errors="replace").read()):
                 owner = module_of(os.path.dirname(target))
+                if owner == m and folder == m and name.endswith(".h") and "/internal/" in target:
+                    problems.append(f"{path} is public and includes {target}")
                 if owner is None or owner == m:
                     continue
                 edges[(m, owner)] += 1

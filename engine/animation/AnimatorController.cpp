@@ -1,6 +1,7 @@
 #include "engine/animation/AnimatorController.h"
 
 #include "engine/animation/StateNameHash.h"
+#include "engine/animation/internal/AnimatorDefinition.h"
 #include "engine/core/Log.h"
 
 namespace dl {
@@ -17,13 +18,21 @@ std::string bindingKey(std::string_view path, std::string_view property) {
 
 }  // namespace
 
-AnimatorController::AnimatorController() {
+AnimatorController::AnimatorController() : definition_(std::make_unique<AnimatorDefinition>()) {
     addLayer("Base Layer");
 }
 
+AnimatorController::~AnimatorController() = default;
+
+const std::vector<AnimationBinding>& AnimatorController::bindings() const {
+    return definition_->bindings;
+}
+
 int AnimatorController::addParameter(AnimatorParameter parameter) {
-    int index = parameterByName_.insert(parameter.name, static_cast<int>(parameters_.size()));
-    if (index == static_cast<int>(parameters_.size())) parameters_.push_back(std::move(parameter));
+    std::vector<AnimatorParameter>& parameters = definition_->parameters;
+    const int next = static_cast<int>(parameters.size());
+    const int index = definition_->parameterByName.insert(parameter.name, next);
+    if (index == next) parameters.push_back(std::move(parameter));
     return index;
 }
 
@@ -47,22 +56,24 @@ int AnimatorController::addInt(std::string name, int initial) {
 }
 
 int AnimatorController::addLayer(std::string name, float weight) {
-    int index = layerByName_.insert(name, static_cast<int>(layers_.size()));
-    if (index != static_cast<int>(layers_.size())) return index;
+    std::vector<AnimatorLayer>& layers = definition_->layers;
+    const int next = static_cast<int>(layers.size());
+    const int index = definition_->layerByName.insert(name, next);
+    if (index != next) return index;
     AnimatorLayer layer;
     layer.name = std::move(name);
     layer.weight = weight;
-    layers_.push_back(std::move(layer));
+    layers.push_back(std::move(layer));
     return index;
 }
 
 int AnimatorController::addState(int layerIndex, std::string name,
                                  std::shared_ptr<const AnimationClip> clip, float speed) {
-    if (layerIndex < 0 || layerIndex >= static_cast<int>(layers_.size())) {
+    if (layerIndex < 0 || layerIndex >= static_cast<int>(definition_->layers.size())) {
         Log::line("Animator: no layer " + std::to_string(layerIndex) + " for state " + name);
         return -1;
     }
-    AnimatorLayer& layer = layers_[layerIndex];
+    AnimatorLayer& layer = definition_->layers[layerIndex];
     int index = layer.stateByName.insert(name, static_cast<int>(layer.states.size()));
     if (index != static_cast<int>(layer.states.size())) return index;
 
@@ -87,7 +98,7 @@ void AnimatorController::setDefaultState(int layer, int state) {
                   std::to_string(layer) + " with");
         return;
     }
-    layers_[layer].defaultState = state;
+    definition_->layers[layer].defaultState = state;
 }
 
 TransitionBuilder AnimatorController::addTransition(int layerIndex, int from, int to) {
@@ -97,7 +108,7 @@ TransitionBuilder AnimatorController::addTransition(int layerIndex, int from, in
                   " in layer " + std::to_string(layerIndex) + " names a missing state");
         return TransitionBuilder(*this, layerIndex, -1);
     }
-    AnimatorLayer& layer = layers_[layerIndex];
+    AnimatorLayer& layer = definition_->layers[layerIndex];
     int index = static_cast<int>(layer.transitions.size());
     if (from == kAnyState) {
         layer.anyStateTransitions.push_back(index);
@@ -121,33 +132,34 @@ AnimatorCondition AnimatorController::condition(std::string_view parameter, Cond
 }
 
 int AnimatorController::parameterIndex(std::string_view name) const {
-    return parameterByName_.find(name);
+    return definition_->parameterByName.find(name);
 }
 
 int AnimatorController::layerIndex(std::string_view name) const {
-    return layerByName_.find(name);
+    return definition_->layerByName.find(name);
 }
 
 int AnimatorController::stateIndex(int layer, std::string_view name) const {
-    if (layer < 0 || layer >= static_cast<int>(layers_.size())) return -1;
-    return layers_[layer].stateByName.find(name);
+    if (layer < 0 || layer >= static_cast<int>(definition_->layers.size())) return -1;
+    return definition_->layers[layer].stateByName.find(name);
 }
 
 int AnimatorController::bindingIndex(std::string_view path, std::string_view property) const {
-    return bindingByKey_.find(bindingKey(path, property));
+    return definition_->bindingByKey.find(bindingKey(path, property));
 }
 
 int AnimatorController::bindingFor(const std::string& path, const std::string& property) {
-    int index =
-        bindingByKey_.insert(bindingKey(path, property), static_cast<int>(bindings_.size()));
-    if (index == static_cast<int>(bindings_.size()))
-        bindings_.push_back(makeBinding(path, property));
+    std::vector<AnimationBinding>& bindings = definition_->bindings;
+    const int next = static_cast<int>(bindings.size());
+    const int index = definition_->bindingByKey.insert(bindingKey(path, property), next);
+    if (index == next) bindings.push_back(makeBinding(path, property));
     return index;
 }
 
 bool AnimatorController::validState(int layer, int state) const {
-    return layer >= 0 && layer < static_cast<int>(layers_.size()) && state >= 0 &&
-           state < static_cast<int>(layers_[layer].states.size());
+    const std::vector<AnimatorLayer>& layers = definition_->layers;
+    return layer >= 0 && layer < static_cast<int>(layers.size()) && state >= 0 &&
+           state < static_cast<int>(layers[layer].states.size());
 }
 
 }  // namespace dl

@@ -7,14 +7,13 @@
 
 #include "engine/animation/AnimationBinding.h"
 #include "engine/animation/AnimationClip.h"
-#include "engine/animation/internal/AnimatorCondition.h"
-#include "engine/animation/internal/AnimatorLayer.h"
-#include "engine/animation/internal/AnimatorParameter.h"
-#include "engine/animation/internal/AnimatorTransition.h"
-#include "engine/animation/internal/NameIndex.h"
-#include "engine/animation/internal/TransitionBuilder.h"
+#include "engine/animation/AnimatorCondition.h"
+#include "engine/animation/TransitionBuilder.h"
 
 namespace dl {
+
+struct AnimatorDefinition;
+struct AnimatorParameter;
 
 // The shared definition of an animator: parameters, layers of states and transitions, and
 // the table of every property its clips animate. Scene content builds one, then hands it to
@@ -34,6 +33,9 @@ namespace dl {
 class AnimatorController {
   public:
     AnimatorController();
+    ~AnimatorController();
+    AnimatorController(const AnimatorController&) = delete;
+    AnimatorController& operator=(const AnimatorController&) = delete;
 
     // Each returns the parameter's index; a name already in use keeps its first definition.
     int addTrigger(std::string name);
@@ -60,9 +62,10 @@ class AnimatorController {
     int stateIndex(int layer, std::string_view name) const;
     int bindingIndex(std::string_view path, std::string_view property) const;
 
-    const std::vector<AnimatorParameter>& parameters() const { return parameters_; }
-    const std::vector<AnimatorLayer>& layers() const { return layers_; }
-    const std::vector<AnimationBinding>& bindings() const { return bindings_; }
+    // Every property the clips animate; a binding index is a position here.
+    const std::vector<AnimationBinding>& bindings() const;
+    // The parameters, layers and bindings as the module's players read them.
+    const AnimatorDefinition& definition() const { return *definition_; }
 
   private:
     friend class TransitionBuilder;
@@ -71,12 +74,7 @@ class AnimatorController {
     int bindingFor(const std::string& path, const std::string& property);
     bool validState(int layer, int state) const;
 
-    std::vector<AnimatorParameter> parameters_;
-    NameIndex parameterByName_;
-    std::vector<AnimatorLayer> layers_;
-    NameIndex layerByName_;
-    std::vector<AnimationBinding> bindings_;
-    NameIndex bindingByKey_;
+    std::unique_ptr<AnimatorDefinition> definition_;
 };
 
 }  // namespace dl

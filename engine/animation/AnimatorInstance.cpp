@@ -2,18 +2,30 @@
 
 #include <algorithm>
 
+#include "engine/animation/internal/AnimatorDefinition.h"
+#include "engine/animation/internal/AnimatorLayerPlayer.h"
+#include "engine/animation/internal/AnimatorParameterValues.h"
+
 namespace dl {
+
+struct AnimatorInstance::Machines {
+    explicit Machines(const AnimatorDefinition& definition) : parameters(definition.parameters) {
+        for (const AnimatorLayer& layer : definition.layers) layers.emplace_back(layer);
+    }
+
+    AnimatorParameterValues parameters;
+    std::vector<AnimatorLayerPlayer> layers;
+};
 
 AnimatorInstance::AnimatorInstance(std::shared_ptr<const AnimatorController> controller)
     : controller_(controller ? std::move(controller)
                              : std::make_shared<const AnimatorController>()),
-      parameters_(controller_->parameters()),
+      machines_(std::make_unique<Machines>(controller_->definition())),
       pose_(controller_->bindings().size()),
       layerPose_(controller_->bindings().size()),
       scratchA_(controller_->bindings().size()),
       scratchB_(controller_->bindings().size()) {
-    for (const AnimatorLayer& layer : controller_->layers()) {
-        layers_.emplace_back(layer);
+    for (const AnimatorLayer& layer : controller_->definition().layers) {
         layerWeights_.push_back(std::clamp(layer.weight, 0.0f, 1.0f));
     }
     for (const AnimationBinding& binding : controller_->bindings()) {
@@ -21,59 +33,64 @@ AnimatorInstance::AnimatorInstance(std::shared_ptr<const AnimatorController> con
     }
 }
 
+AnimatorInstance::~AnimatorInstance() = default;
+AnimatorInstance::AnimatorInstance(AnimatorInstance&&) noexcept = default;
+AnimatorInstance& AnimatorInstance::operator=(AnimatorInstance&&) noexcept = default;
+
 void AnimatorInstance::setTrigger(std::string_view name) {
-    parameters_.setTrigger(parameter(name), true);
+    machines_->parameters.setTrigger(parameter(name), true);
 }
 
 void AnimatorInstance::resetTrigger(std::string_view name) {
-    parameters_.setTrigger(parameter(name), false);
+    machines_->parameters.setTrigger(parameter(name), false);
 }
 
 void AnimatorInstance::setBool(std::string_view name, bool value) {
-    parameters_.setBool(parameter(name), value);
+    machines_->parameters.setBool(parameter(name), value);
 }
 
 void AnimatorInstance::setFloat(std::string_view name, float value) {
-    parameters_.setFloat(parameter(name), value);
+    machines_->parameters.setFloat(parameter(name), value);
 }
 
 void AnimatorInstance::setInt(std::string_view name, int value) {
-    parameters_.setInt(parameter(name), value);
+    machines_->parameters.setInt(parameter(name), value);
 }
 
 bool AnimatorInstance::getBool(std::string_view name) const {
-    return parameters_.getBool(parameter(name));
+    return machines_->parameters.getBool(parameter(name));
 }
 
 float AnimatorInstance::getFloat(std::string_view name) const {
-    return parameters_.getFloat(parameter(name));
+    return machines_->parameters.getFloat(parameter(name));
 }
 
 int AnimatorInstance::getInt(std::string_view name) const {
-    return parameters_.getInt(parameter(name));
+    return machines_->parameters.getInt(parameter(name));
 }
 
 void AnimatorInstance::update(float dt) {
     // Negative or not-a-number frame times count as no time at all.
     float step = dt > 0.0f ? dt * speed_ : 0.0f;
-    for (AnimatorLayerPlayer& layer : layers_) layer.update(step, parameters_);
+    for (AnimatorLayerPlayer& layer : machines_->layers) layer.update(step, machines_->parameters);
     samplePose();
 }
 
 void AnimatorInstance::reset() {
-    parameters_.reset();
-    for (AnimatorLayerPlayer& layer : layers_) layer.reset();
+    machines_->parameters.reset();
+    for (AnimatorLayerPlayer& layer : machines_->layers) layer.reset();
     pose_.clear();
 }
 
 void AnimatorInstance::samplePose() {
     pose_.clear();
-    if (layers_.empty()) return;
-    layers_[0].sample(restValues_, pose_, scratchA_, scratchB_);
+    std::vector<AnimatorLayerPlayer>& layers = machines_->layers;
+    if (layers.empty()) return;
+    layers[0].sample(restValues_, pose_, scratchA_, scratchB_);
     for (int i = 1; i < layerCount(); ++i) {
         float weight = layerWeights_[i];
         if (weight <= 0.0f) continue;
-        layers_[i].sample(restValues_, layerPose_, scratchA_, scratchB_);
+        layers[i].sample(restValues_, layerPose_, scratchA_, scratchB_);
         // A higher layer overrides what it animates, mixed over the layers below by weight.
         for (int b : layerPose_.animated()) {
             float below = pose_.has(b) ? pose_.value(b) : restValues_[b];
@@ -84,9 +101,9 @@ void AnimatorInstance::samplePose() {
 
 const AnimatorState* AnimatorInstance::currentState(int layer) const {
     if (!validLayer(layer)) return nullptr;
-    int state = layers_[layer].currentState();
+    int state = machines_->layers[layer].currentState();
     if (state < 0) return nullptr;
-    return &controller_->layers()[layer].states[state];
+    return &controller_->definition().layers[layer].states[state];
 }
 
 std::int32_t AnimatorInstance::currentStateHash(int layer) const {
@@ -96,8 +113,8 @@ std::int32_t AnimatorInstance::currentStateHash(int layer) const {
 
 std::int32_t AnimatorInstance::nextStateHash(int layer) const {
     if (!validLayer(layer)) return 0;
-    int next = layers_[layer].nextState();
-    return next < 0 ? 0 : controller_->layers()[layer].states[next].fullPathHash;
+    int next = machines_->layers[layer].nextState();
+    return next < 0 ? 0 : controller_->definition().layers[layer].states[next].fullPathHash;
 }
 
 std::string_view AnimatorInstance::currentStateName(int layer) const {
@@ -106,11 +123,11 @@ std::string_view AnimatorInstance::currentStateName(int layer) const {
 }
 
 float AnimatorInstance::normalizedTime(int layer) const {
-    return validLayer(layer) ? layers_[layer].normalizedTime() : 0.0f;
+    return validLayer(layer) ? machines_->layers[layer].normalizedTime() : 0.0f;
 }
 
 bool AnimatorInstance::isInTransition(int layer) const {
-    return validLayer(layer) && layers_[layer].inTransition();
+    return validLayer(layer) && machines_->layers[layer].inTransition();
 }
 
 void AnimatorInstance::setLayerWeight(int layer, float weight) {

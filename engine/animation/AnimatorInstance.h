@@ -8,10 +8,10 @@
 
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/Pose.h"
-#include "engine/animation/internal/AnimatorLayerPlayer.h"
-#include "engine/animation/internal/AnimatorParameterValues.h"
 
 namespace dl {
+
+struct AnimatorState;
 
 // One running animator over a shared controller: parameter values, each layer's state
 // machine and the pose they produce. Names that the controller does not know are ignored,
@@ -24,6 +24,9 @@ class AnimatorInstance {
   public:
     // A null controller acts as one with a single empty layer.
     explicit AnimatorInstance(std::shared_ptr<const AnimatorController> controller);
+    ~AnimatorInstance();
+    AnimatorInstance(AnimatorInstance&&) noexcept;
+    AnimatorInstance& operator=(AnimatorInstance&&) noexcept;
 
     // A set trigger stays set until a transition testing it fires or it is reset.
     void setTrigger(std::string_view name);
@@ -39,7 +42,7 @@ class AnimatorInstance {
     // Every layer back to its entry state and every parameter to its default.
     void reset();
 
-    int layerCount() const { return static_cast<int>(layers_.size()); }
+    int layerCount() const { return static_cast<int>(layerWeights_.size()); }
     // stateNameHash of "<layer name>.<state name>"; 0 for a layer without states.
     std::int32_t currentStateHash(int layer) const;
     // The destination of the running cross-fade, 0 when none runs.
@@ -74,10 +77,12 @@ class AnimatorInstance {
     bool validLayer(int layer) const { return layer >= 0 && layer < layerCount(); }
     void samplePose();
 
+    // The parameters' values and each layer's state machine.
+    struct Machines;
+
     std::shared_ptr<const AnimatorController> controller_;
-    AnimatorParameterValues parameters_;
-    std::vector<AnimatorLayerPlayer> layers_;
-    std::vector<float> layerWeights_;
+    std::unique_ptr<Machines> machines_;
+    std::vector<float> layerWeights_;  // one per layer
     std::vector<float> restValues_;
     float speed_ = 1.0f;
     Pose pose_;

@@ -6,7 +6,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
-#include "engine/render/internal/Frustum.h"
 
 namespace dl {
 
@@ -58,7 +57,6 @@ class Camera : public Component {
     const Transform& sightTransform() const;
     Mat4 projection(float screenAspect) const;
     Mat4 viewProjection(float screenAspect) const { return projection(screenAspect) * view(); }
-    Frustum frustum(float screenAspect) const { return Frustum(viewProjection(screenAspect)); }
 
     // World point to screen pixels (origin bottom left) and depth in front of the camera.
     Vec3 worldToScreenPoint(const Vec3& world, const Vec2& screenSize) const;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/render/Frustum.h"
 #include "engine/render/WorldBend.h"
-#include "engine/render/internal/Frustum.h"
 
 namespace dl {
 

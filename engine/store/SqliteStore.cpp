@@ -3,7 +3,6 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <thread>
@@ -12,9 +11,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/TextExcerpt.h"
 #include "engine/store/StoreFiles.h"
+#include "engine/store/internal/StoreCheckpointer.h"
 #include "engine/store/internal/StoreRows.h"
 #include "engine/store/internal/StoreSalvage.h"
 #include "engine/store/internal/StoreTable.h"
+#include "engine/store/internal/StoreWrites.h"
 
 namespace dl {
 namespace {
@@ -62,10 +63,6 @@ constexpr const char* kConfigure =
     "PRAGMA wal_autocheckpoint = 0;"
     "PRAGMA journal_size_limit = 32768;";
 
-constexpr const char* kUpsert =
-    "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3)"
-    " ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value";
-
 bool sameBits(const StoreValue& a, const StoreValue& b) {
     if (a.index() != b.index()) return false;
     if (const auto* i = std::get_if<std::int32_t>(&a)) return *i == std::get<std::int32_t>(b);
@@ -89,7 +86,9 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& path, StoreOpt
 }
 
 SqliteStore::SqliteStore(std::string path, StoreOptions options)
-    : path_(std::move(path)), options_(std::move(options)) {}
+    : path_(std::move(path)),
+      options_(std::move(options)),
+      writes_(std::make_unique<StoreWrites>()) {}
 
 SqliteStore::~SqliteStore() {
     close();
@@ -217,7 +216,7 @@ SqliteStore::Reach SqliteStore::connect(Clock::time_point deadline, bool load) {
     if (load) takeFileValues(std::move(fromFile));
     if (db_.isReadOnly()) return Reach::ReadOnlyFile;
     rc = setUp(fit == TableFit::Missing, deadline);
-    if (rc == SQLITE_OK) rc = prepareWrites();
+    if (rc == SQLITE_OK) rc = writes_->prepare(db_.handle());
     if (rc == SQLITE_OK) sqlite3_wal_hook(db_.handle(), &SqliteStore::onLogWritten, this);
     if (isBusy(rc)) return Reach::WritesLocked;
     // Switching to WAL makes the log and its index beside the file: no room for them yet.
@@ -400,11 +399,6 @@ void SqliteStore::adopt(const std::string& key, const StoreValue& value, MemoryS
     into.set(key, kept);
 }
 
-int SqliteStore::prepareWrites() {
-    const int rc = upsert_.prepare(db_.handle(), kUpsert);
-    return rc != SQLITE_OK ? rc : deleteAll_.prepare(db_.handle(), "DELETE FROM prefs");
-}
-
 void SqliteStore::saveChanges(Clock::time_point deadline) {
     if (persistence_ != Persistence::ReadWrite) return;
     if (attached_ && !hasUnsavedChanges()) return;
@@ -441,28 +435,13 @@ void SqliteStore::saveChanges(Clock::time_point deadline) {
 int SqliteStore::writeChanges() {
     int rc = db_.exec("BEGIN IMMEDIATE");
     if (rc != SQLITE_OK) return rc;
-    if (clearPending_) rc = deleteAll_.run();
+    if (clearPending_) rc = writes_->deleteAll();
     for (auto key = dirty_.begin(); rc == SQLITE_OK && key != dirty_.end(); ++key) {
-        if (const StoreValue* value = values_.find(*key)) rc = writeEntry(*key, *value);
+        if (const StoreValue* value = values_.find(*key)) rc = writes_->write(*key, *value);
     }
     if (rc == SQLITE_OK) rc = db_.exec("COMMIT");
     if (rc != SQLITE_OK && db_.inTransaction()) db_.exec("ROLLBACK");
     return rc;
-}
-
-int SqliteStore::writeEntry(std::string_view key, const StoreValue& value) {
-    upsert_.bindText(1, key);
-    if (const auto* i = std::get_if<std::int32_t>(&value)) {
-        upsert_.bindText(2, "int");
-        upsert_.bindInt(3, *i);
-    } else if (const float f = std::get<float>(value); std::isnan(f)) {
-        upsert_.bindText(2, "float");
-        upsert_.bindNull(3);
-    } else {
-        upsert_.bindText(2, "float");
-        upsert_.bindDouble(3, f);
-    }
-    return upsert_.run();
 }
 
 void SqliteStore::markDirty(std::string_view key) {
@@ -516,8 +495,7 @@ void SqliteStore::checkpointSoon() {
 
 void SqliteStore::detach() {
     checkpointer_.reset();  // its connection goes before the file is closed or moved
-    upsert_.finalize();
-    deleteAll_.finalize();
+    writes_->finalize();
     db_.close();
     attached_ = false;
 }

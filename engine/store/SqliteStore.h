@@ -9,10 +9,11 @@
 #include "engine/store/MemoryStore.h"
 #include "engine/store/SqliteDatabase.h"
 #include "engine/store/ValueLimits.h"
-#include "engine/store/internal/SqliteStatement.h"
-#include "engine/store/internal/StoreCheckpointer.h"
 
 namespace dl {
+
+class StoreCheckpointer;
+class StoreWrites;
 
 // How much of the disk a store reaches.
 enum class Persistence {
@@ -118,10 +119,8 @@ class SqliteStore : public SavedStore {
     void takeFileValues(MemoryStore fromFile);
     void dropChangesFromAStalePart(const MemoryStore& whole);
     void adopt(const std::string& key, const StoreValue& value, MemoryStore& into);
-    int prepareWrites();
     void saveChanges(Clock::time_point deadline);
     int writeChanges();
-    int writeEntry(std::string_view key, const StoreValue& value);
     void markDirty(std::string_view key);
     void meetTrouble(Trouble trouble, const std::string& reason, bool sayAtOnce);
     void troubleOver();
@@ -153,8 +152,7 @@ class SqliteStore : public SavedStore {
 
     // Declared after the database so that they are finalized before it closes.
     SqliteDatabase db_;
-    SqliteStatement upsert_;
-    SqliteStatement deleteAll_;
+    std::unique_ptr<StoreWrites> writes_;
     std::unique_ptr<StoreCheckpointer> checkpointer_;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "platform/sdl/UiGeometry.h"
+#include "platform/sdl/internal/FontFace.h"
 #include "platform/sdl/internal/FontFinder.h"
 
 namespace dl {
@@ -117,7 +118,7 @@ FontLibrary::Face* FontLibrary::face(int pixels, bool bold) {
     return &it->second;
 }
 
-const GlyphAtlas::Slot* FontLibrary::place(Face& face, char32_t c, FontFace::Bitmap* rendered) {
+const GlyphAtlas::Slot* FontLibrary::place(Face& face, char32_t c, GlyphBitmap* rendered) {
     const GlyphAtlas::Key key = (GlyphAtlas::Key(face.id) << 32) | GlyphAtlas::Key(c);
     if (const GlyphAtlas::Slot* slot = atlas_.find(key)) return slot;
     FontFace::Bitmap fresh;

@@ -8,11 +8,12 @@
 
 #include "engine/core/Math.h"
 #include "platform/sdl/GlyphAtlas.h"
-#include "platform/sdl/internal/FontFace.h"
 
 namespace dl {
 
+class FontFace;
 class UiGeometry;
+struct GlyphBitmap;
 struct Rect;
 
 enum class TextAlignment;
@@ -60,7 +61,7 @@ class FontLibrary {
     };
     bool ensureStarted();
     Face* face(int pixels, bool bold);
-    const GlyphAtlas::Slot* place(Face& face, char32_t c, FontFace::Bitmap* rendered);
+    const GlyphAtlas::Slot* place(Face& face, char32_t c, GlyphBitmap* rendered);
     void placeDigits();
 
     State state_ = State::Untried;

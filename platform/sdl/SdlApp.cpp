@@ -9,15 +9,17 @@
 #include "platform/sdl/GameFrame.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlTextPainter.h"
+#include "platform/sdl/internal/GlRenderDevice.h"
 #include "platform/sdl/internal/GlUiPainter.h"
 
 namespace dl {
 
-SdlApp::SdlApp(SdlAppOptions options) : options_(std::move(options)) {
+SdlApp::SdlApp(SdlAppOptions options)
+    : options_(std::move(options)), device_(std::make_unique<GlRenderDevice>()) {
     ui_ = std::make_unique<GlUiPainter>();
-    device_.setOverlay(ui_.get());
+    device_->setOverlay(ui_.get());
     platform_ = std::make_unique<SdlPlatform>(window_, render_);
-    render_.setDevice(device_);
+    render_.setDevice(*device_);
     render_.setScreenSize(options_.width, options_.height);
     textPainter_ = std::make_unique<SdlTextPainter>();
     TextPainter::install(textPainter_.get());
@@ -26,8 +28,12 @@ SdlApp::SdlApp(SdlAppOptions options) : options_(std::move(options)) {
 SdlApp::~SdlApp() {
     if (TextPainter::installed() == textPainter_.get()) TextPainter::install(nullptr);
     // GL objects go while their context still exists.
-    if (window_.isOpen()) device_.contextLost();
+    if (window_.isOpen()) device_->contextLost();
     window_.close();
+}
+
+WindowRenderer& SdlApp::device() {
+    return *device_;
 }
 
 bool SdlApp::open() {
@@ -78,8 +84,8 @@ bool SdlApp::openWindow() {
 }
 
 void SdlApp::applyQuality() {
-    device_.setRenderScale(quality_.renderScale);
-    device_.setFiltering(quality_.filtering);
+    device_->setRenderScale(quality_.renderScale);
+    device_->setFiltering(quality_.filtering);
     ui_->setFiltering(quality_.filtering);
 }
 
@@ -97,7 +103,7 @@ void SdlApp::syncScreenSize() {
     if (w <= 0 || h <= 0) return;
     const GameFrame frame = GameFrame::inside(w, h);
     render_.setScreenSize(frame.width, frame.height);
-    device_.setWindow(w, h, frame.x, frame.y);
+    device_->setWindow(w, h, frame.x, frame.y);
 }
 
 void SdlApp::onWindowEvent(const SDL_WindowEvent& e) {
@@ -110,7 +116,7 @@ void SdlApp::onWindowEvent(const SDL_WindowEvent& e) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED:
-            device_.requestRedraw();
+            device_->requestRedraw();
             break;
         default:
             break;
@@ -122,7 +128,7 @@ bool SdlApp::pumpEvents() {
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) quit_ = true;
         if (event.type == SDL_WINDOWEVENT) onWindowEvent(event.window);
-        if (event.type == SDL_RENDER_DEVICE_RESET) device_.contextLost();
+        if (event.type == SDL_RENDER_DEVICE_RESET) device_->contextLost();
         for (SdlEventSink* sink : sinks_) sink->handleEvent(event);
     }
     return !quit_;
@@ -131,7 +137,7 @@ bool SdlApp::pumpEvents() {
 bool SdlApp::step(Engine& engine, float dt) {
     if (!pumpEvents()) return false;
     engine.frame(std::clamp(dt, 0.f, kMaxFrameTime));
-    if (device_.drewLastFrame()) window_.swap();
+    if (device_->drewLastFrame()) window_.swap();
     return !engine.quitRequested() && !quit_;
 }
 
@@ -159,10 +165,10 @@ void SdlApp::end(Engine& engine) {
 int SdlApp::runLoop(Engine& engine) {
     const double frequency = double(SDL_GetPerformanceFrequency());
     const double period = 1.0 / double(std::max(1, options_.frameCap));
-    const RedrawRule before = device_.redrawRule();
+    const RedrawRule before = device_->redrawRule();
     RedrawRule rule = before;
     rule.onlyWhenChanged = true;
-    device_.setRedrawRule(rule);
+    device_->setRedrawRule(rule);
     Uint64 last = SDL_GetPerformanceCounter();
     float dt = options_.fixedFrames ? Engine::kHeadlessFrame : float(period);
     while (step(engine, dt)) {
@@ -174,7 +180,7 @@ int SdlApp::runLoop(Engine& engine) {
         const double spent = double(SDL_GetPerformanceCounter() - last) / frequency;
         if (spent < period * 0.95) {
             const int ms = int((period - spent) * 1000.0);
-            if (device_.drewLastFrame())
+            if (device_->drewLastFrame())
                 SDL_Delay(Uint32(ms));
             else
                 SDL_WaitEventTimeout(nullptr, ms);
@@ -183,7 +189,7 @@ int SdlApp::runLoop(Engine& engine) {
         if (!options_.fixedFrames) dt = float(double(now - last) / frequency);
         last = now;
     }
-    device_.setRedrawRule(before);
+    device_->setRedrawRule(before);
     return 0;
 }
 

@@ -6,14 +6,15 @@
 
 #include "engine/render/RenderSubsystem.h"
 #include "platform/sdl/SdlAppOptions.h"
-#include "platform/sdl/internal/GlOverlay.h"
-#include "platform/sdl/internal/GlRenderDevice.h"
-#include "platform/sdl/internal/SdlEventSink.h"
-#include "platform/sdl/internal/SdlWindow.h"
+#include "platform/sdl/SdlEventSink.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/WindowRenderer.h"
 
 namespace dl {
 
 class Engine;
+class GlOverlay;
+class GlRenderDevice;
 class PlatformServices;
 class TextPainter;
 
@@ -58,7 +59,7 @@ class SdlApp {
     bool step(Engine& engine, float dt);
 
     RenderSubsystem& render() { return render_; }
-    GlRenderDevice& device() { return device_; }
+    WindowRenderer& device();
     SdlWindow& window() { return window_; }
     const SdlAppOptions& options() const { return options_; }
     // What open() settled on, and the device (GL_RENDERER) it was chosen for.
@@ -76,7 +77,7 @@ class SdlApp {
 
     SdlAppOptions options_;
     SdlWindow window_;
-    GlRenderDevice device_;
+    std::unique_ptr<GlRenderDevice> device_;
     std::unique_ptr<GlOverlay> ui_;               // the UI painter
     std::unique_ptr<PlatformServices> platform_;  // installed while run() loops
     std::unique_ptr<TextPainter> textPainter_;    // world text in the UI's type, while it lives

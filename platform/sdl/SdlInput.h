@@ -9,7 +9,7 @@
 
 #include "engine/core/Math.h"
 #include "platform/sdl/GameFrame.h"
-#include "platform/sdl/internal/SdlEventSink.h"
+#include "platform/sdl/SdlEventSink.h"
 
 namespace dl {
 

@@ -9,7 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderSubsystem.h"
-#include "platform/sdl/internal/SdlWindow.h"
+#include "platform/sdl/SdlWindow.h"
 
 namespace dl {
 namespace {

@@ -187,14 +187,15 @@ TEST(AnimatorExitTime, WaitsForTheExitPointBeforeFiring) {
 }
 
 TEST(AnimatorConditions, BoolFloatAndIntTests) {
+    enum class Kind { Bool, Float, Int };
     struct Case {
-        AnimatorParameterType type;
+        Kind type;
         ConditionMode mode;
         float threshold;
         float value;  // bools: 0 or 1
         bool fires;
     };
-    using T = AnimatorParameterType;
+    using T = Kind;
     using M = ConditionMode;
     const Case cases[] = {
         {T::Bool, M::If, 0, 1, true},

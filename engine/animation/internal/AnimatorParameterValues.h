@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/animation/internal/AnimatorCondition.h"
+#include "engine/animation/AnimatorCondition.h"
 #include "engine/animation/internal/AnimatorParameter.h"
 
 namespace dl {

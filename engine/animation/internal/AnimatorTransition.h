@@ -3,11 +3,10 @@
 #include <optional>
 #include <vector>
 
-#include "engine/animation/internal/AnimatorCondition.h"
+#include "engine/animation/AnimatorCondition.h"
+#include "engine/animation/TransitionBuilder.h"
 
 namespace dl {
-
-inline constexpr int kAnyState = -1;
 
 // An edge of a layer's state machine, from a state or from any state (kAnyState).
 // It fires when every condition holds and, with an exit time, once the source state has

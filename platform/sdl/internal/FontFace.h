@@ -11,6 +11,12 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace dl {
 
+// A glyph as the font renders it: how much of each pixel it covers.
+struct GlyphBitmap {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> coverage;  // rows top down
+};
+
 // One face (regular or bold) at one pixel size, through SDL2_ttf: its line metrics, and for
 // each character its advance and where its bitmap sits. What it measured is kept, so laying
 // out a label does not go back to the font renderer; bitmaps are rendered on request.
@@ -22,10 +28,7 @@ class FontFace {
         Vec2 offset{0.f};  // from the pen on the baseline to the bitmap's bottom left
         bool ink = false;  // has a bitmap with something in it (spaces have none)
     };
-    struct Bitmap {
-        int width = 0, height = 0;
-        std::vector<std::uint8_t> coverage;  // rows top down
-    };
+    using Bitmap = GlyphBitmap;
 
     // Takes ownership of the font, opened at `pixels`.
     FontFace(TTF_Font* font, int pixels);

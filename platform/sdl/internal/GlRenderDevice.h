@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/RenderDevice.h"
 #include "engine/render/ViewVolume.h"
+#include "platform/sdl/WindowRenderer.h"
 #include "platform/sdl/internal/FrameRecord.h"
 #include "platform/sdl/internal/GlDrawList.h"
 #include "platform/sdl/internal/GlMeshCache.h"
@@ -22,23 +22,12 @@ namespace dl {
 class Camera;
 class GlOverlay;
 
-// When a frame is drawn. By default every frame is. With onlyWhenChanged, a frame whose
-// picture would come out the same as the last one drawn (see FrameRecord) is not drawn: the
-// last picture stays on screen. A light change is drawn at most every lightPeriod seconds,
-// and shown by the first frame after that: one in which only the overlay changed, the world
-// staying as it was (a menu's animation, a spinner), and any change while game time stands
-// still (a dialog or pause over the run, where the world only drifts by per-frame steps).
-struct RedrawRule {
-    bool onlyWhenChanged = false;
-    double lightPeriod = 1.0 / 30.0;
-};
-
 // Draws the scene with OpenGL 3.3 core (ES 3.0 compatible calls and shaders) into the
 // current context's default framebuffer. Each camera, lowest depth first, clears its part
 // of the screen and draws what its view volume sees: opaque batches, then see-through ones
 // back to front, then particles; the overlay (UI) goes on top. GPU copies are made on
 // first use, so after a lost context contextLost() is all it takes to rebuild them.
-class GlRenderDevice final : public RenderDevice {
+class GlRenderDevice final : public WindowRenderer {
   public:
     GlRenderDevice();
     ~GlRenderDevice() override;
@@ -49,10 +38,8 @@ class GlRenderDevice final : public RenderDevice {
     RenderStats lastFrameStats() const override { return stats_; }
     void requestRedraw() override { redrawRequested_ = true; }
 
-    // The world is drawn at this fraction of the screen's pixels in each direction (0.25 to 1)
-    // and stretched over it; the overlay is always drawn at full resolution.
-    void setRenderScale(float scale);
-    float renderScale() const { return renderScale_; }
+    void setRenderScale(float scale) override;
+    float renderScale() const override { return renderScale_; }
     // How the world's textures are read when minified; set before the first frame.
     // Bilinear filtering also stretches a scaled world without smoothing.
     void setFiltering(TextureFiltering filtering) {
@@ -60,19 +47,18 @@ class GlRenderDevice final : public RenderDevice {
         scaled_.setSmooth(filtering == TextureFiltering::Trilinear);
     }
 
-    void setRedrawRule(const RedrawRule& rule) { rule_ = rule; }
-    const RedrawRule& redrawRule() const { return rule_; }
-    // False when the last drawFrame kept the picture before it (nothing to swap).
-    bool drewLastFrame() const { return drew_; }
+    // Which frames are the same as the last one drawn: see FrameRecord.
+    void setRedrawRule(const RedrawRule& rule) override { rule_ = rule; }
+    const RedrawRule& redrawRule() const override { return rule_; }
+    bool drewLastFrame() const override { return drew_; }
 
     void setOverlay(GlOverlay* overlay) { overlay_ = overlay; }
     // The drawable's size and where the game's frame (the scene's size) sits in it; what lies
     // outside the frame is cleared to black.
     void setWindow(int width, int height, int frameX, int frameY);
-    // The picture just drawn (the whole window, bars included), RGBA8, row 0 at the top.
-    std::vector<std::uint8_t> readPixels(int& width, int& height) const;
-    void contextLost();
-    bool ready() const { return program_.ready(); }
+    std::vector<std::uint8_t> readPixels(int& width, int& height) const override;
+    void contextLost() override;
+    bool ready() const override { return program_.ready(); }
 
   private:
     // What one camera draws this frame.

@@ -1,4 +1,4 @@
-#include "platform/sdl/internal/SdlWindow.h"
+#include "platform/sdl/SdlWindow.h"
 
 #include "platform/sdl/internal/GlApi.h"
 

@@ -2,12 +2,15 @@
 
 #include <string_view>
 
-#include "engine/animation/internal/AnimatorCondition.h"
+#include "engine/animation/AnimatorCondition.h"
 
 namespace dl {
 
 class AnimatorController;
 struct AnimatorTransition;
+
+// The source of a transition that may fire from any state of its layer.
+inline constexpr int kAnyState = -1;
 
 // Fills in a transition just added to a controller:
 //   c.addTransition(0, run, jump).when("Jump").duration(0.1f);

@@ -1,6 +1,7 @@
-#include "engine/animation/internal/TransitionBuilder.h"
+#include "engine/animation/TransitionBuilder.h"
 
 #include "engine/animation/AnimatorController.h"
+#include "engine/animation/internal/AnimatorDefinition.h"
 
 namespace dl {
 
@@ -9,7 +10,7 @@ TransitionBuilder::TransitionBuilder(AnimatorController& controller, int layer, 
 
 AnimatorTransition* TransitionBuilder::target() const {
     if (transition_ < 0) return nullptr;
-    return &controller_->layers_[layer_].transitions[transition_];
+    return &controller_->definition_->layers[layer_].transitions[transition_];
 }
 
 TransitionBuilder& TransitionBuilder::when(std::string_view parameter, ConditionMode mode,

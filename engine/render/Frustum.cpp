@@ -1,4 +1,4 @@
-#include "engine/render/internal/Frustum.h"
+#include "engine/render/Frustum.h"
 
 #include <cmath>
 
