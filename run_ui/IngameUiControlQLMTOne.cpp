@@ -16,12 +16,12 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/store/Prefs.h"
+#include "links/RunLinks.h"
 #include "persistence/CoinBalance.h"
 #include "persistence/PrefsKeys.h"
 #include "player/PlayerController_QLMTone.h"
 #include "player/curverSetter.h"
 #include "run_ui/ProgressBarQLMTone.h"
-#include "run_ui/RunLinks.h"
 #include "track/GameControllerQLMTONE.h"
 #include "track/coinControl.h"
 

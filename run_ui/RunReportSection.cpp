@@ -3,8 +3,8 @@
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "links/RunLinks.h"
 #include "run_ui/IngameUiControlQLMTOne.h"
-#include "run_ui/RunLinks.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/store/Prefs.h"
+#include "links/RunLinks.h"
 #include "persistence/PrefsKeys.h"
 #include "player/InputController.h"
-#include "run_ui/RunLinks.h"
 #include "track/GameControllerQLMTONE.h"
 
 namespace {

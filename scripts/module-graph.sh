@@ -19,7 +19,7 @@ import collections, os, re, sys
 # new one is refused until it is listed here with its reason.
 KNOWN_CYCLES = {
     frozenset({"track", "player", "run_ui", "menus"}):
-        "the game's behaviours reach one another through run_ui/RunLinks.h and the statics "
+        "the game's behaviours reach one another through links/RunLinks.h and the statics "
         "kept on their classes: the track and the runner call the overlay and the sound "
         "controller, the overlay reads the runner and the track, the runner opens the "
         "overlay's continue screen, and the menus read the missions kept with the run",

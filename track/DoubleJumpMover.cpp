@@ -1,9 +1,9 @@
 #include "track/DoubleJumpMover.h"
 
 #include "engine/physics/Collider.h"
+#include "links/RunLinks.h"
 #include "player/InputController.h"
 #include "player/PlayerController_QLMTone.h"
-#include "run_ui/RunLinks.h"
 
 // The launch itself happens at the runner's next grounded step, which reads the two flags.
 void DoubleJumpMover::onTriggerEnter(dl::Collider& other) {

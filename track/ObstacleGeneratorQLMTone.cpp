@@ -1,8 +1,8 @@
 #include "track/ObstacleGeneratorQLMTone.h"
 
 #include "engine/core/Random.h"
+#include "links/RunLinks.h"
 #include "player/PlayerController_QLMTone.h"
-#include "run_ui/RunLinks.h"
 #include "track/GameControllerQLMTONE.h"
 
 namespace {

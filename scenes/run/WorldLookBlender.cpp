@@ -7,7 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
-#include "run_ui/RunLinks.h"
+#include "links/RunLinks.h"
 #include "track/GameControllerQLMTONE.h"
 
 namespace {

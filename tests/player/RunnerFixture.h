@@ -20,10 +20,10 @@
 #include "engine/physics/PhysicsSubsystem.h"
 #include "engine/render/ShaderGlobals.h"
 #include "engine/store/Prefs.h"
+#include "links/SoundController.h"
 #include "player/InputController.h"
 #include "player/PlayerController_QLMTone.h"
 #include "player/PlayerObstacleCheck_QLMTone.h"
-#include "run_ui/SoundController.h"
 
 class IngameUiControlQLMTOne;
 class PlayerEnemyController;

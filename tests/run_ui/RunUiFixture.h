@@ -16,15 +16,15 @@
 #include "engine/platform/Platform.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Text.h"
+#include "links/SoundController.h"
 #include "player/InputController.h"
 #include "player/PlayerEnemyController.h"
 #include "player/ShurikenController.h"
 #include "run_ui/GameEnd.h"
 #include "run_ui/IngameUiControlQLMTOne.h"
 #include "run_ui/MissionSSSS.h"
-#include "run_ui/SoundController.h"
-#include "track/GameControllerQLMTONE.h"
 #include "tests/support/AdStatics.h"
+#include "track/GameControllerQLMTONE.h"
 #include "track/coinControl.h"
 
 namespace run_ui_test {

@@ -2,8 +2,8 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "links/SoundController.h"
 #include "player/curverSetter.h"
-#include "run_ui/SoundController.h"
 #include "tests/track/TrackFixture.h"
 #include "track/groundDestroyer.h"
 
