@@ -19,6 +19,7 @@ constexpr int kSwipeTaken = -1;
 
 void InputController::onCreate() {
     Static = this;
+    InputLink::Static = this;
 }
 
 void InputController::onStart() {

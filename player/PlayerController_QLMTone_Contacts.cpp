@@ -19,12 +19,12 @@
 #include "player/PlayerCamera.h"
 #include "player/PlayerController_QLMTone.h"
 #include "player/PlayerEnemyController.h"
-#include "player/curverSetter.h"
 #include "run_ui/IngameUiControlQLMTOne.h"
 #include "run_ui/ProgressBarQLMTone.h"
 #include "track/GameControllerQLMTONE.h"
 #include "track/ObstacleGeneratorQLMTone.h"
 #include "track/coinControl.h"
+#include "track/curverSetter.h"
 
 using Enemy = PlayerEnemyController::PlayerEnemyStates;
 

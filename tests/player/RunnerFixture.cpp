@@ -9,13 +9,13 @@
 #include "menus/Playerselection_QLmtone.h"
 #include "player/PlayerCamera.h"
 #include "player/PlayerEnemyController.h"
-#include "player/curverSetter.h"
 #include "run_ui/IngameUiControlQLMTOne.h"
 #include "run_ui/ProgressBarQLMTone.h"
+#include "tests/support/TrackStatics.h"
 #include "track/GameControllerQLMTONE.h"
 #include "track/ObstacleGeneratorQLMTone.h"
 #include "track/coinControl.h"
-#include "tests/support/TrackStatics.h"
+#include "track/curverSetter.h"
 
 namespace {
 

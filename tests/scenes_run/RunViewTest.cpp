@@ -3,17 +3,17 @@
 #include "RunSceneFixture.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Platform.h"
 #include "engine/platform/NullPlatformServices.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/WorldBend.h"
 #include "player/PlayerController_QLMTone.h"
-#include "player/curverSetter.h"
 #include "scenes/run/CameraFraming.h"
 #include "scenes/run/CrashRest.h"
 #include "scenes/world/WorldContent.h"
 #include "track/GameControllerQLMTONE.h"
 #include "track/ObstacleGeneratorQLMTone.h"
+#include "track/curverSetter.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "links/SoundController.h"
-#include "player/curverSetter.h"
 #include "tests/track/TrackFixture.h"
+#include "track/curverSetter.h"
 #include "track/groundDestroyer.h"
 
 using namespace track_test;
