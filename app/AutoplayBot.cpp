@@ -142,7 +142,7 @@ void AutoplayBot::followRun(const PlayerController_QLMTone& player, double now) 
 void AutoplayBot::handleScreens(InputSubsystem& input, double now) {
     // A full-screen ad covers the game: close it first, as a player does.
     if (UiSubsystem::findActiveControl("CloseAd")) return click(input, "CloseAd", now);
-    IngameUiControlQLMTOne* hud = runlinks::find<IngameUiControlQLMTOne>();
+    IngameUiControlQLMTOne* hud = runlinks::findIfAny<IngameUiControlQLMTOne>();
     if (!hud) return;
     if (!shown(hud->continueScreen)) payAt_ = -1.0;
     if (Time::timeScale() <= 0.f && shown(hud->missionDia)) {

@@ -41,7 +41,7 @@ dl::ReportJson missionsMember() {
 }
 
 int walletBalance() {
-    if (TotalCoins_QLMTone* wallet = runlinks::find<TotalCoins_QLMTone>())
+    if (TotalCoins_QLMTone* wallet = runlinks::findIfAny<TotalCoins_QLMTone>())
         return wallet->totalCoins;
     return spendableCoins();
 }

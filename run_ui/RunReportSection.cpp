@@ -15,7 +15,7 @@ bool shown(const dl::ObjectRef& object) {
 }  // namespace
 
 std::string runScreenName() {
-    IngameUiControlQLMTOne* hud = runlinks::find<IngameUiControlQLMTOne>();
+    IngameUiControlQLMTOne* hud = runlinks::findIfAny<IngameUiControlQLMTOne>();
     if (!hud) return "";
     if (shown(hud->GameEndMenuParent)) return "end";
     if (shown(hud->unSufficentCoins)) return "not-enough-coins";
@@ -27,7 +27,7 @@ std::string runScreenName() {
 }
 
 void runReportMembers(dl::ReportJson& report) {
-    IngameUiControlQLMTOne* hud = runlinks::find<IngameUiControlQLMTOne>();
+    IngameUiControlQLMTOne* hud = runlinks::findIfAny<IngameUiControlQLMTOne>();
     if (!hud) return;
     report["run"] = {{"distance", dl::reportFloat(hud->inGameDistance)},
                      {"multiplier", hud->multiplierValue},

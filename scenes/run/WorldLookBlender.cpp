@@ -13,7 +13,7 @@
 namespace {
 
 const dl::WorldLook& targetLook(const std::array<dl::WorldLook, 2>& looks) {
-    const GameControllerQLMTONE* run = runlinks::find<GameControllerQLMTONE>();
+    const GameControllerQLMTONE* run = runlinks::findIfAny<GameControllerQLMTONE>();
     return run && run->currentWorld == Worlds::world2 ? looks[1] : looks[0];
 }
 

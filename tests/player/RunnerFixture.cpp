@@ -68,6 +68,9 @@ RunnerFixture::RunnerFixture() {
     dl::Log::clear();
     resetStatics();
     heardEffects().clear();
+    // The managers of the other folders come with the tests that need them.
+    leavesOut<GameControllerQLMTONE, ObstacleGeneratorQLMTone, IngameUiControlQLMTOne, PlayerCamera,
+              PlayerEnemyController, curverSetter>();
     engine.addSubsystem(std::make_unique<dl::PhysicsSubsystem>());
     auto in = std::make_unique<dl::InputSubsystem>();
     input = in.get();
