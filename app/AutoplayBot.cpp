@@ -22,7 +22,7 @@
 #include "run_ui/IngameUiControlQLMTOne.h"
 #include "run_ui/Tutorials.h"
 #include "scenes/run/OverlayAnimations.h"
-#include "scenes/run/RunnerClips.h"
+#include "scenes/shared/RunnerClips.h"
 
 namespace dl {
 namespace {

@@ -7,6 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/GameRuntime.h"
 #include "app/LaunchChecks.h"
+#include "app/PrefsCommand.h"
 #if DL_WINDOW
 #include "app/WindowModule.h"
 #include "platform/sdl/SystemLibraryLeaks.h"
@@ -20,7 +21,6 @@ extern "C" const char* __lsan_default_suppressions() {
 #include "engine/core/Log.h"
 #include "engine/core/TextExcerpt.h"
 #include "engine/input/InputScript.h"
-#include "engine/store/PrefsCommand.h"
 #include "engine/store/StoreClaim.h"
 #include "platform/headless/HeadlessLoop.h"
 

@@ -1,17 +1,17 @@
 // The character screen over its stage, its buy confirmation, and the two not-enough-coins
 // popups (the character screen's and the upgrade store's).
+#include "ads/BelowTopBanner.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"
 #include "menus/Playerselection_QLmtone.h"
+#include "menus/PriceTagForSale.h"
 #include "menus/StoreMenu_QLMTone.h"
 #include "menus/UnsufficentCoinsForPlayerselectionQLMT.h"
 #include "menus/buyPopUP_QLMTone.h"
-#include "scenes/ads/BelowTopBanner.h"
 #include "scenes/menu/MenuPanels.h"
-#include "scenes/menu/PriceTagForSale.h"
-#include "scenes/run/OverlayKit.h"
+#include "scenes/shared/OverlayKit.h"
 
 namespace dl {
 namespace {

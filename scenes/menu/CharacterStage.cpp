@@ -12,9 +12,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/ProceduralTextures.h"
-#include "scenes/menu/StageGreeter.h"
-#include "scenes/run/CharacterLooks.h"
-#include "scenes/run/RigPose.h"
+#include "menus/StageGreeter.h"
+#include "scenes/shared/CharacterLooks.h"
+#include "scenes/shared/RigPose.h"
 #include "scenes/world/ContentBits.h"
 #include "scenes/world/Palette.h"
 

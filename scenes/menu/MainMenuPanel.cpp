@@ -1,16 +1,16 @@
 // The main menu: the game's name over the backdrop, the run modes and Play, the side screens,
 // the store links, the sound switch and Exit.
+#include "ads/BelowTopBanner.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"
 #include "menus/MainMenu_QLmtone.h"
+#include "menus/ModeHighlight.h"
 #include "menus/SoundSwitch.h"
 #include "menus/SwitchImageButton.h"
-#include "scenes/ads/BelowTopBanner.h"
 #include "scenes/menu/MenuPanels.h"
-#include "scenes/menu/ModeHighlight.h"
-#include "scenes/run/OverlayKit.h"
+#include "scenes/shared/OverlayKit.h"
 
 namespace dl {
 namespace {

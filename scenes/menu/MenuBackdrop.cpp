@@ -5,13 +5,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/ShaderGlobals.h"
+#include "menus/BackdropTreadmill.h"
 #include "menus/Playerselection_QLmtone.h"
-#include "scenes/menu/BackdropTreadmill.h"
-#include "scenes/run/CharacterLooks.h"
-#include "scenes/run/RunCameraRig.h"
-#include "scenes/run/RunnerAnimator.h"
-#include "scenes/run/WorldLookBlender.h"
+#include "scenes/shared/CharacterLooks.h"
+#include "scenes/shared/RunnerAnimator.h"
+#include "scenes/shared/Sun.h"
 #include "scenes/world/TempleWorld.h"
+#include "track/WorldLookBlender.h"
 #include "track/groundDestroyer.h"
 
 namespace dl {

@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/UiElement.h"
+#include "menus/CharacterStageSwitch.h"
 #include "menus/ControlSelection_QLMTone.h"
 #include "menus/CreditsMenu_qlmtone.h"
 #include "menus/ExitParent_QLMTone.h"
@@ -19,11 +20,10 @@
 #include "scenes/ads/AdManagerObjects.h"
 #include "scenes/menu/AdTestPanel.h"
 #include "scenes/menu/CharacterStage.h"
-#include "scenes/menu/CharacterStageSwitch.h"
 #include "scenes/menu/MenuBackdrop.h"
 #include "scenes/menu/MenuPanels.h"
-#include "scenes/run/LoadingScreen.h"
-#include "scenes/run/RunSoundRig.h"
+#include "scenes/shared/LoadingScreen.h"
+#include "scenes/shared/RunSoundRig.h"
 
 namespace dl {
 namespace {

@@ -5,10 +5,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "menus/MissionLevelView.h"
 #include "run_ui/Missions.h"
 #include "scenes/menu/MenuPanels.h"
-#include "scenes/menu/MissionLevelView.h"
-#include "scenes/run/OverlayKit.h"
+#include "scenes/shared/OverlayKit.h"
 
 namespace dl {
 namespace {

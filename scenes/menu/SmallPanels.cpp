@@ -1,11 +1,11 @@
 // The credits, the exit confirmation and the coin counter.
+#include "ads/BelowTopBanner.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "menus/CreditsMenu_qlmtone.h"
 #include "menus/ExitParent_QLMTone.h"
-#include "scenes/ads/BelowTopBanner.h"
 #include "scenes/menu/MenuPanels.h"
-#include "scenes/run/OverlayKit.h"
+#include "scenes/shared/OverlayKit.h"
 
 namespace dl {
 

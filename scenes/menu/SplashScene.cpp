@@ -4,11 +4,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/UiElement.h"
+#include "menus/LogoFadeIn.h"
 #include "menus/Splashh.h"
-#include "scenes/menu/LogoFadeIn.h"
 #include "scenes/ads/AdManagerObjects.h"
 #include "scenes/menu/MenuScene.h"
-#include "scenes/run/OverlayKit.h"
+#include "scenes/shared/OverlayKit.h"
 
 namespace dl {
 

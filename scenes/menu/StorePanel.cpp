@@ -10,7 +10,7 @@
 #include "menus/PowerUpUpgrades.h"
 #include "menus/StoreMenu_QLMTone.h"
 #include "scenes/menu/MenuPanels.h"
-#include "scenes/run/OverlayKit.h"
+#include "scenes/shared/OverlayKit.h"
 
 namespace dl {
 namespace {

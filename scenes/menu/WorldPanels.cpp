@@ -3,11 +3,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "menus/ChosenWorldMark.h"
 #include "menus/ControlSelection_QLMTone.h"
 #include "menus/levelSelection_QLMTONE.h"
-#include "scenes/menu/ChosenWorldMark.h"
 #include "scenes/menu/MenuPanels.h"
-#include "scenes/run/OverlayKit.h"
+#include "scenes/shared/OverlayKit.h"
 
 namespace dl {
 namespace {

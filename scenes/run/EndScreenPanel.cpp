@@ -4,12 +4,12 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "run_ui/EndScreenLinks.h"
 #include "run_ui/GameEnd.h"
 #include "run_ui/IngameUiControlQLMTOne.h"
-#include "scenes/run/OverlayKit.h"
-#include "scenes/run/EndScreenLinks.h"
 #include "scenes/run/RunOverlayParts.h"
-#include "scenes/run/RunSoundRig.h"
+#include "scenes/shared/OverlayKit.h"
+#include "scenes/shared/RunSoundRig.h"
 
 namespace dl {
 namespace {

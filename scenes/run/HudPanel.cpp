@@ -2,6 +2,7 @@
 // in-run controls (pause, jump, throw).
 #include <string>
 
+#include "ads/BelowTopBanner.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -12,10 +13,9 @@
 #include "player/InputController.h"
 #include "run_ui/IngameUiControlQLMTOne.h"
 #include "run_ui/ProgressBarQLMTone.h"
-#include "scenes/ads/BelowTopBanner.h"
 #include "scenes/run/OverlayAnimations.h"
-#include "scenes/run/OverlayKit.h"
 #include "scenes/run/RunOverlayParts.h"
+#include "scenes/shared/OverlayKit.h"
 
 namespace dl {
 namespace {

@@ -3,12 +3,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
+#include "player/CameraFraming.h"
 #include "player/PlayerCamera.h"
 #include "player/PlayerController_QLMTone.h"
 #include "player/rotateCameraOnAcceleration_QLMTone.h"
-#include "scenes/run/CameraFraming.h"
-#include "scenes/run/WorldLookBlender.h"
+#include "track/WorldLookBlender.h"
 
 namespace dl {
 namespace {
@@ -34,13 +33,6 @@ void placeFollower(PlayerCamera& follow, Transform& rig, Transform& runner) {
 }
 
 }  // namespace
-
-SceneObject& buildSun() {
-    SceneObject& sun = SceneObject::create("Directional Light");
-    sun.transform().setEulerAngles({50.f, -30.f, 0.f});
-    sun.addComponent<Light>();
-    return sun;
-}
 
 SceneObject& buildRunCamera(SceneObject& player, const WorldContent& content,
                             const std::array<WorldLook, 2>& looks) {

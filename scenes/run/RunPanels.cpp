@@ -11,13 +11,13 @@
 #include "engine/ui/RectLayout.h"
 #include "persistence/PrefsKeys.h"
 #include "run_ui/IngameUiControlQLMTOne.h"
-#include "scenes/run/LoadingScreen.h"
+#include "run_ui/OfferBackdropTap.h"
+#include "run_ui/StartDialogCloser.h"
 #include "scenes/run/MissionTasks.h"
-#include "scenes/run/OfferBackdropTap.h"
 #include "scenes/run/OverlayAnimations.h"
-#include "scenes/run/OverlayKit.h"
 #include "scenes/run/RunOverlayParts.h"
-#include "scenes/run/StartDialogCloser.h"
+#include "scenes/shared/LoadingScreen.h"
+#include "scenes/shared/OverlayKit.h"
 
 namespace dl {
 namespace {

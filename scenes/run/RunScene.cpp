@@ -10,15 +10,16 @@
 #include "player/InputController.h"
 #include "player/camTargetMovement.h"
 #include "run_ui/CountDown.h"
+#include "run_ui/CountDownTicker.h"
 #include "run_ui/IngameUiControlQLMTOne.h"
 #include "scenes/ads/AdManagerObjects.h"
-#include "scenes/run/CountDownTicker.h"
 #include "scenes/run/RunCameraRig.h"
 #include "scenes/run/RunOverlay.h"
-#include "scenes/run/RunSoundRig.h"
 #include "scenes/run/RunWorlds.h"
 #include "scenes/run/RunnerRig.h"
 #include "scenes/run/TrackRig.h"
+#include "scenes/shared/RunSoundRig.h"
+#include "scenes/shared/Sun.h"
 #include "scenes/world/WorldContent.h"
 
 namespace dl {

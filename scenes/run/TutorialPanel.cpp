@@ -2,10 +2,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "run_ui/IngameUiControlQLMTOne.h"
+#include "run_ui/ShowWhileTimeRuns.h"
 #include "run_ui/Tutorials.h"
-#include "scenes/run/OverlayKit.h"
 #include "scenes/run/RunOverlayParts.h"
-#include "scenes/run/ShowWhileTimeRuns.h"
+#include "scenes/shared/OverlayKit.h"
 
 namespace dl {
 namespace {

@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Template.h"
 #include "engine/render/Material.h"
+#include "track/WorldLook.h"
 
 namespace dl {
 
@@ -29,19 +30,6 @@ struct RunTuning {
     static RunTuning normal();
     // The training run: the same track with obstacles further apart.
     static RunTuning training();
-};
-
-// Sky and fog of one world, for the run camera, and its light, for the sun.
-struct WorldLook {
-    Vec4 skyColour;
-    Vec4 fogColour;
-    float fogStart = 0.f;
-    float fogEnd = 0.f;
-    Vec3 sunColour{1.f, 0.96f, 0.9f};
-    float sunIntensity = 1.f;
-    Vec3 ambient{0.45f, 0.48f, 0.55f};
-    // How much brighter than the world's light the obstacles are drawn (1: as lit).
-    float obstacleLight = 1.f;
 };
 
 // Everything the run scene places on the track, as recipes. Meshes, textures and materials

@@ -7,7 +7,7 @@
 #include "menus/CharacterOffers.h"
 #include "menus/Playerselection_QLmtone.h"
 #include "player/PlayerController_QLMTone.h"
-#include "scenes/run/CharacterLooks.h"
+#include "scenes/shared/CharacterLooks.h"
 
 namespace {
 

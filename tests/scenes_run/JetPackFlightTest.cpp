@@ -9,14 +9,14 @@
 #include "engine/core/Template.h"
 #include "engine/input/Key.h"
 #include "engine/physics/CharacterController.h"
-#include "player/PlayerController_QLMTone.h"
-#include "track/GameControllerQLMTONE.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderSubsystem.h"
 #include "engine/render/ViewVolume.h"
-#include "scenes/run/CameraFraming.h"
+#include "player/CameraFraming.h"
+#include "player/PlayerController_QLMTone.h"
+#include "track/GameControllerQLMTONE.h"
 #include "track/coinControl.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "platform/sdl/SdlInput.h"
 #include "player/PlayerController_QLMTone.h"
 #include "run_ui/IngameUiControlQLMTOne.h"
-#include "scenes/run/CharacterModel.h"
+#include "scenes/shared/CharacterModel.h"
 #include "track/GameControllerQLMTONE.h"
 #include "track/ObstacleGeneratorQLMTone.h"
 #include "track/curverSetter.h"

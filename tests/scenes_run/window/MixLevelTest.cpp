@@ -7,7 +7,7 @@
 
 #include "engine/audio/MasterLimiter.h"
 #include "platform/sdl/SdlAudio.h"
-#include "scenes/run/RunSoundRig.h"
+#include "scenes/shared/RunSoundRig.h"
 #include "scenes/sounds/GameClips.h"
 
 namespace {

@@ -1,7 +1,0 @@
-#include "scenes/run/RunnerFollower.h"
-
-void RunnerFollower::follow() {
-    if (!target) return;
-    const dl::Vec3 at = target->position();
-    transform().setPosition({at.x, groundHeight, at.z});
-}

@@ -1,7 +1,0 @@
-#include "scenes/run/ShowWhileTimeRuns.h"
-
-#include "engine/core/Time.h"
-
-void ShowWhileTimeRuns::follow() {
-    if (target) target->setActive(dl::Time::timeScale() != 0.f);
-}

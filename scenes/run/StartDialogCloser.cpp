@@ -1,8 +1,0 @@
-#include "scenes/run/StartDialogCloser.h"
-
-#include "engine/core/SceneObject.h"
-#include "engine/core/Time.h"
-
-void StartDialogCloser::onFrame() {
-    if (dl::Time::timeScale() != 0.f) object().setActive(false);
-}
