@@ -15,11 +15,11 @@
 #include "engine/input/InputSubsystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSubsystem.h"
+#include "links/RunLinks.h"
 #include "persistence/CoinBalance.h"
 #include "player/PlayerController_QLMTone.h"
 #include "run_ui/GameEnd.h"
 #include "run_ui/IngameUiControlQLMTOne.h"
-#include "run_ui/RunLinks.h"
 #include "run_ui/Tutorials.h"
 #include "scenes/run/OverlayAnimations.h"
 #include "scenes/shared/RunnerClips.h"
@@ -142,7 +142,7 @@ void AutoplayBot::followRun(const PlayerController_QLMTone& player, double now) 
 void AutoplayBot::handleScreens(InputSubsystem& input, double now) {
     // A full-screen ad covers the game: close it first, as a player does.
     if (UiSubsystem::findActiveControl("CloseAd")) return click(input, "CloseAd", now);
-    IngameUiControlQLMTOne* hud = runlinks::find<IngameUiControlQLMTOne>();
+    IngameUiControlQLMTOne* hud = runlinks::findIfAny<IngameUiControlQLMTOne>();
     if (!hud) return;
     if (!shown(hud->continueScreen)) payAt_ = -1.0;
     if (Time::timeScale() <= 0.f && shown(hud->missionDia)) {

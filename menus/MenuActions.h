@@ -2,7 +2,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
-#include "run_ui/RunLinks.h"
+#include "links/RunLinks.h"
 
 // The two steps every menu handler is made of.
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/store/Prefs.h"
+#include "links/RunLinks.h"
 #include "menus/CharacterOffers.h"
 #include "menus/MainMenuScreens_QLMTone.h"
 #include "menus/Playerselection_QLmtone.h"
@@ -12,7 +13,6 @@
 #include "persistence/PrefsKeys.h"
 #include "persistence/TotalCoins_QLMTone.h"
 #include "run_ui/MissionLadder.h"
-#include "run_ui/RunLinks.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ dl::ReportJson missionsMember() {
 }
 
 int walletBalance() {
-    if (TotalCoins_QLMTone* wallet = runlinks::find<TotalCoins_QLMTone>())
+    if (TotalCoins_QLMTone* wallet = runlinks::findIfAny<TotalCoins_QLMTone>())
         return wallet->totalCoins;
     return spendableCoins();
 }

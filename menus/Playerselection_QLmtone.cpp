@@ -8,12 +8,12 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "links/RunLinks.h"
 #include "menus/CharacterOffers.h"
 #include "menus/MainMenuScreens_QLMTone.h"
 #include "menus/MenuActions.h"
 #include "menus/buyPopUP_QLMTone.h"
 #include "persistence/TotalCoins_QLMTone.h"
-#include "run_ui/RunLinks.h"
 
 using Screen = MainMenuScreens_QLMTone::MenuScreens;
 

@@ -1,8 +1,8 @@
 #include "menus/SoundSwitch.h"
 
+#include "links/SoundSetting.h"
 #include "menus/MenuActions.h"
 #include "menus/SwitchImageButton.h"
-#include "run_ui/SoundSetting.h"
 
 void SoundSwitch::onStart() {
     // The picture starts on its first image, sound on.

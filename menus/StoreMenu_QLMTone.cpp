@@ -5,11 +5,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/store/Prefs.h"
+#include "links/RunLinks.h"
 #include "menus/MenuActions.h"
 #include "menus/PowerUpUpgrades.h"
 #include "persistence/CoinBalance.h"
 #include "persistence/TotalCoins_QLMTone.h"
-#include "run_ui/RunLinks.h"
 
 using dl::Prefs;
 

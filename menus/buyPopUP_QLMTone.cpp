@@ -5,11 +5,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/store/Prefs.h"
+#include "links/RunLinks.h"
 #include "menus/MenuActions.h"
 #include "menus/Playerselection_QLmtone.h"
 #include "persistence/PrefsKeys.h"
 #include "persistence/TotalCoins_QLMTone.h"
-#include "run_ui/RunLinks.h"
 
 // Both writes land in the same frame, and the saved progress commits a frame's writes as one
 // transaction: the character is granted and paid for together or, if the game dies first,

@@ -5,9 +5,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Platform.h"
+#include "links/RunLinks.h"
+#include "links/SoundController.h"
 #include "player/PlayerController_QLMTone.h"
-#include "run_ui/RunLinks.h"
-#include "run_ui/SoundController.h"
 
 namespace {
 

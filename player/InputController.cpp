@@ -5,10 +5,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "links/RunLinks.h"
 #include "persistence/PrefsKeys.h"
 #include "player/MissionCounter.h"
 #include "player/PlayerController_QLMTone.h"
-#include "run_ui/RunLinks.h"
 #include "track/GameControllerQLMTONE.h"
 
 namespace {
@@ -19,6 +19,7 @@ constexpr int kSwipeTaken = -1;
 
 void InputController::onCreate() {
     Static = this;
+    InputLink::Static = this;
 }
 
 void InputController::onStart() {

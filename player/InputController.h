@@ -4,18 +4,20 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "links/InputLink.h"
 
 class PlayerController_QLMTone;
 
 // Turns swipes of the primary pointer, the arrow keys, the space bar and the HUD buttons into
 // the runner's actions. Lane changes and rolls go straight to the runner; jumps are a flag
-// (isJump) that the runner's physics step consumes, so two requests before a step make one.
-class InputController : public dl::Behaviour {
+// (isJump) that the runner's physics step consumes, so two requests before a step make one. The
+// jump request and the swipe signals are declared on InputLink, which the folders below this one
+// reach.
+class InputController : public InputLink {
   public:
     inline static dl::Ref<InputController> Static;
 
     dl::Ref<PlayerController_QLMTone> playerScript;
-    bool isJump = false;
     float tSensitivity = 15.f;  // the swipe threshold is the screen width divided by this
     float swipe_Initial_X = 0.f, swipe_Final_X = 0.f;
     float swipe_Initial_Y = 0.f, swipe_Final_Y = 0.f;
@@ -24,8 +26,6 @@ class InputController : public dl::Behaviour {
     float present_Input_X = 0.f, present_Input_Y = 0.f;
     float angle = 0.f;
     float swipe_Distance = 0.f;
-    // Set on a recognised swipe and left set; the tutorial reads and clears them.
-    bool swipeDown = false, swipeUp = false, swipeRight = false, swipeLeft = false;
 
     void RollPlayer();
     void SpaceBar_Pressed();

@@ -1,8 +1,8 @@
 #include "player/PlayerCamera.h"
 
 #include "engine/core/Transform.h"
+#include "links/RunLinks.h"
 #include "player/PlayerEnemyController.h"
-#include "run_ui/RunLinks.h"
 
 namespace {
 // The pursuer's resting camera distance, used when the scene has no pursuer.

@@ -12,13 +12,13 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "links/RunLinks.h"
 #include "menus/Playerselection_QLmtone.h"
 #include "persistence/PrefsKeys.h"
 #include "player/InputController.h"
 #include "player/MissionCounter.h"
 #include "player/PlayerCamera.h"
 #include "player/PlayerObstacleCheck_QLMTone.h"
-#include "run_ui/RunLinks.h"
 #include "track/GameControllerQLMTONE.h"
 
 namespace {

@@ -6,7 +6,6 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/physics/CharacterController.h"
@@ -14,6 +13,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/Texture.h"
+#include "links/RunnerLink.h"
 
 class PlayerObstacleCheck_QLMTone;
 
@@ -29,8 +29,10 @@ enum class PlayerStates {
 
 // The runner of the run scene (tag "Player"). Movement runs in fixed physics steps only: the
 // speed ramp and lane factors are per step, so they depend on the 0.02 s step. Contacts,
-// pick-ups, power-up ends, death and respawn live here too.
-class PlayerController_QLMTone : public dl::Behaviour {
+// pick-ups, power-up ends, death and respawn live here too. Its statics, power-up flags and the
+// calls the timer bars and the overlay make are declared on RunnerLink, which the folders below
+// this one reach.
+class PlayerController_QLMTone : public RunnerLink {
   public:
     enum class PlayerLane { one = 0, two = 1, three = 2 };
 
@@ -72,27 +74,11 @@ class PlayerController_QLMTone : public dl::Behaviour {
     PlayerLane currentLane = PlayerLane::two;
     PlayerLane lastLane = PlayerLane::two;
     std::vector<dl::ObjectRef> destroy_Obsticals_Respwan;
-    bool isMagnetIndicator = false;
-    bool isMultiplierIndicator = false;
-    bool isFlyModeIndicator = false;
-    bool isJumpModeIndicator = false;
     int barrelPotTouche_Count = 0;
     float lastTriggerJumpTime = 0.f;
     dl::RaycastHit hit;
     float lastDownAnimPlayTime = 0.f;
     int playeHurtCount = 0;
-
-    // Written at the start of every physics step, paused or not.
-    inline static dl::Vec3 thisPosition{0.f};
-    // A trampoline launch is pending; the next grounded running step consumes it.
-    inline static bool doubleJump = false;
-    inline static bool powerJump = false;
-    inline static bool isBarrelBroken = false;
-    inline static bool isPotBroken = false;
-    inline static dl::GameEvent switchOnMagnetPower;
-    inline static dl::GameEvent switchOFFMagnetPower;
-    inline static dl::GameEvent gameEnded;  // declared for subscribers; never raised
-    inline static dl::GameEvent DestroyUpCoins;
 
     // Movement (called by the physics step and the input).
     void isPlayerOnGround();
@@ -103,14 +89,14 @@ class PlayerController_QLMTone : public dl::Behaviour {
     void PlayJumpSound();
 
     // Power-up ends, called by the timer bars.
-    void switchOffMagnet();
-    void switchOffMultiplier();
-    void JetPackPowerReset();
-    void PowerJumpReset();
+    void switchOffMagnet() override;
+    void switchOffMultiplier() override;
+    void JetPackPowerReset() override;
+    void PowerJumpReset() override;
 
     void ResetBarrelPotCount();
     void ResetPlayerHurtCount();
-    void RespwanPlayer();
+    void RespwanPlayer() override;
     void latePlayerAliveOnRespwan();
     void GameEnd();
 

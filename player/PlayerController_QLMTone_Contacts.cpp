@@ -10,6 +10,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/ControllerHit.h"
 #include "engine/store/Prefs.h"
+#include "links/RunLinks.h"
+#include "links/SoundController.h"
 #include "persistence/CoinBalance.h"
 #include "persistence/PrefsKeys.h"
 #include "player/GroundBelow.h"
@@ -17,14 +19,12 @@
 #include "player/PlayerCamera.h"
 #include "player/PlayerController_QLMTone.h"
 #include "player/PlayerEnemyController.h"
-#include "player/curverSetter.h"
 #include "run_ui/IngameUiControlQLMTOne.h"
 #include "run_ui/ProgressBarQLMTone.h"
-#include "run_ui/RunLinks.h"
-#include "run_ui/SoundController.h"
 #include "track/GameControllerQLMTONE.h"
 #include "track/ObstacleGeneratorQLMTone.h"
 #include "track/coinControl.h"
+#include "track/curverSetter.h"
 
 using Enemy = PlayerEnemyController::PlayerEnemyStates;
 

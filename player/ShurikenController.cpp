@@ -8,8 +8,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/store/Prefs.h"
+#include "links/RunLinks.h"
 #include "persistence/PrefsKeys.h"
-#include "run_ui/RunLinks.h"
 #include "track/GameControllerQLMTONE.h"
 
 namespace {

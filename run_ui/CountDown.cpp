@@ -2,7 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/MeshRenderer.h"
-#include "run_ui/RunLinks.h"
+#include "links/RunLinks.h"
 #include "track/GameControllerQLMTONE.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 #include "engine/store/Prefs.h"
+#include "links/RunLinks.h"
 #include "persistence/PrefsKeys.h"
 #include "run_ui/IngameUiControlQLMTOne.h"
-#include "run_ui/RunLinks.h"
 
 std::string EndScreenLinks::shareText() {
     const int best = dl::roundToInt(dl::Prefs::getFloat(PrefsKeys::kBestDistance, 0.f));

@@ -10,10 +10,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Platform.h"
 #include "engine/store/Prefs.h"
+#include "links/RunLinks.h"
+#include "links/SoundController.h"
 #include "persistence/PrefsKeys.h"
 #include "run_ui/IngameUiControlQLMTOne.h"
-#include "run_ui/RunLinks.h"
-#include "run_ui/SoundController.h"
 
 namespace {
 

@@ -16,14 +16,14 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/store/Prefs.h"
+#include "links/RunLinks.h"
+#include "links/RunnerLink.h"
 #include "persistence/CoinBalance.h"
 #include "persistence/PrefsKeys.h"
-#include "player/PlayerController_QLMTone.h"
-#include "player/curverSetter.h"
 #include "run_ui/ProgressBarQLMTone.h"
-#include "run_ui/RunLinks.h"
 #include "track/GameControllerQLMTONE.h"
 #include "track/coinControl.h"
+#include "track/curverSetter.h"
 
 namespace {
 
@@ -87,7 +87,12 @@ IngameUiControlQLMTOne::IngameUiControlQLMTOne() : finish(dl::stateNameHash("Bas
 void IngameUiControlQLMTOne::onCreate() {
     // Published before any start step runs, so the runner and the coins find it whatever
     // order the scene made them in.
+    publish();
+}
+
+void IngameUiControlQLMTOne::publish() {
     Static = this;
+    HudLink::Static = this;
 }
 
 void IngameUiControlQLMTOne::onStart() {
@@ -96,7 +101,7 @@ void IngameUiControlQLMTOne::onStart() {
     dl::Time::setTimeScale(0.f);
     multiplierValue = Prefs::getInt(keys::kMultiplierCountIngame, 1);
     invoke("ShowHighestIndicatorAnim", 2.f);
-    Static = this;
+    publish();
     if (dl::SceneObject* ui = dl::SceneObject::find("IngameUI"))
         progressBarScript = ui->getComponent<ProgressBarQLMTone>();
     continueCoins = static_cast<float>(kContinuePriceStep);
@@ -257,7 +262,7 @@ void IngameUiControlQLMTOne::payForContinue() {
         UnsufficeCoins();
         return;
     }
-    if (auto* runner = runlinks::onTagged<PlayerController_QLMTone>("Player"))
+    if (auto* runner = runlinks::onTagged<RunnerLink>("Player"))
         runner->RespwanPlayer();
     dl::Log::line("Call Respwan method from Player Controller");
     show(continueScreen, false);

@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Text.h"
+#include "links/HudLink.h"
 
 class ProgressBarQLMTone;
 class curverSetter;
@@ -18,7 +19,10 @@ class curverSetter;
 //
 // The counters count frames, not seconds: the distance grows by 0.4 x multiplier in every
 // frame that runs at time scale 1.
-class IngameUiControlQLMTOne : public dl::Behaviour {
+//
+// The animator that the track's coins punch (InGameAnimator) is declared on HudLink, which the
+// track reaches.
+class IngameUiControlQLMTOne : public HudLink {
   public:
     static constexpr float kDistancePerFrame = 0.4f;
     static constexpr int kContinuePriceStep = 500;
@@ -46,7 +50,6 @@ class IngameUiControlQLMTOne : public dl::Behaviour {
     inline static dl::GameEvent showLeaderBoard;
     inline static dl::GameEvent faceBookShare;
     dl::Ref<dl::Animator> moveIndicatorAnim;
-    dl::Ref<dl::Animator> InGameAnimator;
     dl::Ref<curverSetter> worldCruveScript;
     // Which network's interstitial the pause menu asks for next; kept for the app's life.
     inline static bool IsFbshowwp = false;
@@ -92,6 +95,8 @@ class IngameUiControlQLMTOne : public dl::Behaviour {
     void onApplicationPause(bool paused) override;
 
   private:
+    // Static, on the overlay's class and on its link.
+    void publish();
     void pauseRun();
     void showPauseMenu();
     void resumeRun();

@@ -2,10 +2,10 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/store/Prefs.h"
+#include "links/RunLinks.h"
 #include "persistence/PrefsKeys.h"
 #include "persistence/TotalCoins_QLMTone.h"
 #include "run_ui/MissionLadder.h"
-#include "run_ui/RunLinks.h"
 
 using dl::Prefs;
 namespace keys = PrefsKeys;

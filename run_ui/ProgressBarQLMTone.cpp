@@ -3,11 +3,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/store/Prefs.h"
 #include "persistence/PrefsKeys.h"
-#include "player/PlayerController_QLMTone.h"
 
 void ProgressBarQLMTone::onStart() {
     if (dl::SceneObject* player = dl::SceneObject::findWithTag("Player"))
-        playerScript = player->getComponent<PlayerController_QLMTone>();
+        playerScript = player->getComponent<RunnerLink>();
     // Read once per run scene: an upgrade bought later shows from the next run on.
     MagnetValue = dl::Prefs::getInt(PrefsKeys::kMagnetCountIngame, 1);
     MultiplerValue = dl::Prefs::getInt(PrefsKeys::kMultiplierCountIngame, 1);
@@ -16,7 +15,7 @@ void ProgressBarQLMTone::onStart() {
 }
 
 void ProgressBarQLMTone::onFrame() {
-    PlayerController_QLMTone* player = playerScript.get();
+    RunnerLink* player = playerScript.get();
     if (!player) return;
     // Only the first running power-up drains; the later ones wait their turn.
     if (player->isMagnetIndicator) {

@@ -3,8 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Image.h"
-
-class PlayerController_QLMTone;
+#include "links/RunnerLink.h"
 
 // Times the four power-ups with fill bars on the overlay (object "IngameUI"). Only the first
 // running power-up in the order magnet, multiplier, jet pack, jump shoes drains, by
@@ -17,7 +16,7 @@ class ProgressBarQLMTone : public dl::Behaviour {
     dl::Ref<dl::Image> multiplierProgressBar;
     dl::Ref<dl::Image> flyModeProgressBar;
     dl::Ref<dl::Image> jumpModeProgressbar;
-    dl::Ref<PlayerController_QLMTone> playerScript;
+    dl::Ref<RunnerLink> playerScript;  // the runner, PlayerController_QLMTone
     int MagnetValue = 1;
     int MultiplerValue = 1;
     int JetpackValue = 1;

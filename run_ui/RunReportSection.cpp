@@ -3,8 +3,8 @@
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "links/RunLinks.h"
 #include "run_ui/IngameUiControlQLMTOne.h"
-#include "run_ui/RunLinks.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ bool shown(const dl::ObjectRef& object) {
 }  // namespace
 
 std::string runScreenName() {
-    IngameUiControlQLMTOne* hud = runlinks::find<IngameUiControlQLMTOne>();
+    IngameUiControlQLMTOne* hud = runlinks::findIfAny<IngameUiControlQLMTOne>();
     if (!hud) return "";
     if (shown(hud->GameEndMenuParent)) return "end";
     if (shown(hud->unSufficentCoins)) return "not-enough-coins";
@@ -27,7 +27,7 @@ std::string runScreenName() {
 }
 
 void runReportMembers(dl::ReportJson& report) {
-    IngameUiControlQLMTOne* hud = runlinks::find<IngameUiControlQLMTOne>();
+    IngameUiControlQLMTOne* hud = runlinks::findIfAny<IngameUiControlQLMTOne>();
     if (!hud) return;
     report["run"] = {{"distance", dl::reportFloat(hud->inGameDistance)},
                      {"multiplier", hud->multiplierValue},

@@ -3,9 +3,8 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/store/Prefs.h"
+#include "links/RunLinks.h"
 #include "persistence/PrefsKeys.h"
-#include "player/InputController.h"
-#include "run_ui/RunLinks.h"
 #include "track/GameControllerQLMTONE.h"
 
 namespace {
@@ -33,13 +32,13 @@ void Tutorials::onEnable() {
     dl::Prefs::setInt(PrefsKeys::kTutorials, dl::Prefs::getInt(PrefsKeys::kTutorials, 0) + 1);
 }
 
-bool Tutorials::moved(dl::Key arrow, bool InputController::*swipe) {
-    InputController* input = runlinks::find<InputController>();
+bool Tutorials::moved(dl::Key arrow, bool InputLink::*swipe) {
+    InputLink* input = runlinks::find<InputLink>();
     return dl::Input::keyDown(arrow) || (input && input->*swipe);
 }
 
-void Tutorials::consume(bool InputController::*swipe) {
-    if (InputController* input = runlinks::find<InputController>()) input->*swipe = false;
+void Tutorials::consume(bool InputLink::*swipe) {
+    if (InputLink* input = runlinks::find<InputLink>()) input->*swipe = false;
 }
 
 void Tutorials::onFrame() {
@@ -48,30 +47,30 @@ void Tutorials::onFrame() {
     if (!showTuto || dl::Time::timeScale() <= 0.f) return;
     // A swipe the tutorial is not waiting for stays set, so it completes its step as soon as
     // that step comes up.
-    if (swipeLeft && moved(dl::Key::Left, &InputController::swipeLeft)) {
+    if (swipeLeft && moved(dl::Key::Left, &InputLink::swipeLeft)) {
         show(swipeLeft_Obj, false);
         show(swiperight_Obj, true);
-        consume(&InputController::swipeLeft);
+        consume(&InputLink::swipeLeft);
         setPrompt("Swipe to Move");
         swipeRight = true;
         swipeLeft = false;
-    } else if (swipeRight && moved(dl::Key::Right, &InputController::swipeRight)) {
+    } else if (swipeRight && moved(dl::Key::Right, &InputLink::swipeRight)) {
         show(swipeUp_Obj, true);
         show(swiperight_Obj, false);
-        consume(&InputController::swipeRight);
+        consume(&InputLink::swipeRight);
         setPrompt("Swipe up to Jump");
         swipeUp = true;
         swipeRight = false;
-    } else if (swipeUp && moved(dl::Key::Up, &InputController::swipeUp)) {
+    } else if (swipeUp && moved(dl::Key::Up, &InputLink::swipeUp)) {
         show(swipeDown_Obj, true);
         show(swipeUp_Obj, false);
-        consume(&InputController::swipeUp);
+        consume(&InputLink::swipeUp);
         setPrompt("Swipe Down to Roll");
         swipeDown = true;
         swipeUp = false;
-    } else if (swipeDown && moved(dl::Key::Down, &InputController::swipeDown)) {
+    } else if (swipeDown && moved(dl::Key::Down, &InputLink::swipeDown)) {
         show(swipeDown_Obj, false);
-        consume(&InputController::swipeDown);
+        consume(&InputLink::swipeDown);
         setPrompt("");
         swipeDown = false;
         showTuto = false;

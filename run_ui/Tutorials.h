@@ -4,8 +4,7 @@
 #include "engine/core/Handle.h"
 #include "engine/input/Key.h"
 #include "engine/ui/Text.h"
-
-class InputController;
+#include "links/InputLink.h"
 
 // Teaches the four moves (left, right, up, down) on the first two runs, one prompt at a time,
 // then starts the run; from the third run on it starts the run at once.
@@ -28,8 +27,8 @@ class Tutorials : public dl::Behaviour {
 
   private:
     // The move was made this frame: its arrow key went down or the input saw the swipe.
-    static bool moved(dl::Key arrow, bool InputController::*swipe);
+    static bool moved(dl::Key arrow, bool InputLink::*swipe);
     // Clears the input's swipe signal once the tutorial has used it.
-    static void consume(bool InputController::*swipe);
+    static void consume(bool InputLink::*swipe);
     void setPrompt(const char* text);
 };

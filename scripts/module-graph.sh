@@ -2,9 +2,10 @@
 # Prints the modules' dependency graph as their includes draw it (one line per edge, with the
 # number of includes behind it) and the cycles in it, and fails on
 #   - a cycle that is not listed below with its reason,
-#   - an include of a module's internal/ folder from outside that module, and
+#   - an include of a module's internal/ folder from outside that module,
 #   - a public header (one beside internal/, not in it) that includes its module's internal/
-#     folder: whoever includes the public header would reach the internal one through it.
+#     folder: whoever includes the public header would reach the internal one through it, and
+#   - a module listed in DL_MODULE_DIRS before one it includes or whose target it links.
 # The modules are the folders of DL_MODULE_DIRS in CMakeLists.txt; a module's internal/ folder
 # is part of it, any other subfolder is a module of its own.
 #
@@ -16,16 +17,11 @@ command -v python3 >/dev/null || scripts/deps.sh test
 exec python3 - "$@" <<'EOF'
 import collections, os, re, sys
 
-# Cycles that exist today, each with its reason. A cycle is the set of modules that reach one
-# another; a smaller cycle among the same modules passes too. Breaking them is planned work; a
-# new one is refused until it is listed here with its reason.
-KNOWN_CYCLES = {
-    frozenset({"track", "player", "run_ui", "menus"}):
-        "the game's behaviours reach one another through run_ui/RunLinks.h and the statics "
-        "kept on their classes: the track and the runner call the overlay and the sound "
-        "controller, the overlay reads the runner and the track, the runner opens the "
-        "overlay's continue screen, and the menus read the missions kept with the run",
-}
+# Cycles allowed, each with its reason (none today). A cycle is the set of modules that reach one
+# another; a smaller cycle among the same modules passes too. A new one is refused until it is
+# listed here with its reason. A folder that needs a class of a folder above it reaches it
+# through that class's link in links/ (a base the class inherits) instead.
+KNOWN_CYCLES = {}
 
 quiet = "--quiet" in sys.argv[1:]
 cmake = open("CMakeLists.txt").read()
@@ -109,6 +105,26 @@ for listed in KNOWN_CYCLES:
     if not any(c == listed for c in cycles) and not quiet:
         print(f"note: the listed cycle {' '.join(sorted(listed))} is smaller or gone now; "
               "list what is left")
+
+# DL_MODULE_DIRS lists the modules in dependency order: each one after every module it includes
+# (but for those in a listed cycle) and after every module whose target it links.
+position = {m: i for i, m in enumerate(modules)}
+in_cycle = lambda a, b: any(a in c and b in c for c in cycles)
+for (a, b), n in sorted(edges.items()):
+    if position[b] > position[a] and not in_cycle(a, b):
+        problems.append(f"{a} includes {b} ({n}), which DL_MODULE_DIRS lists after it")
+declared = re.compile(r"dl_module\(\s*(\S+)\s+(\S+)(.*?)\)", re.S)
+targets = {}
+for m in modules:
+    listing = os.path.join(m, "CMakeLists.txt")
+    if os.path.exists(listing):
+        for name, folder, rest in declared.findall(open(listing).read()):
+            targets[name] = (folder, rest.split("DEPS", 1)[-1].split() if "DEPS" in rest else [])
+for name, (folder, deps) in sorted(targets.items()):
+    for dep in deps:
+        if dep in targets and position[targets[dep][0]] >= position[folder]:
+            problems.append(f"{name} links {dep}, whose folder DL_MODULE_DIRS lists after "
+                            f"{folder}")
 
 for p in problems:
     print("error: " + p, file=sys.stderr)

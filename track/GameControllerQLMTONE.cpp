@@ -8,13 +8,13 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/store/Prefs.h"
+#include "links/RunLinks.h"
+#include "links/RunnerLink.h"
+#include "links/SoundController.h"
+#include "links/WeaponLink.h"
 #include "persistence/PrefsKeys.h"
-#include "player/PlayerController_QLMTone.h"
-#include "player/ShurikenController.h"
-#include "player/curverSetter.h"
-#include "run_ui/RunLinks.h"
-#include "run_ui/SoundController.h"
 #include "track/ObstacleGeneratorQLMTone.h"
+#include "track/curverSetter.h"
 #include "track/groundDestroyer.h"
 
 namespace {
@@ -41,7 +41,7 @@ int drawAny(std::size_t count) {
 }
 
 dl::Vec3 playerPosition() {
-    return PlayerController_QLMTone::thisPosition;
+    return RunnerLink::thisPosition;
 }
 
 // The break effect appears 2 units ahead of the runner when the runner broke it (clearing
@@ -50,7 +50,7 @@ dl::SceneObject* placeBreakEffect(const dl::Template& effect, bool& brokenByRunn
                                   const dl::Vec3& weaponHit) {
     dl::Vec3 at = weaponHit;
     if (brokenByRunner) {
-        at = PlayerController_QLMTone::thisPosition + dl::Vec3{0.f, 0.f, 2.f};
+        at = RunnerLink::thisPosition + dl::Vec3{0.f, 0.f, 2.f};
         brokenByRunner = false;
     }
     dl::SceneObject* clone = effect.clone();
@@ -75,7 +75,7 @@ void GameControllerQLMTONE::onEnable() {
     CoinMultipler = dl::Prefs::getInt(PrefsKeys::k2XMultiplier, 0);
     if (dl::Camera* camera = dl::Camera::main()) mainCameraTrans = &camera->transform();
     dl::Physics::ignoreLayerCollision(dl::kDefaultLayer, dl::kIgnoreRaycastLayer);
-    PlayerController_QLMTone::DestroyUpCoins.add(this,
+    RunnerLink::DestroyUpCoins.add(this,
                                                  &GameControllerQLMTONE::onDestoryUPCoinsCall);
     invokeRepeating("ChangeWorld", 25.f, 15.f);
     invoke("DestroyStartingWorld", 10.f);
@@ -83,7 +83,7 @@ void GameControllerQLMTONE::onEnable() {
 
 void GameControllerQLMTONE::onDisable() {
     cancelInvoke();
-    PlayerController_QLMTone::DestroyUpCoins.remove(this,
+    RunnerLink::DestroyUpCoins.remove(this,
                                                     &GameControllerQLMTONE::onDestoryUPCoinsCall);
 }
 
@@ -225,11 +225,11 @@ void GameControllerQLMTONE::onDestoryUPCoinsCall(const void*, const dl::EventArg
 }
 
 void GameControllerQLMTONE::GenerateBrokenBarrel() {
-    barrel = placeBreakEffect(brokenBarrel, PlayerController_QLMTone::isBarrelBroken,
-                              ShurikenController::brokenBarrrel);
+    barrel = placeBreakEffect(brokenBarrel, RunnerLink::isBarrelBroken,
+                              WeaponLink::brokenBarrrel);
 }
 
 void GameControllerQLMTONE::GenerateBrokenPots() {
-    pot = placeBreakEffect(brokenPot, PlayerController_QLMTone::isPotBroken,
-                           ShurikenController::brokenPot);
+    pot = placeBreakEffect(brokenPot, RunnerLink::isPotBroken,
+                           WeaponLink::brokenPot);
 }

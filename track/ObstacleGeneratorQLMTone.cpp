@@ -1,8 +1,8 @@
 #include "track/ObstacleGeneratorQLMTone.h"
 
 #include "engine/core/Random.h"
-#include "player/PlayerController_QLMTone.h"
-#include "run_ui/RunLinks.h"
+#include "links/RunLinks.h"
+#include "links/RunnerLink.h"
 #include "track/GameControllerQLMTONE.h"
 
 namespace {
@@ -17,7 +17,7 @@ void ObstacleGeneratorQLMTone::onStart() {
 void ObstacleGeneratorQLMTone::CreateNewObstacle() {
     GameControllerQLMTONE* run = runlinks::find<GameControllerQLMTONE>();
     if (run && run->isGamePaused) return;
-    float z = PlayerController_QLMTone::thisPosition.z;
+    float z = RunnerLink::thisPosition.z;
     if (ObstacleDistance - z > kMaxLead) return;
     if (obstaclesGroup.empty()) return;  // nothing to place: leave the frontier alone
     ObstacleDistance =

@@ -7,13 +7,13 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
-#include "run_ui/RunLinks.h"
+#include "links/RunLinks.h"
 #include "track/GameControllerQLMTONE.h"
 
 namespace {
 
 const dl::WorldLook& targetLook(const std::array<dl::WorldLook, 2>& looks) {
-    const GameControllerQLMTONE* run = runlinks::find<GameControllerQLMTONE>();
+    const GameControllerQLMTONE* run = runlinks::findIfAny<GameControllerQLMTONE>();
     return run && run->currentWorld == Worlds::world2 ? looks[1] : looks[0];
 }
 

@@ -4,9 +4,9 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
-#include "player/PlayerController_QLMTone.h"
-#include "run_ui/IngameUiControlQLMTOne.h"
-#include "run_ui/RunLinks.h"
+#include "links/HudLink.h"
+#include "links/RunLinks.h"
+#include "links/RunnerLink.h"
 #include "track/GameControllerQLMTONE.h"
 
 namespace {
@@ -41,16 +41,16 @@ void coinControl::onEnable() {
         box->setSize(box->size() + kHeightWidening);
         originalScale = box->size();
     }
-    PlayerController_QLMTone::switchOnMagnetPower.add(this, &coinControl::onMagenetPower);
-    PlayerController_QLMTone::switchOFFMagnetPower.add(this, &coinControl::offMagenetPower);
-    PlayerController_QLMTone::gameEnded.add(this, &coinControl::onGameEnd);
+    RunnerLink::switchOnMagnetPower.add(this, &coinControl::onMagenetPower);
+    RunnerLink::switchOFFMagnetPower.add(this, &coinControl::offMagenetPower);
+    RunnerLink::gameEnded.add(this, &coinControl::onGameEnd);
     coinTrans = transform().childCount() > 0 ? transform().child(0) : nullptr;
 }
 
 void coinControl::onDisable() {
-    PlayerController_QLMTone::switchOnMagnetPower.remove(this, &coinControl::onMagenetPower);
-    PlayerController_QLMTone::switchOFFMagnetPower.remove(this, &coinControl::offMagenetPower);
-    PlayerController_QLMTone::gameEnded.remove(this, &coinControl::onGameEnd);
+    RunnerLink::switchOnMagnetPower.remove(this, &coinControl::onMagenetPower);
+    RunnerLink::switchOFFMagnetPower.remove(this, &coinControl::offMagenetPower);
+    RunnerLink::gameEnded.remove(this, &coinControl::onGameEnd);
 }
 
 void coinControl::onStart() {
@@ -115,7 +115,7 @@ void coinControl::MoveCoinAway() {
 void coinControl::onPhysicsStep() {
     if (coinTrans) spin(*coinTrans, kSpinPerStep);
     float step = kFlySpeed * dl::Time::deltaTime();
-    const dl::Vec3 runner = PlayerController_QLMTone::thisPosition;
+    const dl::Vec3 runner = RunnerLink::thisPosition;
     if (moveToPlayer) {
         thisTrans->setPosition(
             dl::moveTowards(thisTrans->position(), runner + kAheadOfRunner, step));
@@ -130,7 +130,7 @@ void coinControl::onPhysicsStep() {
             newCoinPostionTarget = controller->mainCameraTrans->position() + kHudTargetOffset;
         thisTrans->setPosition(dl::moveTowards(thisTrans->position(), newCoinPostionTarget, step));
         if (punchCoinUIImage) {
-            const IngameUiControlQLMTOne* hud = runlinks::find<IngameUiControlQLMTOne>();
+            const HudLink* hud = runlinks::find<HudLink>();
             if (hud && hud->InGameAnimator) hud->InGameAnimator->setTrigger("coinPunch");
             punchCoinUIImage = false;
         }

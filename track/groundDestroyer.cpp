@@ -2,7 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
-#include "player/PlayerController_QLMTone.h"
+#include "links/RunnerLink.h"
 
 namespace {
 // How far the runner must be past a segment's origin before the segment goes.
@@ -22,7 +22,7 @@ void groundDestroyer::onStart() {
 void groundDestroyer::CheckStatus() {
     if (!canBeDestroyed || !thisTrans) return;
     if (dl::Time::timeSinceLevelLoad() - lastUpdateTime <= 0.5f) return;
-    if (PlayerController_QLMTone::thisPosition.z <= thisTrans->localPosition().z + kRemoveBehind)
+    if (RunnerLink::thisPosition.z <= thisTrans->localPosition().z + kRemoveBehind)
         return;
     dl::SceneObject::destroy(&object());
     canBeDestroyed = false;

@@ -1,9 +1,9 @@
 #include "scenes/run/TrackRig.h"
 
 #include "engine/core/SceneObject.h"
-#include "player/curverSetter.h"
 #include "track/GameControllerQLMTONE.h"
 #include "track/ObstacleGeneratorQLMTone.h"
+#include "track/curverSetter.h"
 
 namespace dl {
 

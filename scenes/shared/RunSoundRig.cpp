@@ -5,7 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "run_ui/SoundController.h"
+#include "links/SoundController.h"
 #include "scenes/sounds/GameClips.h"
 
 namespace dl {

@@ -8,12 +8,10 @@
 #include "player/PlayerCamera.h"
 #include "player/PlayerEnemyController.h"
 #include "player/camTargetMovement.h"
-#include "player/curverSetter.h"
 #include "player/rotateCameraOnAcceleration_QLMTone.h"
 #include "tests/support/CaseNames.h"
 
 using dl::Vec3;
-using dl::Vec4;
 using Cam = PlayerCamera::Cam;
 
 class RunCamera : public ::testing::Test {
@@ -129,51 +127,4 @@ TEST(CameraSlide, ReachesItsMarkAtItsSpeedAndSwitchesOff) {
     engine.frame(0.25f);
     EXPECT_EQ(mover.transform().localPosition(), Vec3(0.f, 0.f, 1.f));
     EXPECT_FALSE(slide.enabled());
-}
-
-class WorldBend : public ::testing::Test {
-  protected:
-    WorldBend() { dl::ShaderGlobals::clear(); }
-    ~WorldBend() override { dl::ShaderGlobals::clear(); }
-
-    Vec4 published() const { return dl::ShaderGlobals::getGlobalVector("_Offset"); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.frame(dl::Engine::kHeadlessFrame);
-    }
-
-    dl::Engine engine;
-    curverSetter& bend = dl::SceneObject::create("GameController").addComponent<curverSetter>();
-};
-
-TEST_F(WorldBend, ReachesTheFirstBendInAbout540Frames) {
-    frames(530);
-    EXPECT_NE(published(), Vec4(18.f, -12.f, 0.f, 0.f));
-    frames(15);  // 21.63 / 0.04 = 541 frames in all
-    EXPECT_EQ(published(), Vec4(18.f, -12.f, 0.f, 0.f));
-}
-
-TEST_F(WorldBend, SwingsEveryThirtySecondsForItsWholeLife) {
-    frames(30 * 60 + 5);
-    EXPECT_EQ(bend.targetCurveVector, Vec4(-18.f, -12.f, 0.f, 0.f));
-    frames(890);
-    EXPECT_GT(published().x, -18.f);  // 36 units at 0.04 a frame: 900 frames
-    frames(20);
-    EXPECT_EQ(published(), Vec4(-18.f, -12.f, 0.f, 0.f));
-    frames(30 * 60);
-    EXPECT_EQ(bend.targetCurveVector, Vec4(18.f, -12.f, 0.f, 0.f));
-}
-
-TEST_F(WorldBend, DisabledShowsAStraightWorldAndReenablingRestoresTheBend) {
-    frames(100);
-    Vec4 bent = published();
-    ASSERT_GT(bent.x, 2.f);
-    bend.setEnabled(false);
-    EXPECT_EQ(published(), Vec4(0.f));
-    frames(50);
-    EXPECT_EQ(published(), Vec4(0.f));
-    EXPECT_EQ(bend.curveOffsetValues, bent);
-    bend.setEnabled(true);
-    frames(1);
-    Vec4 step = published() - bent;
-    EXPECT_NEAR(glm::length(step), 0.04f, 1e-5f);
 }

@@ -2,13 +2,13 @@
 #include "menus/Playerselection_QLmtone.h"
 #include "player/PlayerCamera.h"
 #include "player/PlayerEnemyController.h"
-#include "player/curverSetter.h"
 #include "run_ui/IngameUiControlQLMTOne.h"
 #include "run_ui/ProgressBarQLMTone.h"
 #include "tests/player/RunnerFixture.h"
 #include "tests/support/CaseNames.h"
 #include "track/GameControllerQLMTONE.h"
 #include "track/coinControl.h"
+#include "track/curverSetter.h"
 
 using dl::Vec3;
 using Enemy = PlayerEnemyController::PlayerEnemyStates;

@@ -9,13 +9,13 @@
 #include "menus/Playerselection_QLmtone.h"
 #include "player/PlayerCamera.h"
 #include "player/PlayerEnemyController.h"
-#include "player/curverSetter.h"
 #include "run_ui/IngameUiControlQLMTOne.h"
 #include "run_ui/ProgressBarQLMTone.h"
+#include "tests/support/TrackStatics.h"
 #include "track/GameControllerQLMTONE.h"
 #include "track/ObstacleGeneratorQLMTone.h"
 #include "track/coinControl.h"
-#include "tests/support/TrackStatics.h"
+#include "track/curverSetter.h"
 
 namespace {
 
@@ -68,6 +68,9 @@ RunnerFixture::RunnerFixture() {
     dl::Log::clear();
     resetStatics();
     heardEffects().clear();
+    // The managers of the other folders come with the tests that need them.
+    leavesOut<GameControllerQLMTONE, ObstacleGeneratorQLMTone, IngameUiControlQLMTOne, PlayerCamera,
+              PlayerEnemyController, curverSetter>();
     engine.addSubsystem(std::make_unique<dl::PhysicsSubsystem>());
     auto in = std::make_unique<dl::InputSubsystem>();
     input = in.get();

@@ -20,10 +20,11 @@
 #include "engine/physics/PhysicsSubsystem.h"
 #include "engine/render/ShaderGlobals.h"
 #include "engine/store/Prefs.h"
+#include "links/SoundController.h"
 #include "player/InputController.h"
 #include "player/PlayerController_QLMTone.h"
 #include "player/PlayerObstacleCheck_QLMTone.h"
-#include "run_ui/SoundController.h"
+#include "tests/support/SceneProblemCheck.h"
 
 class IngameUiControlQLMTOne;
 class PlayerEnemyController;
@@ -34,7 +35,7 @@ class ProgressBarQLMTone;
 // runner with its capsule, probe, input, sound service and an animator whose state a test
 // sets by name. Managers of the other folders (overlay, pursuer, run controller) are added
 // by the tests that need them. One physics step per frame (frames of exactly 0.02 s).
-class RunnerFixture : public ::testing::Test {
+class RunnerFixture : public ::testing::Test, protected dl::test::SceneProblemCheck {
   protected:
     static constexpr float kStep = 0.02f;
     // The effect names the runner and input play.

@@ -8,8 +8,8 @@
 #include "engine/animation/AnimatorController.h"
 #include "persistence/PrefsKeys.h"
 #include "player/PlayerController_QLMTone.h"
-#include "player/curverSetter.h"
 #include "run_ui/RunReportSection.h"
+#include "track/curverSetter.h"
 
 namespace run_ui_test {
 namespace {

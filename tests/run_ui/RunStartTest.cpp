@@ -50,7 +50,7 @@ class TutorialTest : public RunStart {
     // The input as the tutorial reads it, without its own frame step.
     InputController& swipes() {
         auto& in = object("Input", false).addComponent<InputController>();
-        InputController::Static = &in;
+        InputLink::Static = &in;
         return in;
     }
     std::string prompt() const { return textOf(tutorial->swipeInfo); }

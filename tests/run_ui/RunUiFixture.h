@@ -16,16 +16,22 @@
 #include "engine/platform/Platform.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Text.h"
+#include "links/InputLink.h"
+#include "links/RunnerLink.h"
+#include "links/SoundController.h"
 #include "player/InputController.h"
+#include "player/PlayerCamera.h"
 #include "player/PlayerEnemyController.h"
 #include "player/ShurikenController.h"
 #include "run_ui/GameEnd.h"
 #include "run_ui/IngameUiControlQLMTOne.h"
 #include "run_ui/MissionSSSS.h"
-#include "run_ui/SoundController.h"
-#include "track/GameControllerQLMTONE.h"
 #include "tests/support/AdStatics.h"
+#include "tests/support/SceneProblemCheck.h"
+#include "track/GameControllerQLMTONE.h"
+#include "track/ObstacleGeneratorQLMTone.h"
 #include "track/coinControl.h"
+#include "track/curverSetter.h"
 
 namespace run_ui_test {
 
@@ -51,7 +57,7 @@ inline void resetRunUiStatics() {
     dl::Platform::setActsAsAndroid(false);
 }
 
-class RunUiTest : public ::testing::Test {
+class RunUiTest : public ::testing::Test, protected dl::test::SceneProblemCheck {
   protected:
     RunUiTest() {
         dl::Log::setEcho(false);
@@ -59,6 +65,10 @@ class RunUiTest : public ::testing::Test {
         dl::Physics::resetSettings();
         dl::Prefs::deleteAll();
         resetRunUiStatics();
+        // The overlay's behaviours alone: the run's other managers come with the tests that
+        // need them.
+        leavesOut<SoundController, GameControllerQLMTONE, ObstacleGeneratorQLMTone, RunnerLink,
+                  InputLink, PlayerCamera, PlayerEnemyController, curverSetter>();
         engine.addSubsystem(input);
         engine.addSubsystem(animation);
     }

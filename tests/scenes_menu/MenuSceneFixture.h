@@ -10,8 +10,9 @@
 
 #include "app/GameRuntime.h"
 #include "engine/core/Math.h"
-#include "engine/platform/Platform.h"
 #include "engine/platform/NullPlatformServices.h"
+#include "engine/platform/Platform.h"
+#include "tests/support/SceneProblemCheck.h"
 #include "tests/support/TempFolder.h"
 
 namespace dl {
@@ -21,7 +22,7 @@ class SceneObject;
 // The game's scenes on the full engine stack (headless), opened at a named scene, with saved
 // progress of their own and a platform that records the links it was asked to open and
 // whether the game quit. Frames are 1/60 s.
-class MenuSceneFixture : public ::testing::Test {
+class MenuSceneFixture : public ::testing::Test, protected dl::test::SceneProblemCheck {
   protected:
     MenuSceneFixture();
     ~MenuSceneFixture() override;

@@ -8,6 +8,7 @@
 
 #include "app/GameRuntime.h"
 #include "engine/core/Math.h"
+#include "tests/support/SceneProblemCheck.h"
 #include "tests/support/TempFolder.h"
 
 class PlayerController_QLMTone;
@@ -20,7 +21,7 @@ class SceneObject;
 
 // A run scene on the game's full engine stack (headless), with a saved store of its own.
 // Frames are 1/60 s, so each frame makes zero or one 0.02 s physics step.
-class RunSceneFixture : public ::testing::Test {
+class RunSceneFixture : public ::testing::Test, protected dl::test::SceneProblemCheck {
   protected:
     RunSceneFixture();
     ~RunSceneFixture() override;

@@ -10,10 +10,10 @@
 #include "player/CameraFraming.h"
 #include "player/CrashRest.h"
 #include "player/PlayerController_QLMTone.h"
-#include "player/curverSetter.h"
 #include "scenes/world/WorldContent.h"
 #include "track/GameControllerQLMTONE.h"
 #include "track/ObstacleGeneratorQLMTone.h"
+#include "track/curverSetter.h"
 
 namespace {
 

@@ -17,9 +17,11 @@
 #include "engine/render/RenderSubsystem.h"
 #include "engine/render/ShaderGlobals.h"
 #include "engine/store/Prefs.h"
+#include "links/SoundController.h"
 #include "player/PlayerController_QLMTone.h"
 #include "player/ShurikenController.h"
 #include "scenes/world/WorldContent.h"
+#include "tests/support/SceneProblemCheck.h"
 #include "tests/support/TrackStatics.h"
 #include "track/GameControllerQLMTONE.h"
 #include "track/ObstacleGeneratorQLMTone.h"
@@ -31,7 +33,7 @@ namespace world_test {
 using dl::test::resetTrackStatics;
 
 // An engine with physics and visibility, and the world content built for it.
-class WorldTest : public ::testing::Test {
+class WorldTest : public ::testing::Test, protected dl::test::SceneProblemCheck {
   protected:
     WorldTest() {
         dl::Log::setEcho(false);
@@ -41,6 +43,7 @@ class WorldTest : public ::testing::Test {
         dl::Random::setSeed(99);
         dl::ShaderGlobals::clear();
         resetTrackStatics();
+        leavesOut<SoundController>();  // the world's content alone, without the run's sounds
         engine.addSubsystem(physics);
         engine.addSubsystem(render);
     }

@@ -12,11 +12,12 @@
 #include "platform/sdl/GameFrame.h"
 #include "tests/support/GameStatics.h"
 #include "tests/support/PictureWindow.h"
+#include "tests/support/SceneProblemCheck.h"
 #include "tests/support/TempFolder.h"
 
 namespace dl::test {
 
-class GamePictureTest : public PictureWindowTest {
+class GamePictureTest : public PictureWindowTest, protected SceneProblemCheck {
   protected:
     using PictureWindowTest::PictureWindowTest;
 

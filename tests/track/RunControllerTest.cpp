@@ -2,9 +2,9 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "player/curverSetter.h"
-#include "run_ui/SoundController.h"
+#include "links/SoundController.h"
 #include "tests/track/TrackFixture.h"
+#include "track/curverSetter.h"
 #include "track/groundDestroyer.h"
 
 using namespace track_test;

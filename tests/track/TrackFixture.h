@@ -18,19 +18,23 @@
 #include "engine/render/RenderSubsystem.h"
 #include "engine/render/ShaderGlobals.h"
 #include "engine/store/Prefs.h"
+#include "links/HudLink.h"
+#include "links/SoundController.h"
 #include "player/PlayerController_QLMTone.h"
 #include "player/ShurikenController.h"
+#include "tests/support/SceneProblemCheck.h"
 #include "tests/support/TrackStatics.h"
 #include "track/GameControllerQLMTONE.h"
 #include "track/ObstacleGeneratorQLMTone.h"
 #include "track/RandomPowerUpSelect.h"
 #include "track/coinControl.h"
+#include "track/curverSetter.h"
 
 namespace track_test {
 
 using dl::test::resetTrackStatics;
 
-class TrackTest : public ::testing::Test {
+class TrackTest : public ::testing::Test, protected dl::test::SceneProblemCheck {
   protected:
     TrackTest() {
         dl::Log::setEcho(false);
@@ -39,6 +43,9 @@ class TrackTest : public ::testing::Test {
         dl::Prefs::deleteAll();
         dl::Random::setSeed(1234);
         resetTrackStatics();
+        // The track's behaviours alone: the run's other managers come with the tests that
+        // need them.
+        leavesOut<GameControllerQLMTONE, SoundController, HudLink, curverSetter>();
     }
     ~TrackTest() override { resetTrackStatics(); }
 

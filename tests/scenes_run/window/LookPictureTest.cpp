@@ -13,11 +13,11 @@
 #include "engine/ui/UiSubsystem.h"
 #include "platform/sdl/SdlInput.h"
 #include "player/PlayerController_QLMTone.h"
-#include "player/curverSetter.h"
 #include "run_ui/IngameUiControlQLMTOne.h"
 #include "scenes/shared/CharacterModel.h"
 #include "track/GameControllerQLMTONE.h"
 #include "track/ObstacleGeneratorQLMTone.h"
+#include "track/curverSetter.h"
 
 namespace {
 

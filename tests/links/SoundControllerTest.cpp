@@ -4,7 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
-#include "run_ui/SoundController.h"
+#include "links/SoundController.h"
 
 // Play state follows clip lengths on the unscaled clock, so no audio device is needed.
 class Sounds : public ::testing::Test {

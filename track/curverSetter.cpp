@@ -1,4 +1,4 @@
-#include "player/curverSetter.h"
+#include "track/curverSetter.h"
 
 #include "engine/render/ShaderGlobals.h"
 

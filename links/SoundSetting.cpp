@@ -1,4 +1,4 @@
-#include "run_ui/SoundSetting.h"
+#include "links/SoundSetting.h"
 
 #include "engine/audio/AudioSubsystem.h"
 #include "engine/store/Prefs.h"

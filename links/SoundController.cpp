@@ -1,8 +1,8 @@
-#include "run_ui/SoundController.h"
+#include "links/SoundController.h"
 
 #include <algorithm>
 
-#include "run_ui/SoundSetting.h"
+#include "links/SoundSetting.h"
 
 void SoundController::onCreate() {
     // Published as soon as the scene makes it, so every other behaviour's start finds the

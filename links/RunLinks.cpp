@@ -1,6 +1,6 @@
-#include "run_ui/RunLinks.h"
+#include "links/RunLinks.h"
 
-#include "run_ui/SoundController.h"
+#include "links/SoundController.h"
 
 namespace runlinks {
 
