@@ -22,6 +22,10 @@ struct QualitySettings {
     int multisamples = 4;     // asked of the window (it may give fewer)
     float renderScale = 1.f;  // the world's share of the screen's resolution
     TextureFiltering filtering = TextureFiltering::Trilinear;
+    // Where a screen has more pixels than points (a phone's browser, a high-DPI display): the
+    // whole picture at every pixel, or at one pixel a point, stretched by the system. A dense
+    // screen has two to nine times the pixels, and a software rasterizer pays for each.
+    bool fullDensity = true;
 };
 
 // What the window asks for; each unset choice is the tier's, and an unset tier is the device's.

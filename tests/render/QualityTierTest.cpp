@@ -21,9 +21,11 @@ TEST(QualityTierTest, TheLowTierTurnsOffTheCostlyExtrasAndEachRequestOverridesIt
     EXPECT_EQ(low.multisamples, 0);
     EXPECT_EQ(low.filtering, TextureFiltering::Bilinear);
     EXPECT_EQ(low.renderScale, 1.f);
+    EXPECT_FALSE(low.fullDensity);
     const QualitySettings high = quality::settle(QualityTier::High, {});
     EXPECT_EQ(high.multisamples, 4);
     EXPECT_EQ(high.filtering, TextureFiltering::Trilinear);
+    EXPECT_TRUE(high.fullDensity);
 
     QualityRequest request;
     request.multisamples = 2;
@@ -51,6 +53,7 @@ TEST(QualityTierTest, TiersHaveNamesBothWaysAndTheLogLineSaysWhatWasChosen) {
     EXPECT_NE(line.find("low"), std::string::npos) << line;
     EXPECT_NE(line.find("llvmpipe"), std::string::npos) << line;
     EXPECT_NE(line.find("no multisampling"), std::string::npos) << line;
+    EXPECT_NE(line.find("one pixel a screen point"), std::string::npos) << line;
 }
 
 }  // namespace
