@@ -54,7 +54,10 @@ QualitySettings settle(QualityTier tier, const QualityRequest& request) {
         s.filtering = TextureFiltering::Bilinear;
         s.fullDensity = false;
     }
-    if (request.renderScale) s.renderScale = std::clamp(*request.renderScale, 0.25f, 1.f);
+    if (request.renderScale)
+        s.renderScale = std::clamp(*request.renderScale, 0.25f, 1.f);
+    else if (s.fullDensity && request.pixelsPerPoint > kWorldPixelsPerPoint)
+        s.renderScale = std::max(0.25f, kWorldPixelsPerPoint / request.pixelsPerPoint);
     if (!std::isfinite(s.renderScale)) s.renderScale = 1.f;
     if (request.multisamples)
         s.multisamples = std::max(0, *request.multisamples);

@@ -45,7 +45,8 @@ bool SdlApp::open() {
 // can name its device before the window opens, and must: its canvas keeps the samples of the
 // first context made on it.
 bool SdlApp::openWindow() {
-    const QualityRequest request{options_.quality, options_.multisamples, options_.renderScale};
+    const QualityRequest request{options_.quality, options_.multisamples, options_.renderScale,
+                                 SdlWindow::pixelsPerPointBeforeOpening()};
     const std::string early = SdlWindow::deviceBeforeOpening();
 #if defined(__ANDROID__) || defined(__EMSCRIPTEN__)
     const QualityTier guess = early.empty() ? QualityTier::High : quality::tierFor(early);

@@ -44,6 +44,22 @@ TEST(QualityTierTest, AScaledWorldDropsTheTiersMultisamplingButNotOneAskedFor) {
     EXPECT_EQ(quality::settle(QualityTier::High, scaled).renderScale, 0.25f);
 }
 
+TEST(QualityTierTest, ADenseScreenGetsTheWorldAtTwoPixelsAPointUnlessAScaleIsAskedFor) {
+    QualityRequest dense;
+    dense.pixelsPerPoint = 3.f;
+    const QualitySettings high = quality::settle(QualityTier::High, dense);
+    EXPECT_FLOAT_EQ(high.renderScale, 2.f / 3.f);
+    EXPECT_EQ(high.multisamples, 0) << "a scaled world is single-sampled";
+    // The low tier draws one pixel a point already; two pixels a point is full resolution.
+    EXPECT_EQ(quality::settle(QualityTier::Low, dense).renderScale, 1.f);
+    dense.pixelsPerPoint = 2.f;
+    EXPECT_EQ(quality::settle(QualityTier::High, dense).renderScale, 1.f);
+    EXPECT_EQ(quality::settle(QualityTier::High, dense).multisamples, 4);
+    dense.pixelsPerPoint = 3.f;
+    dense.renderScale = 1.f;
+    EXPECT_EQ(quality::settle(QualityTier::High, dense).renderScale, 1.f);
+}
+
 TEST(QualityTierTest, TiersHaveNamesBothWaysAndTheLogLineSaysWhatWasChosen) {
     for (QualityTier t : {QualityTier::Low, QualityTier::High})
         EXPECT_EQ(quality::tierNamed(quality::name(t)), t);

@@ -8,6 +8,7 @@
 
 #if defined(__EMSCRIPTEN__)
 #include <emscripten.h>
+#include <emscripten/html5.h>
 #endif
 
 namespace dl {
@@ -139,6 +140,15 @@ std::string SdlWindow::deviceBeforeOpening() {
     return takeWebglDevice(false);
 #else
     return "";
+#endif
+}
+
+float SdlWindow::pixelsPerPointBeforeOpening() {
+#if defined(__EMSCRIPTEN__)
+    const double ratio = emscripten_get_device_pixel_ratio();
+    return ratio > 0.0 ? float(ratio) : 1.f;
+#else
+    return 1.f;
 #endif
 }
 

@@ -29,6 +29,9 @@ class SdlWindow {
     // before any window opens: a browser page asks a canvas of its own, and must, as its
     // canvas keeps the samples of the first context made on it. Empty elsewhere.
     static std::string deviceBeforeOpening();
+    // The screen's pixels per point where known before any window opens (a browser's device
+    // pixel ratio); 1 elsewhere.
+    static float pixelsPerPointBeforeOpening();
 
     SdlWindow() = default;
     ~SdlWindow();
