@@ -73,6 +73,7 @@ SdlAppOptions appOptionsFor(const RunOptions& options) {
     a.width = options.width;
     a.height = options.height;
     a.renderScale = options.renderScale;
+    a.quality = options.quality;
     a.multisamples = options.multisamples;
     a.gles = true;  // WebGL2 is OpenGL ES 3.0
     return a;

@@ -52,8 +52,12 @@ QualitySettings settle(QualityTier tier, const QualityRequest& request) {
     if (tier == QualityTier::Low) {
         s.multisamples = 0;
         s.filtering = TextureFiltering::Bilinear;
+        s.fullDensity = false;
     }
-    if (request.renderScale) s.renderScale = std::clamp(*request.renderScale, 0.25f, 1.f);
+    if (request.renderScale)
+        s.renderScale = std::clamp(*request.renderScale, 0.25f, 1.f);
+    else if (s.fullDensity && request.pixelsPerPoint > kWorldPixelsPerPoint)
+        s.renderScale = std::max(0.25f, kWorldPixelsPerPoint / request.pixelsPerPoint);
     if (!std::isfinite(s.renderScale)) s.renderScale = 1.f;
     if (request.multisamples)
         s.multisamples = std::max(0, *request.multisamples);
@@ -73,7 +77,8 @@ std::string describe(const QualitySettings& s, std::string_view renderer, bool c
     return std::string("Quality ") + name(s.tier) + why + std::string(renderer) + ": " +
            (s.multisamples > 0 ? std::to_string(s.multisamples) + "x multisampling"
                                : std::string("no multisampling")) +
-           ", " + name(s.filtering) + " filtering, " + scale;
+           ", " + name(s.filtering) + " filtering, " + scale +
+           (s.fullDensity ? "" : ", one pixel a screen point");
 }
 
 }  // namespace dl::quality

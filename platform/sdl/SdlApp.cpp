@@ -47,11 +47,15 @@ bool SdlApp::open() {
 // The device is known only once a context runs on it, and a window's samples are fixed when
 // it opens. Unless a tier is given, the window opens hidden with the samples a phone's GPU
 // would get (on the desktop, where software renderers are common, with those of the low tier),
-// and opens again only when the device's tier wants other samples.
+// and opens again only when the device's tier wants other samples or density. A browser page
+// can name its device before the window opens, and must: its canvas keeps the samples of the
+// first context made on it.
 bool SdlApp::openWindow() {
-    const QualityRequest request{options_.quality, options_.multisamples, options_.renderScale};
-#if defined(__ANDROID__)
-    const QualityTier guess = QualityTier::High;
+    const QualityRequest request{options_.quality, options_.multisamples, options_.renderScale,
+                                 SdlWindow::pixelsPerPointBeforeOpening()};
+    const std::string early = SdlWindow::deviceBeforeOpening();
+#if defined(__ANDROID__) || defined(__EMSCRIPTEN__)
+    const QualityTier guess = early.empty() ? QualityTier::High : quality::tierFor(early);
 #else
     const QualityTier guess = QualityTier::Low;
 #endif
@@ -64,14 +68,17 @@ bool SdlApp::openWindow() {
     s.vsync = options_.vsync && !options_.capturesScreenshot();
     s.hidden = options_.hidden || !request.tier;
     s.gles = options_.gles;
-    s.multisamples = quality::settle(tier, request).multisamples;
+    const QualitySettings first = quality::settle(tier, request);
+    s.multisamples = first.multisamples;
+    s.fullDensity = first.fullDensity;
     if (!window_.open(s)) return false;
     renderer_ = window_.renderer();
     if (!request.tier) {
         tier = quality::tierFor(renderer_);
-        const int wanted = quality::settle(tier, request).multisamples;
-        if (wanted != s.multisamples) {
-            s.multisamples = wanted;
+        const QualitySettings wanted = quality::settle(tier, request);
+        if (wanted.multisamples != s.multisamples || wanted.fullDensity != s.fullDensity) {
+            s.multisamples = wanted.multisamples;
+            s.fullDensity = wanted.fullDensity;
             if (!window_.open(s)) return false;
             renderer_ = window_.renderer();
         }

@@ -6,8 +6,40 @@
 
 #include "engine/core/Log.h"
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#include <emscripten/html5.h>
+#endif
+
 namespace dl {
 namespace {
+
+#if defined(__EMSCRIPTEN__)
+// The device behind a WebGL context (the current one, or else one made for the question),
+// from WEBGL_debug_renderer_info; "" where the browser does not tell.
+// clang-format off
+EM_JS(void, webglDevice, (int current, char* out, int size), {
+    let gl = current ? GLctx : null;
+    let own = false;
+    if (!gl) {
+        try { gl = document.createElement('canvas').getContext('webgl2'); } catch (e) {}
+        own = true;
+    }
+    let name = "";
+    const info = gl && gl.getExtension('WEBGL_debug_renderer_info');
+    if (info) name = gl.getParameter(info.UNMASKED_RENDERER_WEBGL) || "";
+    const lose = own && gl && gl.getExtension('WEBGL_lose_context');
+    if (lose) lose.loseContext();
+    stringToUTF8(name, out, size);
+});
+// clang-format on
+
+std::string takeWebglDevice(bool current) {
+    char name[256] = "";
+    webglDevice(current ? 1 : 0, name, int(sizeof name));
+    return name;
+}
+#endif
 
 // The desktop's switch for smoothed edges (GL_MULTISAMPLE): not an ES enum, as ES has them on
 // wherever the surface has samples.
@@ -76,7 +108,8 @@ bool SdlWindow::open(const Settings& s) {
 // with these samples. A context that fails is reported by open().
 bool SdlWindow::create(const Settings& s, int samples) {
     requestSamples(samples);
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
+    if (s.fullDensity) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= s.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     window_ = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                s.width, s.height, flags);
@@ -102,8 +135,28 @@ void SdlWindow::drawableSize(int& width, int& height) const {
     if (window_) SDL_GL_GetDrawableSize(window_, &width, &height);
 }
 
+std::string SdlWindow::deviceBeforeOpening() {
+#if defined(__EMSCRIPTEN__)
+    return takeWebglDevice(false);
+#else
+    return "";
+#endif
+}
+
+float SdlWindow::pixelsPerPointBeforeOpening() {
+#if defined(__EMSCRIPTEN__)
+    const double ratio = emscripten_get_device_pixel_ratio();
+    return ratio > 0.0 ? float(ratio) : 1.f;
+#else
+    return 1.f;
+#endif
+}
+
 std::string SdlWindow::renderer() const {
     if (!context_) return "";
+#if defined(__EMSCRIPTEN__)
+    if (std::string device = takeWebglDevice(true); !device.empty()) return device;
+#endif
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return name ? name : "an unnamed device";
 }

@@ -21,7 +21,17 @@ class SdlWindow {
         // Samples per pixel to smooth edges; where the device has none (or fewer), the window
         // opens with what it has, down to none.
         int multisamples = 4;
+        // The drawable at every pixel of a dense screen; false: at one pixel a screen point.
+        bool fullDensity = true;
     };
+
+    // The device a window would draw with (as renderer() names it), where it can be learnt
+    // before any window opens: a browser page asks a canvas of its own, and must, as its
+    // canvas keeps the samples of the first context made on it. Empty elsewhere.
+    static std::string deviceBeforeOpening();
+    // The screen's pixels per point where known before any window opens (a browser's device
+    // pixel ratio); 1 elsewhere.
+    static float pixelsPerPointBeforeOpening();
 
     SdlWindow() = default;
     ~SdlWindow();
@@ -42,7 +52,8 @@ class SdlWindow {
     bool vsyncActive() const { return vsync_; }
     // Samples per pixel the window got (0: no multisampling).
     int multisamples() const { return multisamples_; }
-    // What the context draws with (GL_RENDERER): a GPU's name, or a software rasterizer's.
+    // What the context draws with (GL_RENDERER): a GPU's name, or a software rasterizer's. A
+    // browser's WebGL hides it behind its own name unless asked through its debug extension.
     std::string renderer() const;
     // Shows a window opened hidden.
     void show();

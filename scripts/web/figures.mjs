@@ -53,16 +53,22 @@ async function load(browser, address, args, scale) {
 async function run(browser, address, scale) {
     const extra = process.env.DL_PAGE_ARGS ? ' ' + process.env.DL_PAGE_ARGS : '';
     const { page } = await load(browser, address, '--autoplay --scene gamePlay --seed 7' + extra, scale);
-    await page.waitFor("dashlineReport().screen === 'running'", 60);
+    // The headless browser now and then takes the focus from a page as it opens it, which
+    // pauses the run as a phone's app going to the background would: the back key resumes it.
+    await page.waitFor("['running', 'paused'].includes(dashlineReport().screen)", 60);
+    await new Promise((r) => setTimeout(r, 1000));
+    if (await page.evaluate('dashlineReport().screen') === 'paused') await page.evaluate('Module._dl_web_back()');
+    await page.waitFor("dashlineReport().screen === 'running'", 10);
     await new Promise((r) => setTimeout(r, 2000));  // past the start
     const frames0 = (await page.evaluate('dashlineReport().frames'));
     const cpu0 = cpuOfTree(browser.child.pid), t0 = performance.now();
     await new Promise((r) => setTimeout(r, seconds * 1000));
     const frames1 = (await page.evaluate('dashlineReport().frames'));
     const cpu1 = cpuOfTree(browser.child.pid), t1 = performance.now();
+    const quality = page.console.find((line) => line.startsWith('Quality')) ?? '';
     await page.close();
     const frames = frames1 - frames0;
-    return { fps: frames / ((t1 - t0) / 1000), cpuMs: (cpu1 - cpu0) * 1000 / frames };
+    return { fps: frames / ((t1 - t0) / 1000), cpuMs: (cpu1 - cpu0) * 1000 / frames, quality };
 }
 
 async function main() {
@@ -81,6 +87,7 @@ async function main() {
             const r = await run(browser, address, scale);
             console.log(`run at 540x960, device scale ${scale} (${540 * scale}x${960 * scale} pixels): ` +
                         `${r.fps.toFixed(1)} fps, ${r.cpuMs.toFixed(1)} ms of browser CPU a frame`);
+            if (r.quality) console.log(`  ${r.quality}`);
         }
     } finally {
         await browser.close();

@@ -21,9 +21,11 @@ TEST(QualityTierTest, TheLowTierTurnsOffTheCostlyExtrasAndEachRequestOverridesIt
     EXPECT_EQ(low.multisamples, 0);
     EXPECT_EQ(low.filtering, TextureFiltering::Bilinear);
     EXPECT_EQ(low.renderScale, 1.f);
+    EXPECT_FALSE(low.fullDensity);
     const QualitySettings high = quality::settle(QualityTier::High, {});
     EXPECT_EQ(high.multisamples, 4);
     EXPECT_EQ(high.filtering, TextureFiltering::Trilinear);
+    EXPECT_TRUE(high.fullDensity);
 
     QualityRequest request;
     request.multisamples = 2;
@@ -42,6 +44,22 @@ TEST(QualityTierTest, AScaledWorldDropsTheTiersMultisamplingButNotOneAskedFor) {
     EXPECT_EQ(quality::settle(QualityTier::High, scaled).renderScale, 0.25f);
 }
 
+TEST(QualityTierTest, ADenseScreenGetsTheWorldAtTwoPixelsAPointUnlessAScaleIsAskedFor) {
+    QualityRequest dense;
+    dense.pixelsPerPoint = 3.f;
+    const QualitySettings high = quality::settle(QualityTier::High, dense);
+    EXPECT_FLOAT_EQ(high.renderScale, 2.f / 3.f);
+    EXPECT_EQ(high.multisamples, 0) << "a scaled world is single-sampled";
+    // The low tier draws one pixel a point already; two pixels a point is full resolution.
+    EXPECT_EQ(quality::settle(QualityTier::Low, dense).renderScale, 1.f);
+    dense.pixelsPerPoint = 2.f;
+    EXPECT_EQ(quality::settle(QualityTier::High, dense).renderScale, 1.f);
+    EXPECT_EQ(quality::settle(QualityTier::High, dense).multisamples, 4);
+    dense.pixelsPerPoint = 3.f;
+    dense.renderScale = 1.f;
+    EXPECT_EQ(quality::settle(QualityTier::High, dense).renderScale, 1.f);
+}
+
 TEST(QualityTierTest, TiersHaveNamesBothWaysAndTheLogLineSaysWhatWasChosen) {
     for (QualityTier t : {QualityTier::Low, QualityTier::High})
         EXPECT_EQ(quality::tierNamed(quality::name(t)), t);
@@ -51,6 +69,7 @@ TEST(QualityTierTest, TiersHaveNamesBothWaysAndTheLogLineSaysWhatWasChosen) {
     EXPECT_NE(line.find("low"), std::string::npos) << line;
     EXPECT_NE(line.find("llvmpipe"), std::string::npos) << line;
     EXPECT_NE(line.find("no multisampling"), std::string::npos) << line;
+    EXPECT_NE(line.find("one pixel a screen point"), std::string::npos) << line;
 }
 
 }  // namespace
