@@ -204,15 +204,15 @@ SqliteStore::Reach SqliteStore::connect(Clock::time_point deadline, bool load) {
     // A damaged file often opens without complaint and fails only at its first statement.
     rc = db_.quickCheck();
     TableFit fit = TableFit::Missing;
-    if (rc == SQLITE_OK) fit = inspectPrefsTable(db_, rc);
     MemoryStore fromFile;
-    if (rc == SQLITE_OK && load && fit == TableFit::Usable) rc = readRows(fromFile);
+    std::string otherTables;
+    if (rc == SQLITE_OK) rc = readLayout(load, fit, fromFile, otherTables);
     if (isBusy(rc)) return Reach::Locked;
     if (isDamage(rc)) return Reach::Damaged;
     if (isNoRoom(rc)) return noRoom(rc);
     if (rc != SQLITE_OK) return unusable(rc);
     if (fit == TableFit::Foreign) return Reach::Foreign;
-    if (load && fit == TableFit::Missing) tellOfOtherTables();
+    if (!otherTables.empty()) tellOfOtherTables(otherTables);
     if (load) takeFileValues(std::move(fromFile));
     if (db_.isReadOnly()) return Reach::ReadOnlyFile;
     rc = setUp(fit == TableFit::Missing, deadline);
@@ -279,11 +279,22 @@ SqliteStore::Reach SqliteStore::startOver(Reach why, Clock::time_point deadline)
     return fresh;
 }
 
-void SqliteStore::tellOfOtherTables() {
-    if (std::string tables = tablesIn(db_); !tables.empty())
-        Log::line("Saved progress in " + quotedPath(path_) +
-                  " has no prefs table, only other tables (" + tables +
-                  "); the game starts without saved progress and adds its table beside them");
+int SqliteStore::readLayout(bool load, TableFit& fit, MemoryStore& rows, std::string& otherTables) {
+    // One read transaction, so the table's layout, its rows and the other tables' names are
+    // one moment of the file: another program creating the table in between would otherwise
+    // make a store that has it look like one that has none.
+    int rc = db_.exec("BEGIN");
+    if (rc != SQLITE_OK) return rc;
+    fit = inspectPrefsTable(db_, rc);
+    if (rc == SQLITE_OK && load && fit == TableFit::Usable) rc = readRows(rows);
+    if (rc == SQLITE_OK && load && fit == TableFit::Missing) otherTables = tablesIn(db_);
+    const int end = db_.exec(rc == SQLITE_OK ? "COMMIT" : "ROLLBACK");
+    return rc == SQLITE_OK ? end : rc;
+}
+
+void SqliteStore::tellOfOtherTables(const std::string& tables) {
+    Log::line("Saved progress in " + quotedPath(path_) + " has no prefs table, only other tables (" +
+              tables + "); the game starts without saved progress and adds its table beside them");
 }
 
 void SqliteStore::readWhatCanBeRead() {

@@ -14,6 +14,7 @@ namespace dl {
 
 class StoreCheckpointer;
 class StoreWrites;
+enum class TableFit;
 
 // How much of the disk a store reaches.
 enum class Persistence {
@@ -110,7 +111,8 @@ class SqliteStore : public SavedStore {
     Reach noRoom(int rc);
     bool reconnect(Clock::time_point deadline);
     Reach startOver(Reach why, Clock::time_point deadline);
-    void tellOfOtherTables();
+    int readLayout(bool load, TableFit& fit, MemoryStore& rows, std::string& otherTables);
+    void tellOfOtherTables(const std::string& tables);
     void readWhatCanBeRead();
     void readWithoutRoom();
     void loadWithoutSaving(const std::string& reason);
