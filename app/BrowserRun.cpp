@@ -13,6 +13,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameRuntime.h"
+#include "app/WindowOptions.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/Input.h"
@@ -69,12 +70,7 @@ void frame() {
 }
 
 SdlAppOptions appOptionsFor(const RunOptions& options) {
-    SdlAppOptions a;
-    a.width = options.width;
-    a.height = options.height;
-    a.renderScale = options.renderScale;
-    a.quality = options.quality;
-    a.multisamples = options.multisamples;
+    SdlAppOptions a = windowOptionsFor(options);
     a.gles = true;  // WebGL2 is OpenGL ES 3.0
     return a;
 }

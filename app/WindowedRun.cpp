@@ -10,6 +10,7 @@
 #include "app/GameRuntime.h"
 #include "app/RunReport.h"
 #include "app/WindowModule.h"
+#include "app/WindowOptions.h"
 #include "engine/core/Subsystem.h"
 #include "engine/input/InputScript.h"
 #include "platform/sdl/SdlApp.h"
@@ -54,12 +55,7 @@ void reportQuality(const SdlApp& app) {
 }  // namespace
 
 int runWindowed(const RunOptions& options, std::unique_ptr<InputScript> script) {
-    SdlAppOptions appOptions;
-    appOptions.width = options.width;
-    appOptions.height = options.height;
-    appOptions.quality = options.quality;
-    appOptions.renderScale = options.renderScale;
-    appOptions.multisamples = options.multisamples;
+    SdlAppOptions appOptions = windowOptionsFor(options);
     appOptions.screenshotPath = options.screenshotFile;
     appOptions.screenshotAt = options.screenshotAt;
     appOptions.fixedFrames = options.fixedFrames || !options.recordFile.empty();
